@@ -1,0 +1,50 @@
+#include "support/TestPaths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testpaths {
+namespace {
+
+fs::path fromEnvironment(const char* name, const fs::path& fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? fs::path(value) : fallback;
+}
+
+}  // namespace
+
+fs::path sourceDir() { return fromEnvironment("TE_SOURCE_DIR", fs::current_path()); }
+fs::path binDir() { return fromEnvironment("TE_BIN_DIR", fs::current_path() / "bin"); }
+fs::path sandbox() { return fromEnvironment("TE_TEST_SANDBOX", fs::temp_directory_path() / "te-test"); }
+
+fs::path freshDir(const std::string& name)
+{
+    const fs::path dir = sandbox() / "scratch" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace testpaths

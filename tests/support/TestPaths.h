@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Where a test finds the source tree, the built installation tree and a
+// scratch folder of its own. The runner points HOME, XDG_CONFIG_HOME and
+// TMPDIR into the sandbox before any test runs.
+namespace testpaths {
+
+std::filesystem::path sourceDir();
+std::filesystem::path binDir();
+std::filesystem::path sandbox();
+
+// A new, empty folder below the sandbox.
+std::filesystem::path freshDir(const std::string& name);
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace testpaths
