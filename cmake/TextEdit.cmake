@@ -20,3 +20,17 @@ function(te_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TE_TEST_SANDBOX=${sandbox};TE_SOURCE_DIR=${PROJECT_SOURCE_DIR};TE_BIN_DIR=${TE_BIN_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
+
+# te_folder_library(NAME [LIBS ...]): a layer library made of every .cpp of
+# the calling folder (an interface library while it has none yet).
+function(te_folder_library name)
+  cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    te_library(${name} SOURCES ${sources} LIBS ${L_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${L_LIBS})
+  endif()
+endfunction()
