@@ -1,0 +1,70 @@
+#include "platform/memo/TabRack.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+int32_t PositiveNumber(const std::string& field)
+{
+    const std::string digits = Trimmed(field);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value <= 0)
+        throw std::invalid_argument("Invalid Tab Rack");
+    return value;
+}
+
+}  // namespace
+
+TTabRack::TTabRack() : text_("4,7"), stops_{4, 7} {}
+
+std::vector<int32_t> TTabRack::Parse(const std::string& text)
+{
+    std::vector<int32_t> stops;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const int32_t stop = PositiveNumber(text.substr(start, comma - start));
+        if (!stops.empty() && stop <= stops.back())
+            throw std::invalid_argument("Invalid Tab Rack");
+        stops.push_back(stop);
+        if (comma == std::string::npos)
+            return stops;
+        start = comma + 1;
+    }
+}
+
+void TTabRack::SetTabStops(const std::string& text)
+{
+    if (Trimmed(text).empty())
+        return;
+    stops_ = Parse(text);
+    text_ = text;
+}
+
+int32_t TTabRack::NextStop(int32_t column) const
+{
+    const auto listed = std::upper_bound(stops_.begin(), stops_.end(), column);
+    if (listed != stops_.end())
+        return *listed;
+    const int32_t last = stops_.back();
+    const int32_t step = stops_.size() > 1 ? last - stops_[stops_.size() - 2] : last;
+    return last + ((column - last) / step + 1) * step;
+}
+
+int32_t TTabRack::PreviousStop(int32_t column) const
+{
+    int32_t previous = 0;
+    for (int32_t stop = NextStop(0); stop < column; stop = NextStop(stop))
+        previous = stop;
+    return previous;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Tab stops at zero-based columns. The listed stops continue at the distance
+// between the last two; a single stop continues at its multiples.
+class TTabRack {
+public:
+    TTabRack();
+
+    // "4,7" gives 4, 7, 10, 13... An empty text keeps the current stops;
+    // anything but strictly increasing positive integers throws
+    // std::invalid_argument("Invalid Tab Rack") and keeps them too.
+    void SetTabStops(const std::string& text);
+    const std::string& TabStops() const { return text_; }
+
+    // The first stop after column.
+    int32_t NextStop(int32_t column) const;
+    // The last stop before column, 0 when there is none.
+    int32_t PreviousStop(int32_t column) const;
+
+private:
+    static std::vector<int32_t> Parse(const std::string& text);
+
+    std::string text_;
+    std::vector<int32_t> stops_;  // strictly increasing, positive, never empty
+};
