@@ -46,6 +46,10 @@ public:
         attrs.assign(text.size(), '\0');
     }
 
+    // The colouring rules changed: every listener colours its text again.
+    // Derived parsers rebuild their attributes first, then call this.
+    virtual void UpdateFonts() { NotifyListeners(); }
+
     void AddListener(TParserListener& listener);
     void RemoveListener(TParserListener& listener);
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/memo/GapVector.h"
+#include "platform/memo/LineData.h"
+#include "platform/memo/SimpleParser.h"
+
+#include <cstdint>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+class MemoText;
+
+// The colouring state of each line of a text: start state, end state,
+// whether it is parsed, and its attribute string (one byte per character).
+// Lines are brought up to date on demand, in order, so that after an edit
+// only lines whose start state changed are parsed again, and only as far
+// as someone asks for them.
+//
+// Invariants: entries_ covers lines [0, entries_.size()) with
+// entries_.size() <= the text's line count (lines past it are not parsed);
+// every line below upToDate_ is parsed and its stored start state is the
+// stored end state of the line before (0 for line 0).
+class ColouringCache final : public LineData, private TParserListener {
+public:
+    explicit ColouringCache(MemoText& text);
+    ~ColouringCache();
+    ColouringCache(const ColouringCache&) = delete;
+    ColouringCache& operator=(const ColouringCache&) = delete;
+
+    // Registers with the parser (and leaves the previous one); nullptr: no
+    // colouring, every attribute string empty.
+    void SetParser(TSimpleParser* parser);
+    TSimpleParser* Parser() const { return parser_; }
+
+    // Called whenever all lines became not parsed (the parser changed or
+    // went away), so that the editor repaints.
+    void SetInvalidatedHandler(std::function<void()> handler) { invalidated_ = std::move(handler); }
+
+    // Brings lines first to last (clipped to the text) up to date.
+    void Update(int32_t first, int32_t last);
+
+    // What is stored for a line (empty, 0 and false for lines never parsed).
+    const std::string& Attributes(int32_t line) const;
+    uint32_t StartState(int32_t line) const;
+    uint32_t EndState(int32_t line) const;
+    bool IsParsed(int32_t line) const;
+
+    // Every line is parsed again on demand; attributes are dropped unless
+    // the parser keeps them.
+    void InvalidateAll();
+
+    void LinesInserted(int32_t line, int32_t count) override;
+    void LinesRemoved(int32_t line, int32_t count) override;
+    void LineChanged(int32_t line) override;
+    void LinesReset(int32_t lineCount) override;
+
+private:
+    struct Entry {
+        uint32_t startState = 0;
+        uint32_t endState = 0;
+        bool parsed = false;
+        std::string attrs;
+    };
+
+    void ParserChanged(TSimpleParser& parser) override;
+    void ParserDestroyed(TSimpleParser& parser) override;
+    void ParseInto(int32_t line, uint32_t startState, Entry& entry);
+    void Lower(int32_t line) { upToDate_ = std::min(upToDate_, line); }
+
+    MemoText& text_;
+    TSimpleParser* parser_ = nullptr;
+    GapVector<Entry> entries_;
+    int32_t upToDate_ = 0;
+    std::string lineText_;  // scratch copy of the line handed to the parser
+    std::function<void()> invalidated_;
+};

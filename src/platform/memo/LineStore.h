@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/memo/GapVector.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of a text, without their line breaks, kept compactly: the bytes
+// live in a few large blocks and each line is a 16-byte reference into one
+// of them, held in a gap vector so that inserting or removing lines anywhere
+// costs little even with millions of lines.
+//
+// Invariants: every reference points into a block owned by the store and
+// has length <= capacity; no two references share bytes; wasted_ counts the
+// bytes of blocks that no line uses any more, and the blocks are compacted
+// once that exceeds the bytes in use.
+class LineStore {
+public:
+    LineStore();
+    LineStore(const LineStore&) = delete;
+    LineStore& operator=(const LineStore&) = delete;
+
+    int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
+
+    // Valid until the next change of the store.
+    std::string_view Line(int32_t index) const
+    {
+        const LineRef& line = lines_[static_cast<std::size_t>(index)];
+        return {line.data, line.length};
+    }
+
+    // Replaces every line by the lines of text (split as SplitLines does,
+    // a break at the very end adding no line; at least one line). The store
+    // keeps the bytes of text and points into them.
+    void Load(std::string text);
+
+    void Insert(int32_t index, std::string_view text);
+    void Erase(int32_t index, int32_t count);
+    void Replace(int32_t index, std::string_view text);
+    // Replaces eraseCount bytes at column by text within one line, in place
+    // when the line has room.
+    void Splice(int32_t index, int32_t column, int32_t eraseCount, std::string_view text);
+
+    // Bytes held for line text, wasted bytes included.
+    std::size_t BytesHeld() const { return held_; }
+
+private:
+    struct LineRef {
+        char* data = nullptr;
+        uint32_t length = 0;
+        uint32_t capacity = 0;
+    };
+
+    LineRef Allocate(std::size_t capacity);
+    void Release(const LineRef& line);
+    LineRef Store(std::string_view text, std::size_t capacity);
+    void CompactWhenWasteful();
+
+    GapVector<LineRef> lines_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::string adopted_;  // the block of the text last adopted
+    char* free_ = nullptr;  // unused tail of the newest block
+    std::size_t freeLength_ = 0;
+    std::size_t held_ = 0;
+    std::size_t wasted_ = 0;
+};

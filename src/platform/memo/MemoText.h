@@ -1,0 +1,153 @@
+#pragma once
+
+#include "platform/memo/Bookmarks.h"
+#include "platform/memo/LineData.h"
+#include "platform/memo/LineStates.h"
+#include "platform/memo/LineStore.h"
+#include "platform/memo/StateEvents.h"
+#include "platform/memo/TextPosition.h"
+#include "platform/memo/UndoHistory.h"
+
+#include <any>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A change the text store made, for the editor layer to follow (caret,
+// selection, repaint). Inserted: the text now runs from start to end.
+// Deleted: the range start to end (as it was before) is gone. Reset: the
+// whole text was replaced.
+struct TextChange {
+    enum class Kind { Inserted, Deleted, Reset };
+    Kind kind = Kind::Reset;
+    TextPosition start;
+    TextPosition end;
+};
+
+class TextChangeListener {
+public:
+    virtual void TextChanged(const TextChange& change) = 0;
+
+protected:
+    ~TextChangeListener() = default;
+};
+
+// The text store of the editor component: owns the lines, the undo history,
+// the bookmarks and line states, and drives every attached LineData.
+//
+// The text always has at least one line; an empty text is one empty line.
+// Lines hold 8-bit bytes without line breaks (NUL bytes included). Every
+// edit is refused while ReadOnly is set: the edit returns false and nothing
+// changes. Edits made outside BeginUndoStep/EndUndoStep form a step each.
+class MemoText {
+public:
+    MemoText();
+    MemoText(const MemoText&) = delete;
+    MemoText& operator=(const MemoText&) = delete;
+    ~MemoText();
+
+    // --- lines ---
+    int32_t LineCount() const { return lines_.Count(); }
+    bool IsValidLine(int32_t line) const { return line >= 0 && line < LineCount(); }
+    // line must be valid; the view holds until the next change.
+    std::string_view Line(int32_t line) const { return lines_.Line(line); }
+    int32_t LineLength(int32_t line) const { return static_cast<int32_t>(Line(line).size()); }
+    // Behind the last character of the last line.
+    TextPosition EndPosition() const;
+    // The text from one position to another, lines joined by lineBreak;
+    // positions are clipped to the text.
+    std::string TextBetween(TextPosition from, TextPosition to, std::string_view lineBreak = "\r\n") const;
+
+    // --- whole text ---
+    // Replaces the text: a line ends at CR LF, lone CR or lone LF, a break
+    // at the very end adds no line, NUL bytes are kept. Clears the undo
+    // history and the modified flag, resets all line data. Allowed while
+    // ReadOnly (it is not an edit).
+    void LoadFromBytes(std::string bytes);
+    // The lines joined by CR LF, no break after the last line.
+    std::string SaveToBytes() const;
+    // Length of SaveToBytes without building it.
+    std::size_t ByteSize() const;
+
+    // --- edits (false when refused) ---
+    // Inserts text, which may hold line breaks, at position. Beyond the end
+    // of a line the gap is filled with blanks; beyond the last line empty
+    // lines are added first. end, when given, receives the position behind
+    // the inserted text.
+    bool InsertText(TextPosition at, std::string_view text, TextPosition* end = nullptr);
+    // Deletes from one position to the other (either order; clipped).
+    bool DeleteText(TextPosition from, TextPosition to);
+    bool ReplaceLine(int32_t line, std::string_view text);
+    // Inserts one line before line (LineCount() appends).
+    bool InsertLine(int32_t line, std::string_view text);
+    // Removes count lines from line on, with their breaks; removing every
+    // line leaves one empty line.
+    bool DeleteLines(int32_t line, int32_t count);
+    // Replaces the whole text as one undoable edit.
+    bool SetText(std::string_view text);
+
+    // --- flags ---
+    bool Modified() const { return modified_; }
+    void SetModified(bool modified);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    // --- undo ---
+    void BeginUndoStep(int kind = 0, std::any caretBefore = {});
+    void EndUndoStep(std::any caretAfter = {});
+    bool CanUndo() const { return !readOnly_ && history_.CanUndo(); }
+    bool CanRedo() const { return !readOnly_ && history_.CanRedo(); }
+    // Undoes the last step, or with GroupUndo the whole group of like steps
+    // it belongs to. caretBefore receives the caret value saved before the
+    // first undone step. False when refused or nothing to undo.
+    bool Undo(std::any* caretBefore = nullptr);
+    // Redoes the next step (group); caretAfter receives the caret value
+    // saved after the last redone step.
+    bool Redo(std::any* caretAfter = nullptr);
+    void ClearUndo() { history_.Clear(); }
+    // The next step will not join the group of the previous one.
+    void BreakUndoGroup() { history_.BreakGroup(); }
+    int32_t UndoLimit() const { return history_.Limit(); }
+    void SetUndoLimit(int32_t limit) { history_.SetLimit(limit); }
+    bool GroupUndo() const { return groupUndo_; }
+    void SetGroupUndo(bool on) { groupUndo_ = on; }
+
+    // --- per-line data and listeners ---
+    Bookmarks& GetBookmarks() { return bookmarks_; }
+    const Bookmarks& GetBookmarks() const { return bookmarks_; }
+    LineStates& GetLineStates() { return lineStates_; }
+    const LineStates& GetLineStates() const { return lineStates_; }
+    // Attached data is told of every line change until detached.
+    void AttachLineData(LineData& data);
+    void DetachLineData(LineData& data);
+    void AddListener(TextChangeListener& listener);
+    void RemoveListener(TextChangeListener& listener);
+
+    // State bits of the store's own changes (msModifiedChanged) go here;
+    // the editor layer raises its own bits and holds Operations around its
+    // operations on the same object.
+    StateEvents& Events() { return events_; }
+
+private:
+    TextPosition Clip(TextPosition position) const;
+    void ApplyInsert(TextPosition at, std::string_view text, TextPosition* end);
+    void ApplyDelete(TextPosition from, TextPosition to);
+    void Record(UndoAction::Kind kind, TextPosition at, std::string text);
+    void Apply(const UndoAction& action, bool inverse);
+    void Changed();
+    void Notify(const TextChange& change);
+    void ForEachLineData(const auto& call);
+
+    LineStore lines_;
+    UndoHistory history_;
+    Bookmarks bookmarks_;
+    LineStates lineStates_;
+    StateEvents events_;
+    std::vector<LineData*> lineData_;
+    std::vector<TextChangeListener*> listeners_;
+    bool modified_ = false;
+    bool readOnly_ = false;
+    bool groupUndo_ = false;
+    bool replaying_ = false;
+};
