@@ -1,0 +1,109 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TCollectionBase;
+
+// An item of an ordered owning list: it knows the list it belongs to and its
+// position there. Items are created by their list, never copied by value.
+class TCollectionItem {
+public:
+    TCollectionItem() = default;
+    TCollectionItem(const TCollectionItem&) = delete;
+    TCollectionItem& operator=(const TCollectionItem&) = delete;
+    virtual ~TCollectionItem() = default;
+
+    const TCollectionBase* Collection() const { return collection_; }
+    int Index() const;  // -1 outside any list
+
+private:
+    friend class TCollectionBase;
+    TCollectionBase* collection_ = nullptr;
+};
+
+class TCollectionBase {
+public:
+    virtual int IndexOf(const TCollectionItem& item) const = 0;
+
+protected:
+    ~TCollectionBase() = default;
+    void Adopt(TCollectionItem& item) { item.collection_ = this; }
+};
+
+inline int TCollectionItem::Index() const { return collection_ ? collection_->IndexOf(*this) : -1; }
+
+// Ordered owning list. Item must offer Assign(const Item&), which copies its
+// stored values (never run-time ones).
+template <class Item>
+class TOwnedList : public TCollectionBase {
+public:
+    TOwnedList() = default;
+    TOwnedList(const TOwnedList&) = delete;
+    TOwnedList& operator=(const TOwnedList&) = delete;
+    virtual ~TOwnedList() = default;
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    bool Empty() const { return items_.empty(); }
+    Item& operator[](int index) { return *items_.at(static_cast<size_t>(index)); }
+    const Item& operator[](int index) const { return *items_.at(static_cast<size_t>(index)); }
+
+    Item& Add() { return Insert(Count()); }
+    Item& Insert(int index)
+    {
+        auto item = std::make_unique<Item>();
+        Item& added = *item;
+        Adopt(added);
+        items_.insert(items_.begin() + std::clamp(index, 0, Count()), std::move(item));
+        ItemAdded(added);
+        return added;
+    }
+    void Delete(int index) { items_.erase(items_.begin() + index); }
+    void Clear() { items_.clear(); }
+    void Move(int from, int to)
+    {
+        auto item = std::move(items_.at(static_cast<size_t>(from)));
+        items_.erase(items_.begin() + from);
+        items_.insert(items_.begin() + std::clamp(to, 0, Count()), std::move(item));
+    }
+
+    // Empties the list and refills it with copies of every item of source.
+    void Assign(const TOwnedList& source)
+    {
+        if (&source == this)
+            return;
+        Clear();
+        for (const auto& item : source.items_)
+            Add().Assign(*item);
+    }
+
+    int IndexOf(const TCollectionItem& item) const override
+    {
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].get() == &item)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    template <class Value>
+    struct Iterator {
+        typename std::vector<std::unique_ptr<Item>>::const_iterator at;
+        Value& operator*() const { return **at; }
+        Value* operator->() const { return at->get(); }
+        Iterator& operator++() { ++at; return *this; }
+        bool operator==(const Iterator&) const = default;
+    };
+    Iterator<Item> begin() { return {items_.cbegin()}; }
+    Iterator<Item> end() { return {items_.cend()}; }
+    Iterator<const Item> begin() const { return {items_.cbegin()}; }
+    Iterator<const Item> end() const { return {items_.cend()}; }
+
+protected:
+    // Runs once a new item is in place (its position is known).
+    virtual void ItemAdded(Item&) {}
+
+private:
+    std::vector<std::unique_ptr<Item>> items_;
+};
