@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 // Colours keep the Windows encoding because scheme, template and INI files
 // store them as such: red + green * 256 + blue * 65536, or 0x80000000 plus a
@@ -71,7 +74,24 @@ using TFontStyles = uint8_t;  // a set of TFontStyle bits
 
 enum class TFontPitch : uint8_t { fpDefault, fpVariable, fpFixed };
 
+constexpr int32_t ANSI_CHARSET = 0;
 constexpr int32_t DEFAULT_CHARSET = 1;
+constexpr int32_t SYMBOL_CHARSET = 2;
+constexpr int32_t MAC_CHARSET = 77;
+constexpr int32_t SHIFTJIS_CHARSET = 128;
+constexpr int32_t HANGEUL_CHARSET = 129;
+constexpr int32_t JOHAB_CHARSET = 130;
+constexpr int32_t GB2312_CHARSET = 134;
+constexpr int32_t CHINESEBIG5_CHARSET = 136;
+constexpr int32_t GREEK_CHARSET = 161;
+constexpr int32_t TURKISH_CHARSET = 162;
+constexpr int32_t HEBREW_CHARSET = 177;
+constexpr int32_t ARABIC_CHARSET = 178;
+constexpr int32_t BALTIC_CHARSET = 186;
+constexpr int32_t RUSSIAN_CHARSET = 204;
+constexpr int32_t THAI_CHARSET = 222;
+constexpr int32_t EASTEUROPE_CHARSET = 238;
+constexpr int32_t OEM_CHARSET = 255;
 constexpr int ScreenPixelsPerInch = 96;
 
 // Size and height describe one measure: height is the character height in
@@ -100,3 +120,19 @@ struct TFont {
 
     bool operator==(const TFont&) const = default;
 };
+
+// Identifier tables of the component text form. Identifiers are looked up
+// without regard to ASCII case, as the stored files were written by hand too.
+struct TIdentMapEntry {
+    int32_t Value;
+    std::string_view Name;
+};
+
+std::span<const TIdentMapEntry> ColorIdents();
+std::span<const TIdentMapEntry> CharsetIdents();
+std::span<const TIdentMapEntry> FontPitchIdents();
+std::span<const TIdentMapEntry> FontStyleIdents();  // one entry per TFontStyle bit
+
+bool SameIdent(std::string_view a, std::string_view b);  // equal but for ASCII case
+std::optional<std::string_view> IntToIdent(std::span<const TIdentMapEntry> table, int32_t value);
+std::optional<int32_t> IdentToInt(std::span<const TIdentMapEntry> table, std::string_view name);
