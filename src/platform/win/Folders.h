@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The per-user special folders of the shell, mapped onto this platform.
+constexpr int CSIDL_APPDATA = 26;
+
+// The folder's path without a trailing "/", or "" when the platform has no
+// such folder. CSIDL_APPDATA is $XDG_CONFIG_HOME when that is an absolute
+// path, else $HOME/.config.
+std::string GetSpecialFolderPath(int folder);
+
+// Creates `path` and every missing parent; true when the folder exists
+// afterwards.
+bool ForceDirectories(const std::string& path);
