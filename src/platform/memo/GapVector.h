@@ -35,16 +35,19 @@ public:
         gapLength_ -= count;
     }
 
+    // Erased slots are reset, so that they hold no resources in the gap.
     void Erase(std::size_t index, std::size_t count)
     {
         assert(index + count <= size());
         MoveGap(index);
+        std::fill_n(body_.begin() + gapStart_ + gapLength_, count, T{});
         gapLength_ += count;
     }
 
+    // Also gives the storage back.
     void Clear()
     {
-        body_.clear();
+        std::vector<T>().swap(body_);
         gapStart_ = 0;
         gapLength_ = 0;
     }

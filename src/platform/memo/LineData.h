@@ -7,8 +7,9 @@
 // change of its lines, so the data always moves with its lines.
 //
 // The store's rule for which line keeps its data: inserting text with line
-// breaks at column 0 inserts the new lines before the line (its text moves
-// down with its data); anywhere else the new lines come after it. Deleting
+// breaks at column 0 of a line that is not empty inserts the new lines
+// before it (its text moves down with its data); anywhere else the new lines
+// come after it. Deleting
 // a range that starts at column 0 and ends at column 0 removes the lines of
 // the range; any other range keeps the first line and removes the lines
 // joined to it.

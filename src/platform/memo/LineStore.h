@@ -44,8 +44,14 @@ public:
     // when the line has room.
     void Splice(int32_t index, int32_t column, int32_t eraseCount, std::string_view text);
 
+    // Gives back the memory of bytes no line uses once they outweigh the
+    // bytes in use. Views from Line() stay valid until this is called, so
+    // one edit made of several changes may copy from earlier views.
+    void CompactWhenWasteful();
+
     // Bytes held for line text, wasted bytes included.
     std::size_t BytesHeld() const { return held_; }
+    std::size_t BytesWasted() const { return wasted_; }
 
 private:
     struct LineRef {
@@ -57,7 +63,7 @@ private:
     LineRef Allocate(std::size_t capacity);
     void Release(const LineRef& line);
     LineRef Store(std::string_view text, std::size_t capacity);
-    void CompactWhenWasteful();
+    void Compact();
 
     GapVector<LineRef> lines_;
     std::vector<std::unique_ptr<char[]>> blocks_;

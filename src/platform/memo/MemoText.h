@@ -105,7 +105,7 @@ public:
     // Redoes the next step (group); caretAfter receives the caret value
     // saved after the last redone step.
     bool Redo(std::any* caretAfter = nullptr);
-    void ClearUndo() { history_.Clear(); }
+    void ClearUndo();
     // The next step will not join the group of the previous one.
     void BreakUndoGroup() { history_.BreakGroup(); }
     int32_t UndoLimit() const { return history_.Limit(); }
@@ -131,11 +131,14 @@ public:
 
 private:
     TextPosition Clip(TextPosition position) const;
-    void ApplyInsert(TextPosition at, std::string_view text, TextPosition* end);
-    void ApplyDelete(TextPosition from, TextPosition to);
-    void Record(UndoAction::Kind kind, TextPosition at, std::string text);
+    bool Delete(TextPosition from, TextPosition to, bool linesFromAt);
+    // text uses '\n' breaks; positions are inside the text; linesFromAt as
+    // in UndoAction.
+    TextPosition ApplyInsert(TextPosition at, std::string_view text, bool linesFromAt);
+    void ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt);
     void Apply(const UndoAction& action, bool inverse);
-    void Changed();
+    void EditDone();
+    void SetModifiedState(bool modified);
     void Notify(const TextChange& change);
     void ForEachLineData(const auto& call);
 
@@ -149,5 +152,4 @@ private:
     bool modified_ = false;
     bool readOnly_ = false;
     bool groupUndo_ = false;
-    bool replaying_ = false;
 };

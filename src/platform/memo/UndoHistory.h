@@ -9,10 +9,14 @@
 #include <vector>
 
 // One primitive change: text inserted at a position or deleted from it.
-// Line breaks in text are '\n' (line text never holds CR or LF).
+// Line breaks in text are '\n' (line text never holds CR or LF). linesFromAt
+// tells the line data which lines came (or went): those from at.line on
+// when true, else those from at.line + 1 on; so undo restores the data's
+// placement exactly.
 struct UndoAction {
     enum class Kind : uint8_t { Insert, Delete };
     Kind kind = Kind::Insert;
+    bool linesFromAt = false;
     TextPosition at;
     std::string text;
 };
@@ -70,6 +74,7 @@ public:
     bool AtSavePoint() const { return savePoint_ == static_cast<int64_t>(current_); }
 
 private:
+    void Push(UndoStep step);
     void DropRedo();
     void TrimToLimit();
 

@@ -1,0 +1,395 @@
+#include "platform/memo/MemoText.h"
+
+#include "platform/memo/LineBreaks.h"
+
+#include <algorithm>
+
+namespace {
+
+// The text with every line break made '\n'.
+std::string WithNewlines(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    bool first = true;
+    SplitLines(text, [&](std::string_view piece) {
+        if (!first)
+            result += '\n';
+        result.append(piece);
+        first = false;
+    });
+    return result;
+}
+
+// Where text inserted at `at` ends; text uses '\n' breaks.
+TextPosition EndOfInsert(TextPosition at, std::string_view text)
+{
+    const auto lastBreak = text.rfind('\n');
+    if (lastBreak == std::string_view::npos)
+        return {at.line, at.column + static_cast<int32_t>(text.size())};
+    const auto breaks = std::count(text.begin(), text.end(), '\n');
+    return {at.line + static_cast<int32_t>(breaks), static_cast<int32_t>(text.size() - lastBreak - 1)};
+}
+
+}  // namespace
+
+MemoText::MemoText()
+{
+    AttachLineData(bookmarks_);
+    AttachLineData(lineStates_);
+}
+
+MemoText::~MemoText() = default;
+
+TextPosition MemoText::EndPosition() const
+{
+    const int32_t last = LineCount() - 1;
+    return {last, LineLength(last)};
+}
+
+TextPosition MemoText::Clip(TextPosition position) const
+{
+    if (position.line < 0)
+        return {0, 0};
+    if (position.line >= LineCount())
+        return EndPosition();
+    return {position.line, std::clamp(position.column, 0, LineLength(position.line))};
+}
+
+std::string MemoText::TextBetween(TextPosition from, TextPosition to, std::string_view lineBreak) const
+{
+    from = Clip(from);
+    to = Clip(to);
+    if (to < from)
+        std::swap(from, to);
+    if (from.line == to.line)
+        return std::string(Line(from.line).substr(static_cast<std::size_t>(from.column),
+                                                  static_cast<std::size_t>(to.column - from.column)));
+    std::string result(Line(from.line).substr(static_cast<std::size_t>(from.column)));
+    for (int32_t line = from.line + 1; line < to.line; ++line) {
+        result += lineBreak;
+        result += Line(line);
+    }
+    result += lineBreak;
+    result += Line(to.line).substr(0, static_cast<std::size_t>(to.column));
+    return result;
+}
+
+void MemoText::LoadFromBytes(std::string bytes)
+{
+    StateEvents::Operation operation(events_);
+    lines_.Load(std::move(bytes));
+    history_.Clear();
+    history_.MarkSaved();
+    ForEachLineData([this](LineData& data) { data.LinesReset(LineCount()); });
+    Notify({TextChange::Kind::Reset, {0, 0}, EndPosition()});
+    SetModifiedState(false);
+}
+
+std::size_t MemoText::ByteSize() const
+{
+    std::size_t size = 2 * static_cast<std::size_t>(LineCount() - 1);
+    for (int32_t line = 0; line < LineCount(); ++line)
+        size += Line(line).size();
+    return size;
+}
+
+std::string MemoText::SaveToBytes() const
+{
+    std::string bytes;
+    bytes.reserve(ByteSize());
+    for (int32_t line = 0; line < LineCount(); ++line) {
+        if (line > 0)
+            bytes += "\r\n";
+        bytes += Line(line);
+    }
+    return bytes;
+}
+
+bool MemoText::InsertText(TextPosition at, std::string_view text, TextPosition* end)
+{
+    if (readOnly_)
+        return false;
+    at.line = std::max(at.line, 0);
+    at.column = std::max(at.column, 0);
+    if (text.empty()) {
+        if (end)
+            *end = at;
+        return true;
+    }
+    // Room beyond the end of the text is filled in as part of the edit.
+    std::string padding;
+    TextPosition from = at;
+    if (at.line >= LineCount()) {
+        padding.assign(static_cast<std::size_t>(at.line - LineCount() + 1), '\n');
+        padding.append(static_cast<std::size_t>(at.column), ' ');
+        from = EndPosition();
+    } else if (at.column > LineLength(at.line)) {
+        padding.assign(static_cast<std::size_t>(at.column - LineLength(at.line)), ' ');
+        from.column = LineLength(at.line);
+    }
+    std::string inserted = padding + WithNewlines(text);
+    const bool linesFromAt = from.column == 0 && LineLength(from.line) > 0;
+    StateEvents::Operation operation(events_);
+    const TextPosition stop = ApplyInsert(from, inserted, linesFromAt);
+    history_.Record({UndoAction::Kind::Insert, linesFromAt, from, std::move(inserted)});
+    EditDone();
+    if (end)
+        *end = stop;
+    return true;
+}
+
+bool MemoText::DeleteText(TextPosition from, TextPosition to)
+{
+    from = Clip(from);
+    to = Clip(to);
+    if (to < from)
+        std::swap(from, to);
+    return Delete(from, to, from.column == 0 && to.column == 0);
+}
+
+bool MemoText::Delete(TextPosition from, TextPosition to, bool linesFromAt)
+{
+    if (readOnly_)
+        return false;
+    if (from == to)
+        return true;
+    StateEvents::Operation operation(events_);
+    std::string removed = TextBetween(from, to, "\n");
+    ApplyDelete(from, to, linesFromAt);
+    history_.Record({UndoAction::Kind::Delete, linesFromAt, from, std::move(removed)});
+    EditDone();
+    return true;
+}
+
+bool MemoText::ReplaceLine(int32_t line, std::string_view text)
+{
+    if (readOnly_ || !IsValidLine(line))
+        return false;
+    StateEvents::Operation operation(events_);
+    BeginUndoStep();
+    DeleteText({line, 0}, {line, LineLength(line)});
+    InsertText({line, 0}, text);
+    EndUndoStep();
+    return true;
+}
+
+bool MemoText::InsertLine(int32_t line, std::string_view text)
+{
+    if (readOnly_ || line < 0 || line > LineCount())
+        return false;
+    if (line == LineCount())
+        return InsertText(EndPosition(), "\n" + std::string(text));
+    return InsertText({line, 0}, std::string(text) + "\n");
+}
+
+bool MemoText::DeleteLines(int32_t line, int32_t count)
+{
+    if (readOnly_ || !IsValidLine(line) || count <= 0)
+        return false;
+    count = std::min(count, LineCount() - line);
+    if (line + count < LineCount())
+        return Delete({line, 0}, {line + count, 0}, true);
+    if (line > 0)
+        return Delete({line - 1, LineLength(line - 1)}, EndPosition(), false);
+    Delete({0, 0}, EndPosition(), false);
+    // The empty line left behind is a fresh one: nothing of the old lines stays.
+    ForEachLineData([](LineData& data) {
+        data.LinesRemoved(0, 1);
+        data.LinesInserted(0, 1);
+    });
+    return true;
+}
+
+bool MemoText::SetText(std::string_view text)
+{
+    if (readOnly_)
+        return false;
+    StateEvents::Operation operation(events_);
+    BeginUndoStep();
+    DeleteText({0, 0}, EndPosition());
+    InsertText({0, 0}, text);
+    EndUndoStep();
+    return true;
+}
+
+TextPosition MemoText::ApplyInsert(TextPosition at, std::string_view text, bool linesFromAt)
+{
+    const TextPosition end = EndOfInsert(at, text);
+    const auto firstBreak = text.find('\n');
+    if (firstBreak == std::string_view::npos) {
+        lines_.Splice(at.line, at.column, 0, text);
+        ForEachLineData([&](LineData& data) { data.LineChanged(at.line); });
+        Notify({TextChange::Kind::Inserted, at, end});
+        return end;
+    }
+    const std::string tail(Line(at.line).substr(static_cast<std::size_t>(at.column)));
+    lines_.Splice(at.line, at.column, LineLength(at.line) - at.column, text.substr(0, firstBreak));
+    int32_t line = at.line;
+    std::size_t start = firstBreak + 1;
+    for (;;) {
+        const auto next = text.find('\n', start);
+        ++line;
+        if (next == std::string_view::npos) {
+            lines_.Insert(line, std::string(text.substr(start)) + tail);
+            break;
+        }
+        lines_.Insert(line, text.substr(start, next - start));
+        start = next + 1;
+    }
+    const int32_t added = end.line - at.line;
+    ForEachLineData([&](LineData& data) {
+        if (linesFromAt) {
+            data.LinesInserted(at.line, added);
+            data.LineChanged(end.line);
+        } else {
+            data.LineChanged(at.line);
+            data.LinesInserted(at.line + 1, added);
+        }
+    });
+    Notify({TextChange::Kind::Inserted, at, end});
+    return end;
+}
+
+void MemoText::ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt)
+{
+    if (from.line == to.line) {
+        lines_.Splice(from.line, from.column, to.column - from.column, {});
+        ForEachLineData([&](LineData& data) { data.LineChanged(from.line); });
+        Notify({TextChange::Kind::Deleted, from, to});
+        return;
+    }
+    const std::string tail(Line(to.line).substr(static_cast<std::size_t>(to.column)));
+    lines_.Splice(from.line, from.column, LineLength(from.line) - from.column, tail);
+    const int32_t removed = to.line - from.line;
+    lines_.Erase(from.line + 1, removed);
+    ForEachLineData([&](LineData& data) {
+        data.LinesRemoved(linesFromAt ? from.line : from.line + 1, removed);
+        data.LineChanged(from.line);
+    });
+    Notify({TextChange::Kind::Deleted, from, to});
+}
+
+void MemoText::Apply(const UndoAction& action, bool inverse)
+{
+    const bool insert = (action.kind == UndoAction::Kind::Insert) != inverse;
+    if (insert)
+        ApplyInsert(action.at, action.text, action.linesFromAt);
+    else
+        ApplyDelete(action.at, EndOfInsert(action.at, action.text), action.linesFromAt);
+}
+
+void MemoText::BeginUndoStep(int kind, std::any caretBefore)
+{
+    history_.BeginStep(kind, std::move(caretBefore));
+}
+
+void MemoText::EndUndoStep(std::any caretAfter)
+{
+    history_.EndStep(std::move(caretAfter));
+}
+
+bool MemoText::Undo(std::any* caretBefore)
+{
+    if (!CanUndo())
+        return false;
+    while (history_.InStep())
+        history_.EndStep({});
+    StateEvents::Operation operation(events_);
+    const uint64_t group = history_.GroupBehind();
+    do {
+        const UndoStep& step = history_.StepBack();
+        for (auto action = step.actions.rbegin(); action != step.actions.rend(); ++action)
+            Apply(*action, true);
+        if (caretBefore)
+            *caretBefore = step.caretBefore;
+    } while (groupUndo_ && history_.GroupBehind() == group);
+    lines_.CompactWhenWasteful();
+    SetModifiedState(!history_.AtSavePoint());
+    return true;
+}
+
+bool MemoText::Redo(std::any* caretAfter)
+{
+    if (!CanRedo())
+        return false;
+    while (history_.InStep())
+        history_.EndStep({});
+    StateEvents::Operation operation(events_);
+    const uint64_t group = history_.GroupAhead();
+    do {
+        const UndoStep& step = history_.StepForward();
+        for (const UndoAction& action : step.actions)
+            Apply(action, false);
+        if (caretAfter)
+            *caretAfter = step.caretAfter;
+    } while (groupUndo_ && history_.GroupAhead() == group);
+    lines_.CompactWhenWasteful();
+    SetModifiedState(!history_.AtSavePoint());
+    return true;
+}
+
+void MemoText::ClearUndo()
+{
+    history_.Clear();
+    if (!modified_)
+        history_.MarkSaved();
+}
+
+void MemoText::SetModified(bool modified)
+{
+    if (!modified)
+        history_.MarkSaved();
+    SetModifiedState(modified);
+}
+
+void MemoText::EditDone()
+{
+    lines_.CompactWhenWasteful();
+    SetModifiedState(true);
+}
+
+void MemoText::SetModifiedState(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    events_.Raise(msModifiedChanged);
+}
+
+void MemoText::AttachLineData(LineData& data)
+{
+    if (std::find(lineData_.begin(), lineData_.end(), &data) != lineData_.end())
+        return;
+    lineData_.push_back(&data);
+    data.LinesReset(LineCount());
+}
+
+void MemoText::DetachLineData(LineData& data)
+{
+    std::erase(lineData_, &data);
+}
+
+void MemoText::AddListener(TextChangeListener& listener)
+{
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
+        listeners_.push_back(&listener);
+}
+
+void MemoText::RemoveListener(TextChangeListener& listener)
+{
+    std::erase(listeners_, &listener);
+}
+
+void MemoText::ForEachLineData(const auto& call)
+{
+    for (LineData* data : lineData_)
+        call(*data);
+}
+
+void MemoText::Notify(const TextChange& change)
+{
+    const auto listeners = listeners_;
+    for (TextChangeListener* listener : listeners)
+        listener->TextChanged(change);
+}
