@@ -68,3 +68,35 @@ int32_t TTabRack::PreviousStop(int32_t column) const
         previous = stop;
     return previous;
 }
+
+int32_t TTabRack::VisualColumn(std::string_view text, int32_t column) const
+{
+    const auto inText = std::min<int32_t>(column, static_cast<int32_t>(text.size()));
+    int32_t visual = 0;
+    for (int32_t index = 0; index < inText; ++index)
+        visual = text[index] == '\t' ? NextStop(visual) : visual + 1;
+    return visual + (column - inText);
+}
+
+int32_t TTabRack::ColumnAt(std::string_view text, int32_t visual) const
+{
+    int32_t shown = 0;
+    for (int32_t index = 0; index < static_cast<int32_t>(text.size()); ++index) {
+        if (shown >= visual)
+            return index;
+        shown = text[index] == '\t' ? NextStop(shown) : shown + 1;
+    }
+    return static_cast<int32_t>(text.size()) + std::max(visual - shown, 0);
+}
+
+std::string TTabRack::Fill(int32_t from, int32_t to, bool useTabs) const
+{
+    std::string fill;
+    for (int32_t stop = NextStop(from); useTabs && stop <= to; stop = NextStop(stop)) {
+        fill += '\t';
+        from = stop;
+    }
+    if (to > from)
+        fill.append(static_cast<std::size_t>(to - from), ' ');
+    return fill;
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Tab stops at zero-based columns. The listed stops continue at the distance
@@ -21,6 +22,15 @@ public:
     int32_t NextStop(int32_t column) const;
     // The last stop before column, 0 when there is none.
     int32_t PreviousStop(int32_t column) const;
+
+    // Where character index column of a line's text is shown, a tab reaching
+    // to the next stop; each position beyond the text is one column.
+    int32_t VisualColumn(std::string_view text, int32_t column) const;
+    // The first character index shown at or after visual column.
+    int32_t ColumnAt(std::string_view text, int32_t visual) const;
+    // Blanks (and tabs when useTabs) that fill the columns from one visual
+    // column up to another.
+    std::string Fill(int32_t from, int32_t to, bool useTabs) const;
 
 private:
     static std::vector<int32_t> Parse(const std::string& text);

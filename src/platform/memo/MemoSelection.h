@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/memo/TextPosition.h"
+
+#include <cstdint>
+
+enum TSelectionType { stNone, stStream, stColumn };
+
+// The selection of an editor: a stream from one position to another across
+// lines, or a column block (the rectangle spanned by two corners). anchor
+// is where it was started, head the end the caret made.
+class TMemoSelection {
+public:
+    TSelectionType Type() const { return type_; }
+    TextPosition Anchor() const { return anchor_; }
+    TextPosition Head() const { return head_; }
+    // No type, or nothing between the ends (a block of zero width).
+    bool Empty() const;
+
+    void Set(TextPosition anchor, TextPosition head, TSelectionType type);
+    void Clear() { type_ = stNone; }
+
+    // Before the caret moves from caret while extending: the selection's
+    // other end becomes the anchor when caret is at one of its ends,
+    // otherwise caret itself.
+    TextPosition AnchorForExtending(TextPosition caret) const;
+
+    // Stream: the earlier and later end. Column block: the top-left and
+    // bottom-right corners.
+    TextPosition Start() const;
+    TextPosition End() const;
+
+    // The lines the selection touches, leaving out a last line that a
+    // stream only reaches at column 0 (as after selecting whole lines).
+    int32_t FirstLine() const { return Start().line; }
+    int32_t LastLine() const;
+
+private:
+    TextPosition anchor_;
+    TextPosition head_;
+    TSelectionType type_ = stNone;
+};

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "platform/memo/Clipboard.h"
+#include "platform/memo/MemoOptions.h"
+#include "platform/memo/MemoSelection.h"
+#include "platform/memo/MemoText.h"
+#include "platform/memo/MemoViewport.h"
+#include "platform/memo/TabRack.h"
+#include "platform/memo/WordBoundaries.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The caret moves an editor offers; each also exists as a selection
+// extension (stream or column block).
+enum class TCaretMove {
+    Left,
+    Right,
+    Up,
+    Down,
+    LeftOneWord,
+    RightOneWord,
+    LineBegin,
+    LineEnd,
+    FileBegin,
+    FileEnd,
+    WindowTop,
+    WindowBottom,
+    PageUp,
+    PageDown,
+};
+
+// The editing core of the editor component: a text store with a caret, a
+// selection, a view window and every editing command. Platform-free; the
+// widget paints it and feeds it keys.
+//
+// Caret columns are character indexes into the line's text and may lie
+// beyond its end unless soLimitEOL is set; the caret reaches lines beyond
+// the last one only with soBeyondFileEnd (and through Enter). Every public
+// operation raises the state bits it caused once, and every edit is one
+// undo step.
+class TMemoSource : private TextChangeListener {
+public:
+    TMemoSource();
+    TMemoSource(const TMemoSource&) = delete;
+    TMemoSource& operator=(const TMemoSource&) = delete;
+    virtual ~TMemoSource();
+
+    MemoText& Text() { return text_; }
+    const MemoText& Text() const { return text_; }
+    TMemoViewport& Viewport() { return viewport_; }
+    const TMemoViewport& Viewport() const { return viewport_; }
+
+    // --- settings ---
+    TStringsOptions Options() const { return options_; }
+    void SetOptions(TStringsOptions options);
+    bool HasOption(TStringsOption option) const { return options_.Contains(option); }
+    TBlockOption BlockOption() const { return blockOption_; }
+    void SetBlockOption(TBlockOption option) { blockOption_ = option; }
+    const std::string& Delimeters() const { return words_.Delimiters(); }
+    void SetDelimeters(const std::string& delimiters) { words_.SetDelimiters(delimiters); }
+    // Throws std::invalid_argument("Invalid Tab Rack"); see TTabRack.
+    const std::string& TabStops() const { return tabs_.TabStops(); }
+    void SetTabStops(const std::string& stops) { tabs_.SetTabStops(stops); }
+    const TTabRack& TabRack() const { return tabs_; }
+    // Blanks a tab of inserted text turns into without soUseTabCharacter.
+    int32_t SpacesInTab() const { return spacesInTab_; }
+    void SetSpacesInTab(int32_t spaces) { spacesInTab_ = spaces < 0 ? 0 : spaces; }
+    int32_t BlockIndent() const { return blockIndent_; }
+    void SetBlockIndent(int32_t columns) { blockIndent_ = columns < 0 ? 0 : columns; }
+    int32_t UndoLimit() const { return text_.UndoLimit(); }
+    void SetUndoLimit(int32_t limit) { text_.SetUndoLimit(limit); }
+    bool ReadOnly() const { return text_.ReadOnly(); }
+    void SetReadOnly(bool readOnly) { text_.SetReadOnly(readOnly); }
+
+    // One mode for every editor of the process; a change raises
+    // msInsertModeChanged in each of them.
+    static bool InsertMode();
+    static void SetInsertMode(bool insert);
+
+    // The clipboard seam; the process-wide memory clipboard until set.
+    void SetClipboard(Clipboard& clipboard) { clipboard_ = &clipboard; }
+    Clipboard& GetClipboard() const { return *clipboard_; }
+    static Clipboard& SharedMemoryClipboard();
+
+    // --- caret and selection ---
+    TextPosition CaretPos() const { return caret_; }
+    int32_t CaretLine() const { return caret_.line; }
+    int32_t CaretColumn() const { return caret_.column; }
+    // Moves the caret within the limits the options allow; the selection
+    // stays.
+    void SetCaretPos(TextPosition position);
+    const TMemoSelection& Selection() const { return selection_; }
+    bool HasSelection() const { return !selection_.Empty(); }
+    // Selects from anchor to head (kept within the text's limits) and puts
+    // the caret at head.
+    void Select(TextPosition anchor, TextPosition head, TSelectionType type = stStream);
+    void ClearSelection();
+    // The selected text, block lines joined by CR LF.
+    std::string SelectedText() const;
+    std::string WordAtCaret() const;
+
+    // --- moves ---
+    void MoveCaret(TCaretMove move);
+    void ExtendSelection(TCaretMove move, TSelectionType type);
+    // Caret one character left; at column 0 with soLimitEOL to the end of
+    // the line above.
+    virtual void MoveCursorLeft();
+    virtual void ExtendSelectionLeftOneCharacter();
+    void ScrollUpOneLine();
+    void ScrollDownOneLine();
+    void CenterLine(int32_t line);
+
+    // --- selecting ---
+    void SelectAll();
+    void SelectLine();
+    void SelectWord();
+
+    // --- deleting ---
+    void Clear();
+    void DeleteCharacter();
+    void DeleteCharacterToLeft();
+    void DeleteLine();
+    void DeleteToEndOfLine();
+    void DeleteToEndOfWord();
+    void DeleteToBeginningOfWord();
+
+    // --- inserting ---
+    // A typed character: inserted, or in overwrite mode put over the one at
+    // the caret.
+    void InsertChar(char c);
+    virtual void InsertReturn();
+    void InsertLine();
+    virtual void InsertTab();
+    void InsertShiftTab();
+    void InsertText(std::string_view text);
+    void DuplicateSelected();
+    virtual void QuoteSelected();
+
+    // --- case and indentation ---
+    void SetSelectedToUpperCase();
+    void SetSelectedToLowerCase();
+    void SetWordToUpperCase();
+    void SetWordToLowerCase();
+    virtual void IndentTextBlock();
+    virtual void UnindentTextBlock();
+
+    // --- clipboard ---
+    void Copy();
+    void Cut();
+    void Paste();
+    bool CanPaste() const { return clipboard_->HasText(); }
+
+    // --- undo ---
+    bool CanUndo() const { return text_.CanUndo(); }
+    bool CanRedo() const { return text_.CanRedo(); }
+    void Undo();
+    void Redo();
+
+    // --- bookmarks 1 to 10 ---
+    void SetBookmark(int number);
+    void GotoBookmark(int number);
+    void RemoveBookmark(int number);
+
+private:
+    struct CaretState {
+        TextPosition caret;
+        TMemoSelection selection;
+    };
+    class EditScope;
+    // How far the caret may go: as the options allow, or past one limit.
+    enum class Reach { Options, PastFileEnd, PastLineEnd };
+
+    StateEvents::Operation Operation() { return StateEvents::Operation(text_.Events()); }
+    CaretState SavedState() const;
+    void Restore(const CaretState& state);
+
+    StateEvents::Operation BeginMove();
+    TextPosition Limited(TextPosition position, Reach reach = Reach::Options) const;
+    void PlaceCaret(TextPosition position, Reach reach = Reach::Options);
+    void MoveTo(TCaretMove move);
+    TextPosition Target(TCaretMove move);
+    TextPosition LeftOf(TextPosition position) const;
+    TextPosition RightOf(TextPosition position) const;
+    TextPosition WordLeftOf(TextPosition position) const;
+    TextPosition WordRightOf(TextPosition position) const;
+    TextPosition VerticalTarget(int32_t line) const;
+    void PageBy(int32_t lines);
+    int32_t LastTopLine() const;
+    void Extend(TextPosition anchor, TSelectionType type);
+    TSelectionType AllowedType(TSelectionType type) const;
+
+    // Text helpers.
+    std::string_view LineText(int32_t line) const;
+    int32_t IndentLength(int32_t line) const;
+    bool IsBlankLine(int32_t line) const;
+    bool ReplacesSelection() const;
+    void DeleteSelection();
+    void DropSelectionUnlessPersistent();
+    void InsertAtCaret(std::string_view text);
+    void InsertBlock(std::string_view text);
+    void BreakLine(bool moveCaret);
+    void ReturnInOverwriteMode();
+    std::string NewLineIndent() const;
+    int32_t IndentLevelAbove(int32_t line, int32_t width) const;
+    void SetIndentWidth(int32_t line, int32_t width);
+    int32_t NextTabStop() const;
+    bool SelectionSpansLines() const;
+    void ForEachSelectedLine(const auto& edit);
+    void ReselectLines(int32_t first, int32_t last);
+    void ChangeCase(bool upper, bool wholeSelection);
+    void ConvertCase(int32_t line, int32_t from, int32_t to, bool upper);
+    void DeleteSpan(TextPosition from, TextPosition to);
+
+    void TextChanged(const TextChange& change) override;
+
+    MemoText text_;
+    TMemoViewport viewport_;
+    TMemoSelection selection_;
+    TextPosition caret_;
+    int32_t preferredColumn_ = -1;  // column kept by vertical moves, -1 none
+    TStringsOptions options_;
+    TBlockOption blockOption_ = bkBoth;
+    TWordBoundaries words_;
+    TTabRack tabs_;
+    int32_t spacesInTab_ = 4;
+    int32_t blockIndent_ = 1;
+    Clipboard* clipboard_;
+};
