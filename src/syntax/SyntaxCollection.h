@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -89,10 +91,17 @@ public:
 
     template <class Value>
     struct Iterator {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Item;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Value*;
+        using reference = Value&;
+
         typename std::vector<std::unique_ptr<Item>>::const_iterator at;
         Value& operator*() const { return **at; }
         Value* operator->() const { return at->get(); }
         Iterator& operator++() { ++at; return *this; }
+        Iterator operator++(int) { Iterator before = *this; ++at; return before; }
         bool operator==(const Iterator&) const = default;
     };
     Iterator<Item> begin() { return {items_.cbegin()}; }

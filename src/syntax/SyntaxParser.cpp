@@ -1,0 +1,93 @@
+#include "syntax/SyntaxParser.h"
+
+TLineState TLineState::Unpack(uint32_t state)
+{
+    TLineState fields;
+    fields.ContextIndex = static_cast<uint8_t>(state >> 24);
+    fields.PartOfBlock = (state >> 23) & 1;
+    fields.ContextCaseSensitive = (state >> 22) & 1;
+    fields.DelimiterIndex = static_cast<uint8_t>((state >> 16) & 0x3F);
+    fields.ScanState = static_cast<uint8_t>(state >> 8);
+    fields.ItemIndex = static_cast<uint8_t>(state);
+    return fields;
+}
+
+uint32_t TLineState::Pack() const
+{
+    return static_cast<uint32_t>(ContextIndex) << 24 | static_cast<uint32_t>(PartOfBlock) << 23 |
+           static_cast<uint32_t>(ContextCaseSensitive) << 22 | static_cast<uint32_t>(DelimiterIndex & 0x3F) << 16 |
+           static_cast<uint32_t>(ScanState) << 8 | ItemIndex;
+}
+
+TSyntaxParser::TSyntaxParser() : defaultAttr_(this)
+{
+    TFont font;
+    font.Name = "Courier New";
+    font.SetSize(10);
+    defaultAttr_.Font = font;
+    scheme_.parser_ = this;
+    // Ready to colour as soon as it exists, as a parser read from a form is.
+    Reset();
+}
+
+TSyntaxParser::~TSyntaxParser() = default;
+
+void TSyntaxParser::SetSyntaxScheme(const TSyntaxScheme& scheme)
+{
+    if (&scheme == &scheme_)
+        return;
+    scheme_.Clear();
+    scheme_.Assign(scheme);
+    Reset();
+}
+
+void TSyntaxParser::SetDefaultAttr(const TAttrItem& attr)
+{
+    defaultAttr_.Assign(attr);
+    UpdateFonts();
+}
+
+void TSyntaxParser::SetUseGlobalOptions(bool use)
+{
+    if (scheme_.UseGlobalOptions == use)
+        return;
+    scheme_.UseGlobalOptions = use;
+    UpdateFonts();
+}
+
+const TAttrItem& TSyntaxParser::StyleOfAttr(int attr) const
+{
+    const TAttrItem* style = attr >= 0 && attr < 256 ? scheme_.AttrTable()[static_cast<size_t>(attr)] : nullptr;
+    return style ? *style : scheme_.FallbackStyle();
+}
+
+const TFont* TSyntaxParser::GetAttrFont(int attr) const
+{
+    return &StyleOfAttr(attr).ResolvedFont;
+}
+
+bool TSyntaxParser::GetAttrBackColor(int attr, TColor& color) const
+{
+    color = StyleOfAttr(attr).ResolvedBack;
+    return true;
+}
+
+void TSyntaxParser::Reset()
+{
+    scheme_.Prepare();
+    tables_ = &scheme_.Tables();
+    contextIndex_ = 0;
+    blockPosition_ = 0;
+    block_ = tables_->Blocks.empty() ? nullptr : &tables_->Blocks.front();
+    scanState_ = ssNone;
+    delimiterIndex_ = 0;
+    itemIndex_ = 0;
+    kind_ = TTokenKind::Text;
+    pos_ = 0;
+}
+
+void TSyntaxParser::UpdateFonts()
+{
+    scheme_.BuildAttributes();
+    NotifyListeners();
+}

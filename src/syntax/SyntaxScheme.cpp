@@ -1,0 +1,352 @@
+#include "syntax/SyntaxScheme.h"
+
+#include "syntax/SyntaxParser.h"
+#include "syntax/SyntaxTables.h"
+
+namespace {
+
+TCharSet CharRange(TCharSet set, unsigned char first, unsigned char last)
+{
+    for (unsigned c = first; c <= last; ++c)
+        set.set(c);
+    return set;
+}
+
+TCharSet MakeFirstIdentChars()
+{
+    return CharRange(CharRange(CharRange({}, 'A', 'Z'), 'a', 'z'), '_', '_');
+}
+
+template <class Item>
+const Item* FirstWith(const TOwnedList<Item>& list, int32_t Item::*field, int32_t value)
+{
+    for (const Item& item : list)
+        if (item.*field == value)
+            return &item;
+    return nullptr;
+}
+
+// Calls visit with every style ID a block refers to: its seven style IDs, then
+// the entries of its twelve styled lists (block delimiters carry none).
+template <class Visit>
+void ForEachStyleReference(const TSyntaxBlock& block, Visit visit)
+{
+    for (int32_t id : block.StyleIDs())
+        visit(id);
+    auto visitList = [&](const auto& list) {
+        for (const auto& entry : list)
+            visit(entry.FontID);
+    };
+    visitList(block.SingleLineCommentDelimiters);
+    visitList(block.MultiLineCommentDelimiters);
+    visitList(block.FullLineCommentDelimiters);
+    visitList(block.SingleLineStringDelimiters);
+    visitList(block.MultiLineStringDelimiters);
+    visitList(block.NumPrefixes);
+    visitList(block.NumSuffixes);
+    visitList(block.NumPrefixesSuffixes);
+    visitList(block.IdentPrefixes);
+    visitList(block.IdentSuffixes);
+    visitList(block.IdentPrefixesSuffixes);
+    visitList(block.KeywordSets);
+}
+
+}  // namespace
+
+const TCharSet& DefaultFirstIdentChars()
+{
+    static const TCharSet set = MakeFirstIdentChars();
+    return set;
+}
+
+const TCharSet& DefaultOtherIdentChars()
+{
+    static const TCharSet set = CharRange(MakeFirstIdentChars(), '0', '9');
+    return set;
+}
+
+std::string EncodeCharSet(const TCharSet& set)
+{
+    std::string text;
+    unsigned code = 0;
+    while (code < 256) {
+        if (!set.test(code)) {
+            ++code;
+            continue;
+        }
+        if (code == '\\' || code == '-')
+            text += '\\';
+        text += static_cast<char>(code);
+        unsigned last = code;
+        while (last < 255 && set.test(last + 1))
+            ++last;
+        if (last > code) {
+            text += '-';
+            text += static_cast<char>(last);
+        }
+        code = last + 1;
+    }
+    return text;
+}
+
+TCharSet DecodeCharSet(const std::string& text)
+{
+    TCharSet set;
+    unsigned char last = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            // At the very end the backslash escapes code 0, as a minus sign there does.
+            last = i + 1 < text.size() ? static_cast<unsigned char>(text[++i]) : 0;
+            set.set(last);
+        } else if (c == '-') {
+            const unsigned upTo = i + 1 < text.size() ? static_cast<unsigned char>(text[++i]) : 0u;
+            for (unsigned code = last; code <= upTo; ++code)
+                set.set(code);
+        } else {
+            set.set(c);
+            last = c;
+        }
+    }
+    return set;
+}
+
+void TLineToken::Assign(const TLineToken& source)
+{
+    FontID = source.FontID;
+    UseToken = source.UseToken;
+    LeftDelimiter = source.LeftDelimiter;
+}
+
+void TBlockToken::Assign(const TBlockToken& source)
+{
+    TLineToken::Assign(source);
+    RightDelimiter = source.RightDelimiter;
+}
+
+void TKeywordSet::Assign(const TKeywordSet& source)
+{
+    FontID = source.FontID;
+    UseToken = source.UseToken;
+    Name = source.Name;
+    Keywords = source.Keywords;
+}
+
+void TDelimiters::Assign(const TDelimiters& source)
+{
+    UseToken = source.UseToken;
+    LeftDelimiter = source.LeftDelimiter;
+    RightDelimiter = source.RightDelimiter;
+    DelimitersArePartOfBlock = source.DelimitersArePartOfBlock;
+}
+
+TFont DefaultStyleFont()
+{
+    TFont font;
+    font.Name = "MS Sans Serif";
+    font.SetSize(8);
+    return font;
+}
+
+void TAttrItem::Assign(const TAttrItem& source)
+{
+    FontID = source.FontID;
+    GlobalAttrID = source.GlobalAttrID;
+    BlockID = source.BlockID;
+    BackColor = source.BackColor;
+    Font = source.Font;
+    UseDefFont = source.UseDefFont;
+    UseDefBack = source.UseDefBack;
+}
+
+void TFontList::ItemAdded(TAttrItem& item)
+{
+    item.FontID = 0;
+    item.FontID = NextFreeFontID(*this);
+}
+
+void TSyntaxBlock::Assign(const TSyntaxBlock& source)
+{
+    Name = source.Name;
+    ID = source.ID;
+    ParentID = source.ParentID;
+    CaseSensitive = source.CaseSensitive;
+    UseMetaSymbol = source.UseMetaSymbol;
+    UseMetaToWrapLines = source.UseMetaToWrapLines;
+    MetaSymbol = source.MetaSymbol;
+    FirstIdentChars = source.FirstIdentChars;
+    OtherIdentChars = source.OtherIdentChars;
+    FIText = source.FIText;
+    FIIntNum = source.FIIntNum;
+    FIFloatNum = source.FIFloatNum;
+    FIHexNum = source.FIHexNum;
+    FIDirective = source.FIDirective;
+    FISymbol = source.FISymbol;
+    FIIdentifier = source.FIIdentifier;
+    UseComments = source.UseComments;
+    UseSingleLineComments = source.UseSingleLineComments;
+    UseMultiLineComments = source.UseMultiLineComments;
+    UseFullLineComments = source.UseFullLineComments;
+    UseStrings = source.UseStrings;
+    UseSingleLineStrings = source.UseSingleLineStrings;
+    UseMultiLineStrings = source.UseMultiLineStrings;
+    UseNumbers = source.UseNumbers;
+    UsePrefixedNumbers = source.UsePrefixedNumbers;
+    UseSuffixedNumbers = source.UseSuffixedNumbers;
+    UseMultipleNumSuffixes = source.UseMultipleNumSuffixes;
+    UsePrefixedSuffixedNumbers = source.UsePrefixedSuffixedNumbers;
+    UsePSNumComposition = source.UsePSNumComposition;
+    UseIdentifiers = source.UseIdentifiers;
+    UsePrefixedIdentifiers = source.UsePrefixedIdentifiers;
+    UseSuffixedIdentifiers = source.UseSuffixedIdentifiers;
+    UsePrefixedSuffixedIdentifiers = source.UsePrefixedSuffixedIdentifiers;
+    UseKeywords = source.UseKeywords;
+    UseLineDirectives = source.UseLineDirectives;
+    UseSymbols = source.UseSymbols;
+    LineDirectivePrefix = source.LineDirectivePrefix;
+    BlockDelimiters.Assign(source.BlockDelimiters);
+    SingleLineCommentDelimiters.Assign(source.SingleLineCommentDelimiters);
+    MultiLineCommentDelimiters.Assign(source.MultiLineCommentDelimiters);
+    FullLineCommentDelimiters.Assign(source.FullLineCommentDelimiters);
+    SingleLineStringDelimiters.Assign(source.SingleLineStringDelimiters);
+    MultiLineStringDelimiters.Assign(source.MultiLineStringDelimiters);
+    NumPrefixes.Assign(source.NumPrefixes);
+    NumSuffixes.Assign(source.NumSuffixes);
+    NumPrefixesSuffixes.Assign(source.NumPrefixesSuffixes);
+    IdentPrefixes.Assign(source.IdentPrefixes);
+    IdentSuffixes.Assign(source.IdentSuffixes);
+    IdentPrefixesSuffixes.Assign(source.IdentPrefixesSuffixes);
+    KeywordSets.Assign(source.KeywordSets);
+}
+
+std::array<int32_t, 7> TSyntaxBlock::StyleIDs() const
+{
+    return {FIText, FIIntNum, FIFloatNum, FIHexNum, FIDirective, FISymbol, FIIdentifier};
+}
+
+void TDefAttrItem::SetFont(const TFont& font)
+{
+    if (Font == font)
+        return;
+    Font = font;
+    Changed();
+}
+
+void TDefAttrItem::SetBackColor(TColor color)
+{
+    if (BackColor == color)
+        return;
+    BackColor = color;
+    Changed();
+}
+
+void TDefAttrItem::Changed()
+{
+    if (parser_)
+        parser_->UpdateFonts();
+}
+
+TSyntaxScheme::TSyntaxScheme() : tables_(std::make_unique<TSyntaxTables>())
+{
+    TSyntaxBlock& block = SyntaxBlocks.Add();
+    block.Name = "Default";
+    block.ID = 0;
+    linkStyle_.FontID = 12;
+    linkStyle_.GlobalAttrID = "Url";
+    fallbackStyle_.GlobalAttrID = "Whitespace";
+    for (TAttrItem* style : {&linkStyle_, &fallbackStyle_})
+        style->UseDefFont = style->UseDefBack = false;
+}
+
+TSyntaxScheme::~TSyntaxScheme() = default;
+
+void TSyntaxScheme::Clear()
+{
+    Name.clear();
+    SyntaxVersion = 1;
+    SyntaxBlocks.Clear();
+    FontTable.Clear();
+}
+
+void TSyntaxScheme::Assign(const TSyntaxScheme& source)
+{
+    if (&source == this)
+        throw EAssignError("Cannot assign a TSyntaxScheme to itself");
+    SyntaxVersion = source.SyntaxVersion;
+    Name = source.Name;
+    FontTable.Clear();
+    for (const TAttrItem& style : source.FontTable)
+        FontTable.Add().Assign(style);
+    SyntaxBlocks.Assign(source.SyntaxBlocks);
+    SchemeChanged();
+}
+
+void TSyntaxScheme::SchemeChanged()
+{
+    if (parser_)
+        parser_->Reset();
+    else
+        Prepare();
+}
+
+void TSyntaxScheme::UpgradeVersion()
+{
+    if (SyntaxVersion < 2 && !SyntaxBlocks.Empty()) {
+        for (TSyntaxBlock& block : SyntaxBlocks)
+            if (block.ID == -1)
+                block.ID = NextFreeBlockID(*this);
+        const int32_t outermostID = SyntaxBlocks[0].ID;
+        for (TSyntaxBlock& block : SyntaxBlocks)
+            block.ParentID = block.Index() == 0 ? -1 : outermostID;
+        for (const TSyntaxBlock& block : SyntaxBlocks)
+            ForEachStyleReference(block, [&](int32_t id) {
+                if (TAttrItem* style = id == -1 ? nullptr : FindStyle(FontTable, id))
+                    style->BlockID = block.ID;
+            });
+    }
+    SyntaxVersion = CurrentVersion;
+}
+
+const TAttrItem* FindStyle(const TFontList& fontTable, int32_t id)
+{
+    return FirstWith(fontTable, &TAttrItem::FontID, id);
+}
+
+TAttrItem* FindStyle(TFontList& fontTable, int32_t id)
+{
+    return const_cast<TAttrItem*>(FindStyle(std::as_const(fontTable), id));
+}
+
+const TSyntaxBlock* FindBlock(const TSyntaxScheme& scheme, int32_t id)
+{
+    return FirstWith(scheme.SyntaxBlocks, &TSyntaxBlock::ID, id);
+}
+
+TSyntaxBlock* FindBlock(TSyntaxScheme& scheme, int32_t id)
+{
+    return const_cast<TSyntaxBlock*>(FindBlock(std::as_const(scheme), id));
+}
+
+int32_t NextFreeFontID(const TFontList& list)
+{
+    for (int32_t id = 0; id < 256; ++id)
+        if (!FindStyle(list, id))
+            return id;
+    return -1;
+}
+
+int32_t NextFreeBlockID(const TSyntaxScheme& scheme)
+{
+    for (int32_t id = 0; id < 256; ++id)
+        if (!FindBlock(scheme, id))
+            return id;
+    return 0;
+}
+
+void TSyntaxScheme::Prepare()
+{
+    UpgradeVersion();
+    tables_->Build(*this);
+    if (parser_)
+        parser_->UpdateFonts();
+}

@@ -1,0 +1,425 @@
+#include "syntax/SyntaxTables.h"
+
+#include "platform/memo/Latin1Case.h"
+#include "syntax/CommaText.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+TCharSet MakeSet(std::string_view ranges)
+{
+    TCharSet set;
+    for (size_t i = 0; i + 1 < ranges.size(); i += 2)
+        for (unsigned c = static_cast<unsigned char>(ranges[i]); c <= static_cast<unsigned char>(ranges[i + 1]); ++c)
+            set.set(c);
+    return set;
+}
+
+const std::array<unsigned char, 256>& LowerTable()
+{
+    static const auto table = [] {
+        std::array<unsigned char, 256> lower{};
+        for (unsigned c = 0; c < 256; ++c)
+            lower[c] = static_cast<unsigned char>(latin1::ToLower(static_cast<char>(c)));
+        return lower;
+    }();
+    return table;
+}
+
+unsigned char AsciiPartner(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<unsigned char>(c - 32);
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<unsigned char>(c + 32);
+    return c;
+}
+
+// The byte written for a style ID: its low 8 bits, with the block's plain
+// text style standing in for -1.
+uint8_t AttrByte(int32_t styleID, int32_t textStyleID)
+{
+    const auto byte = static_cast<uint8_t>(styleID & 0xFF);
+    return byte == 255 ? static_cast<uint8_t>(textStyleID & 0xFF) : byte;
+}
+
+void AddChars(TCharSet& set, std::string_view text)
+{
+    for (unsigned char c : text)
+        set.set(c);
+}
+
+template <class List>
+void AddEnabledLefts(TCharSet& used, const List& list)
+{
+    for (const auto& entry : list)
+        if (entry.UseToken)
+            AddChars(used, entry.LeftDelimiter);
+}
+
+template <class List>
+void AddEnabledPairs(TCharSet& used, const List& list)
+{
+    for (const auto& entry : list)
+        if (entry.UseToken) {
+            AddChars(used, entry.LeftDelimiter);
+            AddChars(used, entry.RightDelimiter);
+        }
+}
+
+// The characters a block's rules give a meaning, which therefore cannot be
+// swallowed by a run of plain symbols.
+void AddUsedChars(const TSyntaxBlock& block, TCharSet& used)
+{
+    used |= block.FirstIdentChars;
+    used |= block.OtherIdentChars;
+    if (block.UseMetaSymbol)
+        used.set(static_cast<unsigned char>(block.MetaSymbol));
+    AddEnabledPairs(used, block.BlockDelimiters);
+    if (block.UseComments) {
+        if (block.UseSingleLineComments)
+            AddEnabledLefts(used, block.SingleLineCommentDelimiters);
+        if (block.UseMultiLineComments)
+            AddEnabledPairs(used, block.MultiLineCommentDelimiters);
+        if (block.UseFullLineComments)
+            AddEnabledLefts(used, block.FullLineCommentDelimiters);
+    }
+    if (block.UseStrings) {
+        if (block.UseSingleLineStrings)
+            AddEnabledPairs(used, block.SingleLineStringDelimiters);
+        if (block.UseMultiLineStrings)
+            AddEnabledPairs(used, block.MultiLineStringDelimiters);
+    }
+    if (block.UseNumbers) {
+        if (block.UsePrefixedNumbers)
+            AddEnabledLefts(used, block.NumPrefixes);
+        if (block.UseSuffixedNumbers)
+            AddEnabledLefts(used, block.NumSuffixes);
+        if (block.UsePrefixedSuffixedNumbers)
+            AddEnabledPairs(used, block.NumPrefixesSuffixes);
+    }
+    if (block.UsePrefixedIdentifiers)
+        AddEnabledLefts(used, block.IdentPrefixes);
+    if (block.UseSuffixedIdentifiers)
+        AddEnabledLefts(used, block.IdentSuffixes);
+    if (block.UsePrefixedSuffixedIdentifiers)
+        AddEnabledPairs(used, block.IdentPrefixesSuffixes);
+    if (block.UseLineDirectives)
+        AddChars(used, block.LineDirectivePrefix);
+}
+
+void MarkStart(TBlockTables& tables, std::string_view text, bool atEnd, uint32_t bit)
+{
+    if (text.empty())
+        return;
+    const auto c = static_cast<unsigned char>(atEnd ? text.back() : text.front());
+    tables.Classes[c] |= bit;
+    tables.Classes[AsciiPartner(c)] |= bit;
+}
+
+template <class Entry>
+std::vector<TActiveEntry> ActiveList(const TOwnedList<Entry>& list, int32_t textStyleID)
+{
+    std::vector<TActiveEntry> active;
+    for (const Entry& entry : list) {
+        if (!entry.UseToken)
+            continue;
+        TActiveEntry item{entry.LeftDelimiter, {}, entry.Index(), AttrByte(entry.FontID, textStyleID)};
+        if constexpr (std::is_base_of_v<TBlockToken, Entry>)
+            item.Right = entry.RightDelimiter;
+        active.push_back(std::move(item));
+    }
+    return active;
+}
+
+std::vector<TAffixPair> AllPairs(const TBlockTokenList& list)
+{
+    std::vector<TAffixPair> pairs;
+    for (const TBlockToken& entry : list)
+        pairs.push_back({entry.LeftDelimiter, entry.RightDelimiter});
+    return pairs;
+}
+
+void CopySwitches(const TSyntaxBlock& block, TBlockTables& tables)
+{
+    tables.CaseSensitive = block.CaseSensitive;
+    tables.UseMetaSymbol = block.UseMetaSymbol;
+    tables.UseMetaToWrapLines = block.UseMetaToWrapLines;
+    tables.MetaSymbol = static_cast<unsigned char>(block.MetaSymbol);
+    tables.UseSymbols = block.UseSymbols;
+    tables.UseLineDirectives = block.UseLineDirectives;
+    tables.UseComments = block.UseComments;
+    tables.UseSingleLineComments = block.UseSingleLineComments;
+    tables.UseMultiLineComments = block.UseMultiLineComments;
+    tables.UseFullLineComments = block.UseFullLineComments;
+    tables.UseStrings = block.UseStrings;
+    tables.UseSingleLineStrings = block.UseSingleLineStrings;
+    tables.UseMultiLineStrings = block.UseMultiLineStrings;
+    tables.UseNumbers = block.UseNumbers;
+    tables.UsePrefixedNumbers = block.UsePrefixedNumbers;
+    tables.UseSuffixedNumbers = block.UseSuffixedNumbers;
+    tables.UseMultipleNumSuffixes = block.UseMultipleNumSuffixes;
+    tables.UsePrefixedSuffixedNumbers = block.UsePrefixedSuffixedNumbers;
+    tables.UsePSNumComposition = block.UsePSNumComposition;
+    tables.UsePrefixedIdentifiers = block.UsePrefixedIdentifiers;
+    tables.UseSuffixedIdentifiers = block.UseSuffixedIdentifiers;
+    tables.UsePrefixedSuffixedIdentifiers = block.UsePrefixedSuffixedIdentifiers;
+    tables.UseKeywords = block.UseKeywords;
+}
+
+void SetKindAttrs(const TSyntaxBlock& block, TBlockTables& tables)
+{
+    const int32_t text = block.FIText;
+    auto set = [&](TTokenKind kind, bool own, int32_t styleID) {
+        tables.KindAttr[static_cast<size_t>(kind)] = AttrByte(own ? styleID : text, text);
+    };
+    set(TTokenKind::Text, true, text);
+    set(TTokenKind::LineDirective, block.UseLineDirectives, block.FIDirective);
+    set(TTokenKind::IntNumber, block.UseNumbers, block.FIIntNum);
+    set(TTokenKind::FloatNumber, block.UseNumbers, block.FIFloatNum);
+    set(TTokenKind::HexNumber, block.UseNumbers, block.FIHexNum);
+    set(TTokenKind::Identifier, block.UseIdentifiers, block.FIIdentifier);
+    set(TTokenKind::Symbol, block.UseSymbols, block.FISymbol);
+}
+
+void SetClasses(const TSyntaxBlock& block, const TCharSet& plainSymbols, TBlockTables& tables)
+{
+    for (unsigned c = 0; c < 256; ++c) {
+        uint32_t classes = 0;
+        if (block.FirstIdentChars.test(c))
+            classes |= ccFirstIdent;
+        if (block.OtherIdentChars.test(c))
+            classes |= ccOtherIdent;
+        if (c >= 1 && c <= 32)
+            classes |= ccBlank;
+        if (plainSymbols.test(c))
+            classes |= ccPlainSymbol;
+        if (SymbolChars().test(c))
+            classes |= ccSymbol;
+        if (c >= '0' && c <= '9')
+            classes |= ccDigit;
+        if (HexDigitChars().test(c))
+            classes |= ccHexDigit;
+        tables.Classes[c] = classes;
+    }
+    static constexpr std::array<uint32_t, EntryKindCount> startBits = {
+        ccStartSingleLineComment, ccStartMultiLineComment, ccStartFullLineComment,
+        ccStartSingleLineString,  ccStartMultiLineString,  ccStartNumPrefix,
+        ccStartNumSuffix,         ccStartIdentPrefix,      ccStartIdentSuffix,
+    };
+    for (size_t kind = 0; kind < EntryKindCount; ++kind)
+        for (const TActiveEntry& entry : tables.Active[kind])
+            MarkStart(tables, entry.Left, false, startBits[kind]);
+    for (const TAffixPair& pair : tables.NumPrefixesSuffixes)
+        MarkStart(tables, pair.Left, false, ccStartNumPrefixSuffix);
+    for (const TAffixPair& pair : tables.IdentPrefixesSuffixes)
+        MarkStart(tables, pair.Left, false, ccStartIdentPrefixSuffix);
+    MarkStart(tables, tables.LineDirectivePrefix, false, ccStartDirective);
+    for (const TOpening& opening : tables.InnerOpenings)
+        MarkStart(tables, opening.Delimiter, false, ccStartInnerOpening);
+    for (const TOpening& opening : tables.OuterOpenings)
+        MarkStart(tables, opening.Delimiter, true, ccEndOuterOpening);
+}
+
+// Openings of the children of the block at position parent. Codes carry
+// eight bits of pair and of block position; pairs beyond that cannot be
+// described by a line state and are left out.
+void BuildOpenings(const TSyntaxScheme& scheme, int parent, TBlockTables& tables)
+{
+    const int32_t parentID = scheme.SyntaxBlocks[parent].ID;
+    for (const TSyntaxBlock& child : scheme.SyntaxBlocks) {
+        const int childPosition = child.Index();
+        if (child.ParentID != parentID || childPosition > 255)
+            continue;
+        for (const TDelimiters& pair : child.BlockDelimiters) {
+            const int pairPosition = pair.Index();
+            if (!pair.UseToken || pairPosition > 255)
+                continue;
+            uint32_t code = static_cast<uint32_t>(pairPosition) | static_cast<uint32_t>(childPosition) << 8;
+            if (child.CaseSensitive)
+                code |= ocChildCaseSensitive;
+            if (pair.DelimitersArePartOfBlock)
+                code |= ocPartOfBlock;
+            auto& openings = pair.DelimitersArePartOfBlock ? tables.InnerOpenings : tables.OuterOpenings;
+            openings.push_back({pair.LeftDelimiter, code});
+        }
+    }
+}
+
+void BuildBlock(const TSyntaxScheme& scheme, int position, const TCharSet& plainSymbols, TBlockTables& tables)
+{
+    const TSyntaxBlock& block = scheme.SyntaxBlocks[position];
+    const int32_t text = block.FIText;
+    CopySwitches(block, tables);
+    SetKindAttrs(block, tables);
+    tables.Active[ekSingleLineComment] = ActiveList(block.SingleLineCommentDelimiters, text);
+    tables.Active[ekMultiLineComment] = ActiveList(block.MultiLineCommentDelimiters, text);
+    tables.Active[ekFullLineComment] = ActiveList(block.FullLineCommentDelimiters, text);
+    tables.Active[ekSingleLineString] = ActiveList(block.SingleLineStringDelimiters, text);
+    tables.Active[ekMultiLineString] = ActiveList(block.MultiLineStringDelimiters, text);
+    tables.Active[ekNumPrefix] = ActiveList(block.NumPrefixes, text);
+    tables.Active[ekNumSuffix] = ActiveList(block.NumSuffixes, text);
+    tables.Active[ekIdentPrefix] = ActiveList(block.IdentPrefixes, text);
+    tables.Active[ekIdentSuffix] = ActiveList(block.IdentSuffixes, text);
+    tables.NumPrefixesSuffixes = AllPairs(block.NumPrefixesSuffixes);
+    tables.IdentPrefixesSuffixes = AllPairs(block.IdentPrefixesSuffixes);
+    tables.LineDirectivePrefix = block.LineDirectivePrefix;
+    tables.Keywords.Build(block);
+    BuildOpenings(scheme, position, tables);
+    for (const TDelimiters& pair : block.BlockDelimiters)
+        tables.Closings.push_back({pair.RightDelimiter, pair.DelimitersArePartOfBlock});
+    SetClasses(block, plainSymbols, tables);
+}
+
+bool MayHoldComma(const TSyntaxBlock& block)
+{
+    auto inLefts = [](const TLineTokenList& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [](const TLineToken& entry) { return entry.LeftDelimiter.find(',') != std::string::npos; });
+    };
+    return block.FirstIdentChars.test(',') || block.OtherIdentChars.test(',') || inLefts(block.IdentPrefixes) ||
+           inLefts(block.IdentSuffixes) ||
+           std::any_of(block.IdentPrefixesSuffixes.begin(), block.IdentPrefixesSuffixes.end(),
+                       [](const TBlockToken& entry) {
+                           return (entry.LeftDelimiter + entry.RightDelimiter).find(',') != std::string::npos;
+                       });
+}
+
+}  // namespace
+
+const TCharSet& SymbolChars()
+{
+    static const TCharSet set = MakeSet("!/:@[^``{\x7F");
+    return set;
+}
+
+const TCharSet& HexDigitChars()
+{
+    static const TCharSet set = MakeSet("09AFaf");
+    return set;
+}
+
+void TKeywordTable::Build(const TSyntaxBlock& block)
+{
+    caseSensitive_ = block.CaseSensitive;
+    bySubstring_ = MayHoldComma(block);
+    textAttr_ = AttrByte(block.FIText, block.FIText);
+    std::vector<std::vector<std::string>> wordsOfSets;
+    for (const TKeywordSet& set : block.KeywordSets) {
+        attrByPosition_.push_back(AttrByte(set.FontID, block.FIText));
+        if (!set.UseToken)
+            continue;
+        sets_.push_back({set.Index(), {}});
+        auto& words = wordsOfSets.emplace_back(SplitCommaText(set.Keywords));
+        std::erase_if(words, [](const std::string& word) { return word.empty(); });
+        if (!caseSensitive_)
+            for (std::string& word : words)
+                word = latin1::Lower(word);
+        bySubstring_ = bySubstring_ || std::any_of(words.begin(), words.end(), [](const std::string& word) {
+                           return word.find(',') != std::string::npos;
+                       });
+    }
+    size_t count = 0;
+    for (const auto& words : wordsOfSets)
+        count += words.size();
+    slots_.assign(std::bit_ceil(std::max<size_t>(16, count * 2)), Slot{});
+    for (size_t set = 0; set < wordsOfSets.size(); ++set)
+        for (const std::string& word : wordsOfSets[set]) {
+            Insert(word, static_cast<int32_t>(set));
+            if (bySubstring_) {
+                std::string& text = sets_[set].Texts[static_cast<unsigned char>(word[0])];
+                text += (text.empty() ? "," : "") + word + ",";
+            }
+        }
+}
+
+uint32_t TKeywordTable::HashOf(std::string_view word) const
+{
+    const auto& lower = LowerTable();
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : word)
+        hash = (hash ^ (caseSensitive_ ? c : lower[c])) * 16777619u;
+    return hash;
+}
+
+bool TKeywordTable::Equal(const Slot& slot, std::string_view word) const
+{
+    if (slot.Length != word.size())
+        return false;
+    const char* stored = words_.data() + slot.Offset;
+    if (caseSensitive_)
+        return std::equal(word.begin(), word.end(), stored);
+    const auto& lower = LowerTable();
+    for (size_t i = 0; i < word.size(); ++i)
+        if (lower[static_cast<unsigned char>(word[i])] != static_cast<unsigned char>(stored[i]))
+            return false;
+    return true;
+}
+
+void TKeywordTable::Insert(const std::string& word, int32_t set)
+{
+    const uint32_t hash = HashOf(word);
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        Slot& slot = slots_[at];
+        if (slot.Set < 0) {
+            slot = {hash, static_cast<uint32_t>(words_.size()), static_cast<uint32_t>(word.size()), set};
+            words_ += word;
+            return;
+        }
+        if (slot.Hash == hash && Equal(slot, word))
+            return;  // an earlier set holds it already
+    }
+}
+
+int32_t TKeywordTable::Find(std::string_view word) const
+{
+    if (sets_.empty() || word.empty())
+        return -1;
+    if (bySubstring_)
+        return FindBySubstring(word);
+    const uint32_t hash = HashOf(word);
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.Set < 0)
+            return -1;
+        if (slot.Hash == hash && Equal(slot, word))
+            return sets_[static_cast<size_t>(slot.Set)].Position;
+    }
+}
+
+uint8_t TKeywordTable::AttrAt(int32_t position) const
+{
+    return position >= 0 && static_cast<size_t>(position) < attrByPosition_.size()
+               ? attrByPosition_[static_cast<size_t>(position)]
+               : textAttr_;
+}
+
+int32_t TKeywordTable::FindBySubstring(std::string_view word) const
+{
+    std::string candidate = "," + std::string(word) + ",";
+    if (!caseSensitive_)
+        candidate = latin1::Lower(candidate);
+    const auto first = static_cast<unsigned char>(candidate[1]);
+    for (const Set& set : sets_)
+        if (set.Texts[first].find(candidate) != std::string::npos)
+            return set.Position;
+    return -1;
+}
+
+void TSyntaxTables::Build(const TSyntaxScheme& scheme)
+{
+    ResetContexts();
+    TCharSet used;
+    for (const TSyntaxBlock& block : scheme.SyntaxBlocks)
+        AddUsedChars(block, used);
+    PlainSymbolChars = SymbolChars() & ~used;
+    OutermostCaseSensitive = !scheme.SyntaxBlocks.Empty() && scheme.SyntaxBlocks[0].CaseSensitive;
+    Blocks.clear();
+    Blocks.resize(static_cast<size_t>(scheme.SyntaxBlocks.Count()));
+    for (int position = 0; position < scheme.SyntaxBlocks.Count(); ++position)
+        BuildBlock(scheme, position, PlainSymbolChars, Blocks[static_cast<size_t>(position)]);
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "syntax/SyntaxScheme.h"
+#include "syntax/SyntaxTokenKind.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Character classes of one block, one bit set per byte value. The start bits
+// say that some entry of a list may begin with the byte (letters in both
+// cases), so scanners reject a position with one table lookup.
+enum TCharClass : uint32_t {
+    ccFirstIdent = 1u << 0,
+    ccOtherIdent = 1u << 1,
+    ccBlank = 1u << 2,  // codes 1 to 32
+    ccPlainSymbol = 1u << 3,
+    ccSymbol = 1u << 4,
+    ccDigit = 1u << 5,
+    ccHexDigit = 1u << 6,
+    ccStartMultiLineComment = 1u << 7,
+    ccStartFullLineComment = 1u << 8,
+    ccStartSingleLineComment = 1u << 9,
+    ccStartMultiLineString = 1u << 10,
+    ccStartSingleLineString = 1u << 11,
+    ccStartNumPrefix = 1u << 12,
+    ccStartNumSuffix = 1u << 13,
+    ccStartNumPrefixSuffix = 1u << 14,
+    ccStartIdentPrefix = 1u << 15,
+    ccStartIdentSuffix = 1u << 16,
+    ccStartIdentPrefixSuffix = 1u << 17,
+    ccStartDirective = 1u << 18,
+    ccStartInnerOpening = 1u << 19,
+    ccEndOuterOpening = 1u << 20,  // last byte of an outer opening
+};
+
+// The nine kinds of entries that have an active list.
+enum TEntryKind : uint8_t {
+    ekSingleLineComment,
+    ekMultiLineComment,
+    ekFullLineComment,
+    ekSingleLineString,
+    ekMultiLineString,
+    ekNumPrefix,
+    ekNumSuffix,
+    ekIdentPrefix,
+    ekIdentSuffix,
+    EntryKindCount,
+};
+
+// An enabled entry, in list order.
+struct TActiveEntry {
+    std::string Left;
+    std::string Right;     // comments and strings only
+    int32_t Position = 0;  // in the block's list
+    uint8_t Attr = 0;      // attribute byte of the element it opens
+};
+
+// A prefix and suffix pair; these lists are used whole, enabled or not.
+struct TAffixPair {
+    std::string Left;
+    std::string Right;
+};
+
+// Opening code: pair position + child block position * 256, plus the two
+// flags below.
+constexpr uint32_t ocChildCaseSensitive = 65536;
+constexpr uint32_t ocPartOfBlock = 131072;
+
+struct TOpening {
+    std::string Delimiter;
+    uint32_t Code = 0;
+};
+
+struct TClosing {
+    std::string Right;
+    bool PartOfBlock = false;
+};
+
+// The keywords of a block: a hash of every word of the enabled sets (the
+// first set holding a word wins), and, for words or identifiers that can
+// hold a comma, the per-character texts ",kw1,kw2," searched as substrings.
+class TKeywordTable {
+public:
+    void Build(const TSyntaxBlock& block);
+    // The position in KeywordSets of the first enabled set holding word, or
+    // -1. word is taken as it stands in the line; it is lowered here when
+    // the block ignores case.
+    int32_t Find(std::string_view word) const;
+    // Attribute byte of the keyword set at position (the text style for an
+    // unknown position).
+    uint8_t AttrAt(int32_t position) const;
+
+private:
+    struct Set {
+        int32_t Position;
+        std::array<std::string, 256> Texts;  // only when searched as substrings
+    };
+    struct Slot {
+        uint32_t Hash = 0;
+        uint32_t Offset = 0;
+        uint32_t Length = 0;
+        int32_t Set = -1;  // index into sets_; -1: empty slot
+    };
+
+    uint32_t HashOf(std::string_view word) const;
+    bool Equal(const Slot& slot, std::string_view word) const;
+    void Insert(const std::string& word, int32_t set);
+    int32_t FindBySubstring(std::string_view word) const;
+
+    bool caseSensitive_ = false;
+    bool bySubstring_ = false;
+    uint8_t textAttr_ = 0;
+    std::vector<uint8_t> attrByPosition_;
+    std::vector<Set> sets_;
+    std::vector<Slot> slots_;  // power-of-two size, open addressing
+    std::string words_;
+};
+
+// Everything the tokenizer needs of one block, copied out of the scheme so
+// that colouring never reads the (editable) scheme itself.
+struct TBlockTables {
+    bool CaseSensitive = false;
+    bool UseMetaSymbol = false;
+    bool UseMetaToWrapLines = true;
+    unsigned char MetaSymbol = 0;
+
+    bool UseSymbols = false;
+    bool UseLineDirectives = false;
+    bool UseComments = false;
+    bool UseSingleLineComments = false;
+    bool UseMultiLineComments = false;
+    bool UseFullLineComments = false;
+    bool UseStrings = false;
+    bool UseSingleLineStrings = false;
+    bool UseMultiLineStrings = false;
+    bool UseNumbers = false;
+    bool UsePrefixedNumbers = false;
+    bool UseSuffixedNumbers = false;
+    bool UseMultipleNumSuffixes = false;
+    bool UsePrefixedSuffixedNumbers = false;
+    bool UsePSNumComposition = false;
+    bool UsePrefixedIdentifiers = false;
+    bool UseSuffixedIdentifiers = false;
+    bool UsePrefixedSuffixedIdentifiers = false;
+    bool UseKeywords = false;
+
+    // Attribute byte of each token kind whose style is the block's own;
+    // the other kinds take theirs from their entry.
+    std::array<uint8_t, 13> KindAttr{};
+
+    std::array<uint32_t, 256> Classes{};
+    std::array<std::vector<TActiveEntry>, EntryKindCount> Active;
+    std::vector<TAffixPair> NumPrefixesSuffixes;
+    std::vector<TAffixPair> IdentPrefixesSuffixes;
+    std::string LineDirectivePrefix;
+    TKeywordTable Keywords;
+
+    std::vector<TOpening> InnerOpenings;
+    std::vector<TOpening> OuterOpenings;
+    std::vector<TClosing> Closings;  // by position in BlockDelimiters
+
+    bool Is(unsigned char c, uint32_t classes) const { return (Classes[c] & classes) != 0; }
+};
+
+// One nesting context: the record of its innermost block and the index of
+// the enclosing context. Contexts are kept distinct, so two chains are equal
+// exactly when their records and enclosing indices are.
+struct TBlockInfo {
+    int32_t BlockPosition = 0;
+    int32_t DelimiterIndex = -1;
+    int32_t Enclosing = -1;
+};
+
+struct TSyntaxTables {
+    // A line state holds eight bits of context index.
+    static constexpr size_t MaxContexts = 256;
+
+    TSyntaxTables() { ResetContexts(); }
+
+    // Compiles the scheme's blocks; the contexts start over.
+    void Build(const TSyntaxScheme& scheme);
+    void ResetContexts() { BlockContexts.assign(1, TBlockInfo{}); }
+
+    std::vector<TBlockTables> Blocks;  // by block position
+    std::vector<TBlockInfo> BlockContexts;
+    TCharSet PlainSymbolChars;
+    bool OutermostCaseSensitive = false;
+};
+
+const TCharSet& SymbolChars();
+const TCharSet& HexDigitChars();

@@ -1,0 +1,670 @@
+// The tokenizer half of TSyntaxParser: ParseLine, the block transitions and
+// the scanners. Everything reads the prepared tables, never the scheme.
+#include "syntax/SyntaxParser.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr size_t kNone = std::string::npos;
+
+unsigned char FoldAscii(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
+}
+
+}  // namespace
+
+uint32_t TSyntaxParser::ParseLine(const std::string& text, uint32_t startState, std::string& attrs)
+{
+    tables_ = &scheme_.Tables();
+    if (text.empty() || attrs.empty() || tables_->Blocks.empty())
+        return startState;
+    attrs.resize(text.size(), '\0');
+
+    const TLineState start = TLineState::Unpack(startState);
+    EnterContext(start.ContextIndex, Direction::Select);
+    partOfBlock_ = start.PartOfBlock;
+    contextCaseSensitive_ = start.ContextCaseSensitive;
+    delimiterIndex_ = start.DelimiterIndex;
+    scanState_ = start.ScanState;
+    itemIndex_ = start.ItemIndex;
+    directiveMayStart_ = true;
+    fullLineCommentMayStart_ = true;
+    directiveFound_ = false;
+    closeSingleLineString_ = false;
+    line_ = reinterpret_cast<const unsigned char*>(text.data());
+    length_ = text.size();
+    pos_ = 0;
+    tokenText_.clear();
+
+    const bool reporting = OnGetToken || OnTokenSpan;
+    char* out = attrs.data();
+    size_t tokenStart = 0;
+    for (;;) {
+        if (pos_ != length_)
+            kind_ = TTokenKind::Text;
+        if (scanState_ == ssNone)
+            RunBlockTransitions();
+        if (closeSingleLineString_) {
+            closeSingleLineString_ = false;
+            scanState_ = ssNone;
+        }
+        if (pos_ == length_)
+            break;
+        const uint8_t stateBefore = scanState_;
+        ScanToken();
+        directiveMayStart_ = directiveMayStart_ && kind_ <= TTokenKind::LineDirective;
+        fullLineCommentMayStart_ = fullLineCommentMayStart_ && kind_ == TTokenKind::Text;
+        const uint8_t attr = AttrOfToken();
+        std::memset(out + tokenStart, attr, pos_ - tokenStart);
+        if (reporting)
+            ReportToken(stateBefore, tokenStart, attr);
+        tokenStart = pos_;
+    }
+    TLineState end;
+    end.ContextIndex = static_cast<uint8_t>(contextIndex_);
+    end.PartOfBlock = partOfBlock_;
+    end.ContextCaseSensitive = contextCaseSensitive_;
+    end.DelimiterIndex = static_cast<uint8_t>(delimiterIndex_ & 0x3F);
+    end.ScanState = scanState_;
+    end.ItemIndex = static_cast<uint8_t>(itemIndex_);
+    return end.Pack();
+}
+
+void TSyntaxParser::ReportToken(uint8_t stateBefore, size_t start, uint8_t attr)
+{
+    if (OnTokenSpan)
+        OnTokenSpan({kind_, start, pos_ - start, attr});
+    if (!OnGetToken)
+        return;
+    const std::string_view piece(reinterpret_cast<const char*>(line_) + start, pos_ - start);
+    if (stateBefore != ssNone)
+        tokenText_ += piece;
+    else
+        tokenText_.assign(piece);
+    if (scanState_ == ssNone)
+        OnGetToken(*this, kind_, tokenText_);
+}
+
+uint8_t TSyntaxParser::AttrOfToken() const
+{
+    const TBlockTables& block = *block_;
+    auto entryAttr = [&](TEntryKind kind) {
+        const auto& active = block.Active[kind];
+        return static_cast<size_t>(itemIndex_) < active.size() ? active[static_cast<size_t>(itemIndex_)].Attr
+                                                                : block.KindAttr[0];
+    };
+    switch (kind_) {
+    case TTokenKind::SingleLineComment:
+        return entryAttr(ekSingleLineComment);
+    case TTokenKind::MultiLineComment:
+        return entryAttr(ekMultiLineComment);
+    case TTokenKind::FullLineComment:
+        return entryAttr(ekFullLineComment);
+    case TTokenKind::SingleLineString:
+        return entryAttr(ekSingleLineString);
+    case TTokenKind::MultiLineString:
+        return entryAttr(ekMultiLineString);
+    case TTokenKind::Keyword:
+        return block.Keywords.AttrAt(itemIndex_);
+    default:
+        return block.KindAttr[static_cast<size_t>(kind_)];
+    }
+}
+
+// ---- nesting contexts and block transitions
+
+void TSyntaxParser::SelectContext(size_t index)
+{
+    const auto& contexts = tables_->BlockContexts;
+    contextIndex_ = index < contexts.size() ? index : 0;
+    const TBlockInfo& context = contexts[contextIndex_];
+    blockPosition_ = context.BlockPosition;
+    block_ = &tables_->Blocks[static_cast<size_t>(blockPosition_)];
+    delimiterIndex_ = context.DelimiterIndex;
+    contextCaseSensitive_ = block_->CaseSensitive;
+    scanState_ = ssNone;
+    if (blockPosition_ != 0 && delimiterIndex_ >= 0 && static_cast<size_t>(delimiterIndex_) < block_->Closings.size())
+        partOfBlock_ = block_->Closings[static_cast<size_t>(delimiterIndex_)].PartOfBlock;
+}
+
+bool TSyntaxParser::EnterContext(uint32_t code, Direction direction)
+{
+    auto& contexts = tables_->BlockContexts;
+    switch (direction) {
+    case Direction::Select:
+        SelectContext(code);
+        return true;
+    case Direction::Leave: {
+        const int32_t enclosing = contexts[contextIndex_].Enclosing;
+        SelectContext(enclosing >= 0 ? static_cast<size_t>(enclosing) : code);
+        return true;
+    }
+    case Direction::Enter:
+        break;
+    }
+    const TBlockInfo entered{static_cast<int32_t>((code >> 8) & 0xFF), static_cast<int32_t>(code & 0xFF),
+                             static_cast<int32_t>(contextIndex_)};
+    size_t index = 0;
+    while (index < contexts.size() &&
+           (contexts[index].BlockPosition != entered.BlockPosition ||
+            contexts[index].DelimiterIndex != entered.DelimiterIndex || contexts[index].Enclosing != entered.Enclosing))
+        ++index;
+    if (index == contexts.size()) {
+        // Beyond what a line state can name: the opening is not taken.
+        if (contexts.size() >= TSyntaxTables::MaxContexts)
+            return false;
+        contexts.push_back(entered);
+    }
+    SelectContext(index);
+    partOfBlock_ = (code & ocPartOfBlock) != 0;
+    contextCaseSensitive_ = (code & ocChildCaseSensitive) != 0;
+    delimiterIndex_ = entered.DelimiterIndex;
+    return true;
+}
+
+bool TSyntaxParser::TryCloseBlock()
+{
+    const TBlockTables& block = *block_;
+    if (blockPosition_ == 0 || delimiterIndex_ < 0 || static_cast<size_t>(delimiterIndex_) >= block.Closings.size())
+        return false;
+    const std::string& closing = block.Closings[static_cast<size_t>(delimiterIndex_)].Right;
+    if (closing.empty())
+        return false;
+    if (partOfBlock_) {
+        // Already coloured as part of the block: it must end here.
+        if (closing.size() > pos_)
+            return false;
+        const size_t at = pos_ - closing.size();
+        if (!MatchAt(at, closing, block.CaseSensitive) || IdentLike(at, at == 0 ? kNone : at - 1))
+            return false;
+    } else if (!MatchAt(pos_, closing, tables_->OutermostCaseSensitive) || IdentLike(pos_, pos_ + closing.size())) {
+        return false;
+    }
+    return EnterContext(0, Direction::Leave);
+}
+
+void TSyntaxParser::RunBlockTransitions()
+{
+    // Each round enters or leaves a block; a sound scheme needs a few rounds
+    // per nesting level, a cyclic one is cut off here.
+    const size_t maxRounds = 4 * (tables_->Blocks.size() + 2);
+    bool again = false;
+    for (size_t round = 0; round < maxRounds; ++round) {
+        const bool closed = !again && TryCloseBlock();
+        again = closed;
+        const TBlockTables& block = *block_;
+        bool enteredOuter = false;
+        bool closedAtOnce = false;
+        if (pos_ > 0 && block.Is(line_[pos_ - 1], ccEndOuterOpening)) {
+            for (const TOpening& opening : block.OuterOpenings) {
+                const std::string& text = opening.Delimiter;
+                if (text.empty() || text.size() > pos_)
+                    continue;
+                const size_t at = pos_ - text.size();
+                if (!MatchAt(at, text, block.CaseSensitive) || IdentLike(at, at == 0 ? kNone : at - 1) ||
+                    !EnterContext(opening.Code, Direction::Enter))
+                    continue;
+                if (!closed)
+                    closedAtOnce = TryCloseBlock();
+                enteredOuter = true;
+                break;
+            }
+        }
+        bool enteredInner = false;
+        if (!enteredOuter && pos_ < length_ && block.Is(line_[pos_], ccStartInnerOpening)) {
+            for (const TOpening& opening : block.InnerOpenings) {
+                const std::string& text = opening.Delimiter;
+                if (!MatchAt(pos_, text, contextCaseSensitive_) || IdentLike(pos_, pos_ + text.size()) ||
+                    !EnterContext(opening.Code, Direction::Enter))
+                    continue;
+                enteredInner = true;
+                break;
+            }
+        }
+        if (enteredOuter && (closed || !closedAtOnce)) {
+            again = true;
+            continue;
+        }
+        if (enteredOuter || enteredInner)
+            return;
+        if (closed || !TryCloseBlock())
+            return;
+        again = true;
+    }
+}
+
+// ---- matching
+
+bool TSyntaxParser::MatchAt(size_t at, const std::string& delimiter, bool caseSensitive) const
+{
+    const size_t size = delimiter.size();
+    if (size == 0 || at > length_ || size > length_ - at)
+        return false;
+    const unsigned char* text = line_ + at;
+    if (caseSensitive)
+        return std::memcmp(text, delimiter.data(), size) == 0;
+    for (size_t i = 0; i < size; ++i)
+        if (FoldAscii(text[i]) != FoldAscii(static_cast<unsigned char>(delimiter[i])))
+            return false;
+    return true;
+}
+
+// The first-character rule: a match starting with an identifier character
+// next to another identifier character is part of a word, not a delimiter.
+bool TSyntaxParser::IdentLike(size_t first, size_t neighbour) const
+{
+    return block_->Is(line_[first], ccFirstIdent) && neighbour < length_ && block_->Is(line_[neighbour], ccOtherIdent);
+}
+
+int TSyntaxParser::MatchActive(TEntryKind kind, bool checkFollowing) const
+{
+    const auto& active = block_->Active[kind];
+    for (size_t i = 0; i < active.size(); ++i) {
+        const std::string& left = active[i].Left;
+        if (Matches(left) && !(checkFollowing && IdentLike(pos_, pos_ + left.size())))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+size_t TSyntaxParser::FindClosing(const std::string& right) const
+{
+    if (right.empty())
+        return kNone;
+    const std::string_view rest(reinterpret_cast<const char*>(line_) + pos_, length_ - pos_);
+    const size_t found = rest.find(right);
+    if (found == kNone)
+        return kNone;
+    const size_t at = pos_ + found;
+    const bool refused = block_->Is(static_cast<unsigned char>(right[0]), ccFirstIdent) &&
+                         ((at + right.size() < length_ && block_->Is(line_[at + right.size()], ccOtherIdent)) ||
+                          (at > 0 && block_->Is(line_[at - 1], ccOtherIdent)));
+    return refused ? kNone : at;
+}
+
+// ---- scanning one token
+
+void TSyntaxParser::ScanToken()
+{
+    switch (scanState_) {
+    case ssMultiLineComment:
+        ScanInsideComment();
+        break;
+    case ssSingleLineString:
+    case ssMultiLineString:
+        ScanInsideString();
+        break;
+    case ssLineDirective:
+        ScanInsideDirective();
+        break;
+    default:
+        ScanOutside();
+        break;
+    }
+}
+
+void TSyntaxParser::ScanInsideComment()
+{
+    kind_ = TTokenKind::MultiLineComment;
+    const auto& active = block_->Active[ekMultiLineComment];
+    const size_t item = static_cast<size_t>(itemIndex_);
+    const size_t at = item < active.size() ? FindClosing(active[item].Right) : kNone;
+    if (at == kNone) {
+        pos_ = length_;
+        return;
+    }
+    pos_ = at + active[item].Right.size();
+    scanState_ = directiveFound_ && pos_ < length_ ? ssLineDirective : ssNone;
+}
+
+void TSyntaxParser::ScanInsideString()
+{
+    const TBlockTables& block = *block_;
+    const bool singleLine = scanState_ == ssSingleLineString;
+    kind_ = singleLine ? TTokenKind::SingleLineString : TTokenKind::MultiLineString;
+    const auto& active = block.Active[singleLine ? ekSingleLineString : ekMultiLineString];
+    const size_t item = static_cast<size_t>(itemIndex_);
+    const size_t at = item < active.size() ? FindClosing(active[item].Right) : kNone;
+    if (at == kNone) {
+        pos_ = length_;
+        if (singleLine)
+            closeSingleLineString_ =
+                !(block.UseMetaSymbol && block.UseMetaToWrapLines && line_[length_ - 1] == block.MetaSymbol);
+        return;
+    }
+    if (block.UseMetaSymbol) {
+        size_t metaRun = 0;
+        while (at - metaRun > pos_ && line_[at - metaRun - 1] == block.MetaSymbol)
+            ++metaRun;
+        if (metaRun % 2 == 1) {
+            // Escaped: the string goes on after the first character of it.
+            pos_ = at + 1;
+            if (singleLine && pos_ == length_)
+                scanState_ = ssNone;
+            return;
+        }
+    }
+    pos_ = at + active[item].Right.size();
+    scanState_ = ssNone;
+}
+
+void TSyntaxParser::ScanInsideDirective()
+{
+    const TBlockTables& block = *block_;
+    if (block.UseComments && ScanComment())
+        return;
+    kind_ = TTokenKind::LineDirective;
+    ++pos_;
+    if (pos_ == length_)
+        scanState_ = block.UseMetaSymbol && block.UseMetaToWrapLines && line_[pos_ - 1] == block.MetaSymbol
+                         ? ssLineDirective
+                         : ssNone;
+}
+
+void TSyntaxParser::ScanOutside()
+{
+    const TBlockTables& block = *block_;
+    const uint32_t classes = block.Classes[line_[pos_]];
+    for (const uint32_t run : {uint32_t(ccBlank), uint32_t(ccPlainSymbol)}) {
+        if (!(classes & run))
+            continue;
+        do
+            ++pos_;
+        while (pos_ < length_ && block.Is(line_[pos_], run));
+        kind_ = run == ccBlank ? TTokenKind::Text : TTokenKind::Symbol;
+        return;
+    }
+    if (block.UseComments && ScanComment())
+        return;
+    if (block.UseStrings && ScanString())
+        return;
+    if (block.UseNumbers ? ScanAffixedNumber() || ScanNumber() : ScanDigits())
+        return;
+    if (block.UseLineDirectives && directiveMayStart_ && ScanDirective())
+        return;
+    if (ScanIdentifier())
+        return;
+    ++pos_;
+    if (classes & ccSymbol)
+        kind_ = TTokenKind::Symbol;
+}
+
+bool TSyntaxParser::ScanComment()
+{
+    const TBlockTables& block = *block_;
+    const uint32_t classes = block.Classes[line_[pos_]];
+    if (block.UseMultiLineComments && (classes & ccStartMultiLineComment)) {
+        if (const int item = MatchActive(ekMultiLineComment, true); item >= 0) {
+            kind_ = TTokenKind::MultiLineComment;
+            scanState_ = ssMultiLineComment;
+            itemIndex_ = item;
+            pos_ += block.Active[ekMultiLineComment][static_cast<size_t>(item)].Left.size();
+            return true;
+        }
+    }
+    // Comments to the end of the line also end an open directive.
+    auto toEndOfLine = [&](TEntryKind kind, TTokenKind tokenKind) {
+        const int item = MatchActive(kind, true);
+        if (item < 0)
+            return false;
+        kind_ = tokenKind;
+        scanState_ = ssNone;
+        itemIndex_ = item;
+        pos_ = length_;
+        return true;
+    };
+    if (block.UseFullLineComments && fullLineCommentMayStart_ && (classes & ccStartFullLineComment) &&
+        toEndOfLine(ekFullLineComment, TTokenKind::FullLineComment))
+        return true;
+    return block.UseSingleLineComments && (classes & ccStartSingleLineComment) &&
+           toEndOfLine(ekSingleLineComment, TTokenKind::SingleLineComment);
+}
+
+bool TSyntaxParser::ScanString()
+{
+    const TBlockTables& block = *block_;
+    const uint32_t classes = block.Classes[line_[pos_]];
+    if (block.UseMultiLineStrings && (classes & ccStartMultiLineString)) {
+        if (const int item = MatchActive(ekMultiLineString, true); item >= 0) {
+            kind_ = TTokenKind::MultiLineString;
+            scanState_ = ssMultiLineString;
+            itemIndex_ = item;
+            pos_ += block.Active[ekMultiLineString][static_cast<size_t>(item)].Left.size();
+            return true;
+        }
+    }
+    if (!block.UseSingleLineStrings || !(classes & ccStartSingleLineString))
+        return false;
+    const auto& active = block.Active[ekSingleLineString];
+    for (size_t i = 0; i < active.size(); ++i) {
+        const std::string& left = active[i].Left;
+        if (!Matches(left))
+            continue;
+        const size_t end = pos_ + left.size();
+        // A quote that reads as a word with its neighbour does not open.
+        if (block.Is(line_[pos_], ccFirstIdent) && block.Is(line_[end - 1], ccOtherIdent) && end < length_ &&
+            block.Is(line_[end], ccOtherIdent))
+            continue;
+        kind_ = TTokenKind::SingleLineString;
+        itemIndex_ = static_cast<int32_t>(i);
+        pos_ = end;
+        scanState_ = pos_ < length_ ? ssSingleLineString : ssNone;
+        return true;
+    }
+    return false;
+}
+
+bool TSyntaxParser::ScanDirective()
+{
+    const TBlockTables& block = *block_;
+    if (!block.Is(line_[pos_], ccStartDirective) || !Matches(block.LineDirectivePrefix))
+        return false;
+    pos_ += block.LineDirectivePrefix.size();
+    kind_ = TTokenKind::LineDirective;
+    directiveFound_ = true;
+    scanState_ = pos_ < length_ ? ssLineDirective : ssNone;
+    return true;
+}
+
+bool TSyntaxParser::ScanDigits()
+{
+    if (pos_ >= length_ || !block_->Is(line_[pos_], ccDigit))
+        return false;
+    do
+        ++pos_;
+    while (pos_ < length_ && block_->Is(line_[pos_], ccDigit));
+    kind_ = TTokenKind::IntNumber;
+    return true;
+}
+
+bool TSyntaxParser::ScanNumber()
+{
+    if (!ScanDigits())
+        return false;
+    bool isFloat = false;
+    if (pos_ < length_ && line_[pos_] == '.') {
+        ++pos_;
+        ScanDigits();
+        isFloat = true;
+    }
+    if (pos_ < length_ && (line_[pos_] == 'e' || line_[pos_] == 'E')) {
+        const size_t exponent = pos_++;
+        if (pos_ < length_ && (line_[pos_] == '+' || line_[pos_] == '-'))
+            ++pos_;
+        if (ScanDigits())
+            isFloat = true;
+        else
+            pos_ = exponent;
+    }
+    kind_ = isFloat ? TTokenKind::FloatNumber : TTokenKind::IntNumber;
+    return true;
+}
+
+bool TSyntaxParser::ScanHexRun()
+{
+    if (pos_ >= length_ || !block_->Is(line_[pos_], ccHexDigit))
+        return false;
+    do
+        ++pos_;
+    while (pos_ < length_ && block_->Is(line_[pos_], ccHexDigit));
+    kind_ = TTokenKind::HexNumber;
+    return true;
+}
+
+bool TSyntaxParser::ScanNumPrefix()
+{
+    if (pos_ >= length_ || !block_->Is(line_[pos_], ccStartNumPrefix))
+        return false;
+    const int item = MatchActive(ekNumPrefix, false);
+    if (item < 0)
+        return false;
+    pos_ += block_->Active[ekNumPrefix][static_cast<size_t>(item)].Left.size();
+    bool number = ScanNumber();
+    if (number) {
+        if (kind_ == TTokenKind::IntNumber)
+            ScanHexRun();
+    } else {
+        number = ScanHexRun();
+    }
+    if (number) {
+        scanState_ = ssNone;
+        itemIndex_ = item;
+    } else {
+        kind_ = TTokenKind::Symbol;
+    }
+    return true;
+}
+
+bool TSyntaxParser::ScanNumSuffix()
+{
+    if (pos_ >= length_ || !block_->Is(line_[pos_], ccStartNumSuffix))
+        return false;
+    const int item = MatchActive(ekNumSuffix, false);
+    if (item < 0)
+        return false;
+    pos_ += block_->Active[ekNumSuffix][static_cast<size_t>(item)].Left.size();
+    scanState_ = ssNone;
+    itemIndex_ = item;
+    return true;
+}
+
+void TSyntaxParser::ScanMoreNumSuffixes()
+{
+    while (block_->UseMultipleNumSuffixes && ScanNumSuffix()) {
+    }
+}
+
+bool TSyntaxParser::ScanAffixedNumber()
+{
+    const TBlockTables& block = *block_;
+    const size_t start = pos_;
+    if (block.UsePrefixedSuffixedNumbers && !block.UsePSNumComposition && block.Is(line_[pos_], ccStartNumPrefixSuffix)) {
+        const auto& pairs = block.NumPrefixesSuffixes;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            if (!Matches(pairs[i].Left))
+                continue;
+            pos_ += pairs[i].Left.size();
+            if (ScanHexRun() && Matches(pairs[i].Right)) {
+                pos_ += pairs[i].Right.size();
+                scanState_ = ssNone;
+                itemIndex_ = static_cast<int32_t>(i);
+                return true;
+            }
+            pos_ = start;
+        }
+    }
+    const bool composed = block.UsePrefixedSuffixedNumbers && block.UsePSNumComposition;
+    if (composed && ScanNumPrefix()) {
+        if (ScanNumSuffix())
+            ScanMoreNumSuffixes();
+        return true;
+    }
+    if (!composed && block.UsePrefixedNumbers && ScanNumPrefix())
+        return true;
+    if (block.UseSuffixedNumbers && block.Is(line_[pos_], ccDigit)) {
+        ScanNumber();
+        if (ScanNumSuffix()) {
+            ScanMoreNumSuffixes();
+            return true;
+        }
+    }
+    pos_ = start;
+    return false;
+}
+
+bool TSyntaxParser::ScanIdentRun()
+{
+    if (pos_ >= length_ || !block_->Is(line_[pos_], ccFirstIdent))
+        return false;
+    do
+        ++pos_;
+    while (pos_ < length_ && block_->Is(line_[pos_], ccOtherIdent));
+    return true;
+}
+
+bool TSyntaxParser::ScanIdentifier()
+{
+    const TBlockTables& block = *block_;
+    const size_t start = pos_;
+    const uint32_t classes = block.Classes[line_[pos_]];
+    if (block.UsePrefixedSuffixedIdentifiers && (classes & ccStartIdentPrefixSuffix)) {
+        const auto& pairs = block.IdentPrefixesSuffixes;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            if (!Matches(pairs[i].Left))
+                continue;
+            pos_ += pairs[i].Left.size();
+            if (ScanIdentRun() && Matches(pairs[i].Right)) {
+                pos_ += pairs[i].Right.size();
+                itemIndex_ = static_cast<int32_t>(i);
+                FinishIdentifier(start);
+                return true;
+            }
+            pos_ = start;
+        }
+    }
+    if (block.UsePrefixedIdentifiers && (classes & ccStartIdentPrefix)) {
+        // A prefix without a word after it stays skipped; the next prefix
+        // is tried after it.
+        const auto& active = block.Active[ekIdentPrefix];
+        for (size_t i = 0; i < active.size(); ++i) {
+            if (!Matches(active[i].Left))
+                continue;
+            pos_ += active[i].Left.size();
+            if (ScanIdentRun()) {
+                itemIndex_ = static_cast<int32_t>(i);
+                FinishIdentifier(start);
+                return true;
+            }
+            kind_ = TTokenKind::Symbol;
+        }
+    }
+    const bool found = ScanIdentRun();
+    if (block.UseSuffixedIdentifiers && pos_ < length_ && block.Is(line_[pos_], ccStartIdentSuffix)) {
+        if (const int item = MatchActive(ekIdentSuffix, false); item >= 0) {
+            pos_ += block.Active[ekIdentSuffix][static_cast<size_t>(item)].Left.size();
+            itemIndex_ = item;
+        }
+    }
+    if (!found) {
+        pos_ = start;
+        return false;
+    }
+    FinishIdentifier(start);
+    return true;
+}
+
+void TSyntaxParser::FinishIdentifier(size_t start)
+{
+    scanState_ = ssNone;
+    kind_ = TTokenKind::Identifier;
+    if (!block_->UseKeywords)
+        return;
+    const std::string_view word(reinterpret_cast<const char*>(line_) + start, pos_ - start);
+    if (const int32_t set = block_->Keywords.Find(word); set >= 0) {
+        kind_ = TTokenKind::Keyword;
+        itemIndex_ = set;
+    }
+}
