@@ -7,12 +7,14 @@ const TStringsOptions kLimited{soLimitEOL};              // neither
 const TStringsOptions kFreeLines{};                      // beyond EOL only
 const char* const kText = "alpha beta\ngamma\n\nx:=foo(bar);";
 
-TEST_P(MemoEditTable, MovesTheCaret)
+class CaretMoves : public MemoEditTable {};
+
+TEST_P(CaretMoves, MovesTheCaret)
 {
     Run(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(LineAndFileEnds, MemoEditTable, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(LineAndFileEnds, CaretMoves, ::testing::Values(
     EditCase{"LeftAtColumn0WrapsWithLimitEOL", kText, {1, 0}, kLimited, Move(TCaretMove::Left), kText, {0, 10}},
     EditCase{"LeftAtColumn0StaysBeyondEOL", kText, {1, 0}, kFree, Move(TCaretMove::Left), kText, {1, 0}},
     EditCase{"LeftOnLine0StaysLimited", kText, {0, 0}, kLimited, Move(TCaretMove::Left), kText, {0, 0}},
@@ -32,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(LineAndFileEnds, MemoEditTable, ::testing::Values(
     EditCase{"CaretPlacedBeyondEOFWithOption", kText, {9, 30}, kFree, [](TMemoSource&) {}, kText, {9, 30}}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(Words, MemoEditTable, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Words, CaretMoves, ::testing::Values(
     EditCase{"RightFromWordStart", kText, {0, 0}, kLimited, Move(TCaretMove::RightOneWord), kText, {0, 6}},
     EditCase{"RightFromLastWordToLineEnd", kText, {0, 7}, kLimited, Move(TCaretMove::RightOneWord), kText, {0, 10}},
     EditCase{"RightFromLineEndToNextLine", kText, {0, 10}, kLimited, Move(TCaretMove::RightOneWord), kText, {1, 0}},
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Words, MemoEditTable, ::testing::Values(
     EditCase{"LeftFromBeyondEOL", kText, {0, 14}, kFree, Move(TCaretMove::LeftOneWord), kText, {0, 6}}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(LinesAndDocument, MemoEditTable, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(LinesAndDocument, CaretMoves, ::testing::Values(
     EditCase{"BeginningOfLine", kText, {0, 7}, kLimited, Move(TCaretMove::LineBegin), kText, {0, 0}},
     EditCase{"EndOfLineFromBeyond", kText, {1, 9}, kFree, Move(TCaretMove::LineEnd), kText, {1, 5}},
     EditCase{"TopOfDocument", kText, {3, 4}, kLimited, Move(TCaretMove::FileBegin), kText, {0, 0}},

@@ -383,8 +383,9 @@ void TMemoSource::SelectLine()
 void TMemoSource::SelectWord()
 {
     const auto word = words_.WordAt(std::string(LineText(caret_.line)), caret_.column);
-    if (!word.empty())
-        Select({caret_.line, word.start}, {caret_.line, word.end});
+    if (word.empty())
+        return ClearSelection();
+    Select({caret_.line, word.start}, {caret_.line, word.end});
 }
 
 // --- text helpers ---
