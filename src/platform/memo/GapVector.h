@@ -68,7 +68,9 @@ private:
 
     void MoveGap(std::size_t index)
     {
-        if (index < gapStart_) {
+        if (gapLength_ == 0) {
+            // Nothing to move; moving would assign elements to themselves.
+        } else if (index < gapStart_) {
             std::move_backward(body_.begin() + index, body_.begin() + gapStart_, body_.begin() + gapStart_ + gapLength_);
         } else if (index > gapStart_) {
             std::move(body_.begin() + gapStart_ + gapLength_, body_.begin() + index + gapLength_, body_.begin() + gapStart_);

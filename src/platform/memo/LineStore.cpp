@@ -137,7 +137,8 @@ void LineStore::Splice(int32_t index, int32_t column, int32_t eraseCount, std::s
     // A growing line gets room to grow further, so typing stays in place.
     const LineRef old = line;
     LineRef grown = Allocate(std::max<std::size_t>(newLength + newLength / 2, 16));
-    std::memcpy(grown.data, old.data, static_cast<std::size_t>(column));
+    if (column > 0)
+        std::memcpy(grown.data, old.data, static_cast<std::size_t>(column));
     if (!text.empty())
         std::memcpy(grown.data + column, text.data(), text.size());
     if (tail > 0)

@@ -166,6 +166,8 @@ bool MemoText::ReplaceLine(int32_t line, std::string_view text)
 {
     if (readOnly_ || !IsValidLine(line))
         return false;
+    if (Line(line) == text)
+        return true;
     StateEvents::Operation operation(events_);
     BeginUndoStep();
     DeleteText({line, 0}, {line, LineLength(line)});

@@ -1,0 +1,219 @@
+// The editor text store on a text of two million lines (about 100 MB):
+// loading, saving, line edits at the top and in the middle, typing and
+// undoing at the top, colouring the first screen after opening a comment,
+// and resident memory after loading. A memchr pass over the bytes is the
+// baseline for loading.
+#include "platform/memo/ColouringCache.h"
+#include "platform/memo/MemoText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kLines = 2'000'000;
+constexpr int kScreenLines = 60;
+constexpr int kTyped = 1000;
+constexpr int kTyping = 1;
+
+const std::string& Corpus()
+{
+    static const std::string corpus = [] {
+        std::mt19937 random(3);
+        std::string text;
+        text.reserve(static_cast<std::size_t>(kLines) * 52);
+        for (int line = 0; line < kLines; ++line) {
+            text += "    signal_" + std::to_string(line) + " <= ";
+            const std::size_t words = random() % 8;
+            for (std::size_t i = 0; i < words; ++i)
+                text += "operand and ";
+            text += "x;\r\n";
+        }
+        return text;
+    }();
+    return corpus;
+}
+
+std::size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The test parser: block comments "/*" to "*/".
+class CommentParser : public TSimpleParser {
+public:
+    uint32_t ParseLine(const std::string& text, uint32_t state, std::string& attrs) override
+    {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (state == 0 && text.compare(i, 2, "/*") == 0)
+                state = 1;
+            else if (state == 1 && text.compare(i, 2, "*/") == 0)
+                state = 0;
+            attrs[i] = static_cast<char>(state);
+        }
+        return state;
+    }
+};
+
+MemoText& LoadedText()
+{
+    static MemoText text;
+    if (text.LineCount() < kLines)
+        text.LoadFromBytes(Corpus());
+    return text;
+}
+
+void BM_ResidentMemoryAfterLoad(benchmark::State& state)
+{
+    const std::string& corpus = Corpus();
+    for (auto _ : state) {
+        const std::size_t before = ResidentBytes();
+        auto text = std::make_unique<MemoText>();
+        text->LoadFromBytes(std::string(corpus));
+        const std::size_t after = ResidentBytes();
+        state.counters["file_MB"] = static_cast<double>(corpus.size()) / 1e6;
+        state.counters["store_MB"] = static_cast<double>(after - before) / 1e6;
+        state.counters["store_per_file"] = static_cast<double>(after - before) / static_cast<double>(corpus.size());
+        state.counters["lines"] = text->LineCount();
+    }
+}
+BENCHMARK(BM_ResidentMemoryAfterLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CountBreaksWithMemchr(benchmark::State& state)
+{
+    const std::string& corpus = Corpus();
+    for (auto _ : state) {
+        std::size_t breaks = 0;
+        const char* cursor = corpus.data();
+        const char* const end = cursor + corpus.size();
+        while (const void* found = std::memchr(cursor, '\n', static_cast<std::size_t>(end - cursor))) {
+            ++breaks;
+            cursor = static_cast<const char*>(found) + 1;
+        }
+        benchmark::DoNotOptimize(breaks);
+    }
+}
+BENCHMARK(BM_CountBreaksWithMemchr)->Unit(benchmark::kMillisecond);
+
+// The bytes are handed over (as a file reader would); copying them is
+// outside the timing.
+void BM_LoadFromBytes(benchmark::State& state)
+{
+    MemoText text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string bytes = Corpus();
+        text.LoadFromBytes("");
+        state.ResumeTiming();
+        text.LoadFromBytes(std::move(bytes));
+        benchmark::DoNotOptimize(text.LineCount());
+    }
+}
+BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond);
+
+// Including the copy of the bytes into the store.
+void BM_LoadFromCopiedBytes(benchmark::State& state)
+{
+    MemoText text;
+    for (auto _ : state) {
+        text.LoadFromBytes(std::string(Corpus()));
+        benchmark::DoNotOptimize(text.LineCount());
+    }
+}
+BENCHMARK(BM_LoadFromCopiedBytes)->Unit(benchmark::kMillisecond);
+
+void BM_SaveToBytes(benchmark::State& state)
+{
+    const MemoText& text = LoadedText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.SaveToBytes());
+}
+BENCHMARK(BM_SaveToBytes)->Unit(benchmark::kMillisecond);
+
+void BM_InsertAndDeleteLine(benchmark::State& state)
+{
+    MemoText& text = LoadedText();
+    const auto line = static_cast<int32_t>(state.range(0) * (text.LineCount() / 2));
+    for (auto _ : state) {
+        text.InsertLine(line, "    inserted <= line;");
+        text.DeleteLines(line, 1);
+    }
+    text.ClearUndo();
+}
+BENCHMARK(BM_InsertAndDeleteLine)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+
+void TypeAtTop(MemoText& text)
+{
+    for (int i = 0; i < kTyped; ++i) {
+        text.BeginUndoStep(kTyping);
+        text.InsertText({0, i}, "x");
+        text.EndUndoStep();
+    }
+}
+
+void UndoAll(MemoText& text)
+{
+    for (int i = 0; i < kTyped; ++i)
+        text.Undo();
+}
+
+void BM_Type1000CharactersAtTop(benchmark::State& state)
+{
+    MemoText& text = LoadedText();
+    text.SetUndoLimit(10000);
+    for (auto _ : state) {
+        TypeAtTop(text);
+        state.PauseTiming();
+        UndoAll(text);
+        state.ResumeTiming();
+    }
+    text.ClearUndo();
+}
+BENCHMARK(BM_Type1000CharactersAtTop)->Unit(benchmark::kMicrosecond);
+
+void BM_Undo1000CharactersAtTop(benchmark::State& state)
+{
+    MemoText& text = LoadedText();
+    text.SetUndoLimit(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TypeAtTop(text);
+        state.ResumeTiming();
+        UndoAll(text);
+    }
+    text.ClearUndo();
+}
+BENCHMARK(BM_Undo1000CharactersAtTop)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstScreenAfterOpeningComment(benchmark::State& state)
+{
+    MemoText& text = LoadedText();
+    CommentParser parser;
+    ColouringCache cache(text);
+    cache.SetParser(&parser);
+    cache.Update(0, kScreenLines - 1);
+    for (auto _ : state) {
+        text.InsertText({1, 0}, "/*");
+        cache.Update(0, kScreenLines - 1);
+        state.PauseTiming();
+        text.Undo();
+        cache.Update(0, kScreenLines - 1);
+        state.ResumeTiming();
+    }
+    text.ClearUndo();
+}
+BENCHMARK(BM_FirstScreenAfterOpeningComment)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,57 @@
+#include "platform/memo/GapVector.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <typename T>
+std::vector<T> Contents(const GapVector<T>& gap)
+{
+    std::vector<T> result;
+    for (std::size_t i = 0; i < gap.size(); ++i)
+        result.push_back(gap[i]);
+    return result;
+}
+
+TEST(GapVectorTest, RandomInsertsAndErasesMatchAPlainVector)
+{
+    std::mt19937 random(7);
+    GapVector<std::string> gap;
+    std::vector<std::string> model;
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t at = random() % (model.size() + 1);
+        if (random() % 3 != 0 || model.empty()) {
+            const std::size_t count = 1 + random() % 5;
+            const std::string value = "v" + std::to_string(round);
+            gap.Insert(at, count, value);
+            model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), count, value);
+        } else {
+            const std::size_t from = at == model.size() ? at - 1 : at;
+            const std::size_t count = std::min<std::size_t>(1 + random() % 4, model.size() - from);
+            gap.Erase(from, count);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(from),
+                        model.begin() + static_cast<std::ptrdiff_t>(from + count));
+        }
+        ASSERT_EQ(gap.size(), model.size());
+    }
+    EXPECT_EQ(Contents(gap), model);
+}
+
+TEST(GapVectorTest, AssignAndClear)
+{
+    GapVector<int> gap(std::vector<int>{1, 2, 3});
+    gap.Insert(1, 9);
+    EXPECT_EQ(Contents(gap), (std::vector<int>{1, 9, 2, 3}));
+    gap.Assign({5});
+    EXPECT_EQ(Contents(gap), (std::vector<int>{5}));
+    gap.Clear();
+    EXPECT_TRUE(gap.empty());
+    gap.Insert(0, 4);
+    EXPECT_EQ(Contents(gap), (std::vector<int>{4}));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "platform/memo/LineBreaks.h"
+#include "platform/memo/MemoText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<std::string> Lines(const MemoText& text)
+{
+    std::vector<std::string> lines;
+    for (int32_t i = 0; i < text.LineCount(); ++i)
+        lines.emplace_back(text.Line(i));
+    return lines;
+}
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+    std::string saved;
+};
+
+class LoadSaveTest : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadSaveTest, SplitsAtEveryKindOfBreakAndSavesWithCrLf)
+{
+    const LoadCase& c = GetParam();
+    MemoText text;
+    text.LoadFromBytes(c.bytes);
+    EXPECT_EQ(Lines(text), c.lines);
+    EXPECT_EQ(text.SaveToBytes(), c.saved);
+    EXPECT_EQ(text.ByteSize(), c.saved.size());
+    EXPECT_FALSE(text.Modified());
+    EXPECT_FALSE(text.CanUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, LoadSaveTest,
+    testing::Values(LoadCase{"CrLf", "one\r\ntwo\r\nthree", {"one", "two", "three"}, "one\r\ntwo\r\nthree"},
+                    LoadCase{"Cr", "one\rtwo\rthree", {"one", "two", "three"}, "one\r\ntwo\r\nthree"},
+                    LoadCase{"Lf", "one\ntwo\nthree", {"one", "two", "three"}, "one\r\ntwo\r\nthree"},
+                    LoadCase{"Mixed", "a\r\nb\rc\nd\n\re", {"a", "b", "c", "d", "", "e"}, "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+                    LoadCase{"TrailingBreak", "a\r\nb\r\n", {"a", "b"}, "a\r\nb"},
+                    LoadCase{"TrailingLoneCr", "a\r", {"a"}, "a"},
+                    LoadCase{"TwoTrailingBreaks", "a\n\n", {"a", ""}, "a\r\n"},
+                    LoadCase{"NulKept", "a\0b\nc\0"s, {"a\0b"s, "c\0"s}, "a\0b\r\nc\0"s},
+                    LoadCase{"Empty", "", {""}, ""},
+                    LoadCase{"OnlyBreak", "\r\n", {""}, ""},
+                    LoadCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}, "a\r\n\r\nb"}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(LineBreaksTest, CountsBreaksOfALoneCrText)
+{
+    const std::string text(100000, '\r');
+    EXPECT_EQ(CountLineBreaks(text), 100000u);
+    EXPECT_EQ(CountLineBreaks("a\r\nb\n\rc"), 3u);
+}
+
+TEST(LoadSaveTest, LoadingClearsModifiedUndoAndLineData)
+{
+    MemoText text;
+    text.LoadFromBytes("a\nb\nc");
+    ASSERT_TRUE(text.InsertText({0, 0}, "x"));
+    text.GetBookmarks().Set(2, {1, 0});
+    text.GetLineStates().SetMark(2, 0);
+    text.LoadFromBytes("new");
+    EXPECT_FALSE(text.Modified());
+    EXPECT_FALSE(text.CanUndo());
+    EXPECT_FALSE(text.GetBookmarks().Find(2).has_value());
+    EXPECT_EQ(text.GetLineStates().FirstLineWithMark(0), -1);
+}
+
+}  // namespace
