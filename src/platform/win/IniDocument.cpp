@@ -133,8 +133,11 @@ TIniDocument::TLine TIniDocument::MakeLine(std::string_view text) const
 
 void TIniDocument::InsertLine(size_t index, TLine line)
 {
-    // A last line without a break gets one before anything follows it.
+    // A last line without a break gets one before anything follows it, and
+    // a stray odd byte of a UTF-16 file is completed to a code unit first.
     if (index > 0 && !lines_[index - 1].hasBreak) {
+        if (encoding_ == TEncoding::Utf16LE && lines_[index - 1].raw.size() % 2 != 0)
+            lines_[index - 1].raw += '\0';
         lines_[index - 1].raw += Encode("\r\n");
         lines_[index - 1].hasBreak = true;
     }

@@ -1,0 +1,152 @@
+#include "preferences/IniRoutines.h"
+
+#include "platform/win/AnsiText.h"
+#include "platform/win/PrivateProfile.h"
+#include "platform/win/ProfileFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr uint32_t ValueBufferSize = 257;
+constexpr size_t MaxValueLength = 255;
+
+std::string& ProfilePath()
+{
+    static std::string path;
+    return path;
+}
+
+std::optional<uint32_t> ParseDigits(std::string_view digits, int base)
+{
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+// Decimal within the signed 32-bit range, or hexadecimal of up to 32 bits
+// (so system colours read back from "$80000008").
+std::optional<int32_t> ParseInteger(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+        if (text.starts_with(prefix)) {
+            const auto value = ParseDigits(text.substr(prefix.size()), 16);
+            if (!value)
+                return std::nullopt;
+            return static_cast<int32_t>(negative ? 0u - *value : *value);
+        }
+    }
+    const auto magnitude = ParseDigits(text, 10);
+    const uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
+    if (!magnitude || *magnitude > limit)
+        return std::nullopt;
+    return static_cast<int32_t>(negative ? 0u - *magnitude : *magnitude);
+}
+
+std::optional<double> ParseReal(std::string_view text)
+{
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Reals are held at single precision on the way in, as the stored files were.
+std::optional<double> ParseSingle(std::string_view text)
+{
+    const std::optional<double> value = ParseReal(text);
+    if (!value || std::fabs(*value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<double>(static_cast<float>(*value));
+}
+
+std::string RealText(double value)
+{
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    return error == std::errc() ? std::string(text, end) : "0.00";
+}
+
+template <typename T>
+T ReadNumber(std::string_view section, std::string_view key, T defaultValue,
+             std::optional<T> (*parse)(std::string_view))
+{
+    const std::string text = ReadIniString(section, key, "");
+    const std::optional<T> value = text.empty() ? std::nullopt : parse(text);
+    return value.value_or(defaultValue);
+}
+
+}  // namespace
+
+void SetProfileFile(std::string path) { ProfilePath() = std::move(path); }
+
+const std::string& ProfileFile() { return ProfilePath(); }
+
+std::string ReadIniString(std::string_view section, std::string_view key, std::string_view defaultValue)
+{
+    char buffer[ValueBufferSize];
+    const uint32_t length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
+                                                     std::string(defaultValue).c_str(), buffer, sizeof buffer,
+                                                     ProfilePath().c_str());
+    return std::string(buffer, std::min<size_t>(length, MaxValueLength));
+}
+
+int32_t ReadIniInteger(std::string_view section, std::string_view key, int32_t defaultValue)
+{
+    return ReadNumber(section, key, defaultValue, ParseInteger);
+}
+
+bool ReadIniBoolean(std::string_view section, std::string_view key, bool defaultValue)
+{
+    const std::string text = ReadIniString(section, key, "");
+    return text.empty() ? defaultValue : AnsiContainsText(text, "TRUE");
+}
+
+uint8_t ReadIniByte(std::string_view section, std::string_view key, uint8_t defaultValue)
+{
+    return static_cast<uint8_t>(ReadIniInteger(section, key, defaultValue) & 0xFF);
+}
+
+double ReadIniReal(std::string_view section, std::string_view key, double defaultValue)
+{
+    return ReadNumber(section, key, defaultValue, ParseSingle);
+}
+
+void WriteIniString(std::string_view section, std::string_view key, std::string_view value)
+{
+    TProfileFile(ProfilePath()).WriteString(section, key, value);
+}
+
+void WriteIniInteger(std::string_view section, std::string_view key, int32_t value)
+{
+    WriteIniString(section, key, std::to_string(value));
+}
+
+void WriteIniBoolean(std::string_view section, std::string_view key, bool value)
+{
+    WriteIniString(section, key, value ? "True" : "False");
+}
+
+void WriteIniByte(std::string_view section, std::string_view key, uint8_t value)
+{
+    WriteIniString(section, key, std::to_string(static_cast<unsigned>(value)));
+}
+
+void WriteIniReal(std::string_view section, std::string_view key, double value)
+{
+    WriteIniString(section, key, RealText(value));
+}
+
+bool IniSectionExists(std::string_view section) { return TProfileFile(ProfilePath()).SectionExists(section); }
