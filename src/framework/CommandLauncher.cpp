@@ -1,0 +1,55 @@
+#include "framework/CommandLauncher.h"
+
+#include "framework/InterfacePtr.h"
+
+#include <algorithm>
+
+bool TProcessNameLess::operator()(std::string_view a, std::string_view b) const
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [lower](char x, char y) {
+                                            return static_cast<unsigned char>(lower(x)) <
+                                                   static_cast<unsigned char>(lower(y));
+                                        });
+}
+
+void TCommandLauncher::RegisterCommand(const std::string& name, TProcessHandler handler, TStateHandler stateHandler)
+{
+    commands.try_emplace(name, TCommandHandler{std::move(handler), std::move(stateHandler)});
+}
+
+const TCommandHandler* TCommandLauncher::find(const char* processName) const
+{
+    if (!processName)
+        return nullptr;
+    const auto found = commands.find(std::string_view(processName));
+    return found == commands.end() ? nullptr : &found->second;
+}
+
+int32_t TCommandLauncher::LaunchCommand(const char* processName, char* parameters, int32_t capacity,
+                                        IServerDocumentView* view)
+{
+    const TCommandHandler* command = find(processName);
+    if (!command || !command->ProcessHandler)
+        return 0;
+    const auto heldView = TInterfacePtr<IServerDocumentView>::share(view);
+    command->ProcessHandler(view, parameters, parameters ? capacity : 0);
+    return HostTrue;
+}
+
+void TCommandLauncher::GetCommandState(const char* processName, const char* parameters, IServerDocumentView* view,
+                                       int32_t& enabled, int32_t& checked, int32_t& visible, char* text1,
+                                       char* text2)
+{
+    enabled = HostTrue;
+    checked = HostFalse;
+    visible = HostTrue;
+    if (text1)
+        *text1 = '\0';
+    if (text2)
+        *text2 = '\0';
+    const TCommandHandler* command = find(processName);
+    if (command && command->StateHandler)
+        command->StateHandler(view, parameters, &enabled, &checked, &visible, text1, text2);
+}

@@ -1,0 +1,35 @@
+#include "framework/IStreamAdapter.h"
+
+TIStreamAdapter::TIStreamAdapter(IStream* stream) : stream(TInterfacePtr<IStream>::share(stream)) {}
+
+int32_t TIStreamAdapter::Read(void* buffer, int32_t count)
+{
+    uint32_t done = 0;
+    if (count > 0)
+        stream->Read(buffer, static_cast<uint32_t>(count), &done);
+    return static_cast<int32_t>(done);
+}
+
+int32_t TIStreamAdapter::Write(const void* buffer, int32_t count)
+{
+    uint32_t done = 0;
+    if (count > 0)
+        stream->Write(buffer, static_cast<uint32_t>(count), &done);
+    return static_cast<int32_t>(done);
+}
+
+int64_t TIStreamAdapter::Seek(int64_t offset, uint16_t origin)
+{
+    if (origin > soEnd)
+        throw EStreamError("Unknown seek origin");
+    uint64_t position = 0;
+    if (stream->Seek(offset, origin, &position) != S_OK)
+        stream->Seek(0, STREAM_SEEK_CUR, &position);
+    return static_cast<int64_t>(position);
+}
+
+void TIStreamAdapter::SetSize(int64_t size)
+{
+    if (size < 0 || stream->SetSize(static_cast<uint64_t>(size)) != S_OK)
+        throw EStreamError("Error setting stream size");
+}

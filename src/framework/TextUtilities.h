@@ -1,0 +1,38 @@
+#pragma once
+
+// Small text and number routines shared by the whole server. Text is 8-bit;
+// case rules touch the ASCII letters only, so every other byte stays as is.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Without the characters with codes 0 to 32 at either end.
+std::string_view TrimmedView(std::string_view text);
+std::string Trim(std::string_view text);
+std::string UpperCaseASCII(std::string_view text);
+
+bool TextEquals(std::string_view a, std::string_view b);
+bool SameTrimmedText(std::string_view a, std::string_view b);
+
+// Reads an optionally signed decimal integer after optional leading blanks;
+// the empty text reads as 0. On failure answers false and sets `number` to
+// the 1-based position of the first character that is not part of it.
+bool TextToInteger(std::string_view text, int32_t& number);
+
+// The same for a real number ("-1.5", "2e3"); on failure `number` is the
+// 1-based position of the first character that is not part of it.
+bool TextToReal(std::string_view text, double& number);
+
+// Exactly two decimals, at least two characters wide; always a "." point.
+std::string RealToText(double number);
+std::string IntegerToText(int32_t number);
+
+// Natural order: digit runs compare by value (up to 8 digits), blanks are
+// ignored unless the texts differ only in them. -1, 0 or 1.
+int NaturalCompare(std::string_view a, std::string_view b);
+bool NaturalLess(std::string_view a, std::string_view b);
+bool NaturalGreater(std::string_view a, std::string_view b);
+
+// a * b / c rounded to the nearest, halves away from zero; 0 when c is 0.
+int32_t MulDiv(int32_t a, int32_t b, int32_t c);

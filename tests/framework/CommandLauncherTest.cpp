@@ -1,0 +1,115 @@
+#include "framework/CommandLauncher.h"
+#include "framework/ServerDocumentView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CommandLauncherTest : public testing::Test {
+protected:
+    TProcessHandler recorder(const std::string& tag)
+    {
+        return [this, tag](IServerDocumentView* view, char* parameters, int32_t capacity) {
+            calls.push_back(tag + ":" + (parameters ? parameters : "") + ":" + std::to_string(capacity));
+        };
+    }
+
+    TCommandLauncher launcher;
+    std::vector<std::string> calls;
+};
+
+TEST_F(CommandLauncherTest, FindsNamesWithoutRegardToCase)
+{
+    launcher.RegisterCommand("Copy", recorder("copy"));
+    char parameters[16] = "A=1";
+    EXPECT_EQ(launcher.LaunchCommand("copy", parameters, sizeof parameters, nullptr), -1);
+    EXPECT_EQ(launcher.LaunchCommand("COPY", nullptr, 255, nullptr), -1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"copy:A=1:16", "copy::0"}));
+}
+
+TEST_F(CommandLauncherTest, AnUnknownNameRunsNothing)
+{
+    launcher.RegisterCommand("Copy", recorder("copy"));
+    EXPECT_EQ(launcher.LaunchCommand("Cop", nullptr, 0, nullptr), 0);
+    EXPECT_EQ(launcher.LaunchCommand("TextEdit:Copy", nullptr, 0, nullptr), 0);
+    EXPECT_EQ(launcher.LaunchCommand(nullptr, nullptr, 0, nullptr), 0);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CommandLauncherTest, TheFirstRegistrationWins)
+{
+    launcher.RegisterCommand("Paste", recorder("first"));
+    launcher.RegisterCommand("PASTE", recorder("second"));
+    EXPECT_EQ(launcher.CommandCount(), 1u);
+    launcher.LaunchCommand("paste", nullptr, 0, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first::0"}));
+}
+
+TEST_F(CommandLauncherTest, TheViewIsHeldDuringTheCall)
+{
+    auto view = TInterfacePtr<TServerDocumentView>::share(new TServerDocumentView(false, "V", nullptr, nullptr));
+    int32_t countDuringCall = 0;
+    launcher.RegisterCommand("Look", [&](IServerDocumentView* passed, char*, int32_t) {
+        EXPECT_EQ(passed, static_cast<IServerDocumentView*>(view.get()));
+        countDuringCall = view->RefCount();
+    });
+    launcher.LaunchCommand("Look", nullptr, 0, view.get());
+    EXPECT_EQ(countDuringCall, 2);
+    EXPECT_EQ(view->RefCount(), 1);
+}
+
+struct StateResult {
+    int32_t enabled = 7, checked = 7, visible = 7;
+    char text1[CommandStateTextCapacity] = "old one";
+    char text2[CommandStateTextCapacity] = "old two";
+};
+
+TEST_F(CommandLauncherTest, StateDefaultsAreEnabledUncheckedVisibleAndEmpty)
+{
+    launcher.RegisterCommand("Clear", recorder("clear"));
+    for (const char* name : {"Clear", "NotThere"}) {
+        StateResult s;
+        launcher.GetCommandState(name, "", nullptr, s.enabled, s.checked, s.visible, s.text1, s.text2);
+        EXPECT_EQ(s.enabled, -1) << name;
+        EXPECT_EQ(s.checked, 0) << name;
+        EXPECT_EQ(s.visible, -1) << name;
+        EXPECT_STREQ(s.text1, "") << name;
+        EXPECT_STREQ(s.text2, "") << name;
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CommandLauncherTest, AStateHandlerChangesOnlyWhatItDecides)
+{
+    std::string seenParameters;
+    launcher.RegisterCommand("Copy", recorder("copy"),
+                             [&](IServerDocumentView*, const char* parameters, int32_t* enabled, int32_t* checked,
+                                 int32_t* visible, char* text1, char* text2) {
+                                 seenParameters = parameters;
+                                 EXPECT_EQ(*enabled, -1);
+                                 EXPECT_STREQ(text1, "");
+                                 *enabled = 0;
+                             });
+    StateResult s;
+    launcher.GetCommandState("cOpY", "Mode=1", nullptr, s.enabled, s.checked, s.visible, s.text1, s.text2);
+    EXPECT_EQ(seenParameters, "Mode=1");
+    EXPECT_EQ(s.enabled, 0);
+    EXPECT_EQ(s.checked, 0);
+    EXPECT_EQ(s.visible, -1);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CommandLauncherTest, IsNotReferenceCounted)
+{
+    EXPECT_EQ(launcher.AddRef(), 0);
+    EXPECT_EQ(launcher.Release(), 0);
+    EXPECT_EQ(launcher.Release(), 0);
+    launcher.RegisterCommand("Still", recorder("alive"));
+    EXPECT_EQ(launcher.LaunchCommand("still", nullptr, 0, nullptr), -1);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "FakeHost.h"
+
+#include "framework/HostColorDialog.h"
+#include "framework/ParameterList.h"
+#include "framework/ServerGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr TColor SystemWindowColor = static_cast<TColor>(0x80000005u);
+
+class ChooseColorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        client = TInterfacePtr<TFakeClient>::share(new TFakeClient);
+        CurrentClient = client.get();
+    }
+    void TearDown() override { CurrentClient = nullptr; }
+
+    void replyWith(const std::string& reply)
+    {
+        client->reply = [reply](char* parameters, int32_t capacity) {
+            CopyToBuffer(reply, parameters, capacity);
+            return HostTrue;
+        };
+    }
+
+    TInterfacePtr<TFakeClient> client;
+};
+
+TEST_F(ChooseColorTest, AsksTheHostWithTheColourAsUnsignedNumber)
+{
+    TColor color = SystemWindowColor;
+    EXPECT_FALSE(ChooseColor(color));
+    ASSERT_EQ(client->runs.size(), 1u);
+    EXPECT_EQ(client->runs[0].name, "CLient:RunCommonDialog");
+    EXPECT_EQ(client->runs[0].parameters, "Dialog = Color | Color = 2147483653");
+    EXPECT_EQ(client->runs[0].capacity, 4048);
+    EXPECT_EQ(color, SystemWindowColor);
+}
+
+struct ReplyCase {
+    std::string reply;
+    bool chosen;
+    TColor color;
+};
+
+class ChooseColorReplyTest : public ChooseColorTest, public testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(ChooseColorReplyTest, TakesTheColourOnlyFromAConfirmedReply)
+{
+    replyWith(GetParam().reply);
+    TColor color = 0x123456;
+    EXPECT_EQ(ChooseColor(color), GetParam().chosen);
+    EXPECT_EQ(color, GetParam().color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChooseColorReplyTest,
+                         testing::Values(ReplyCase{"Result=True|Color=255", true, 255},
+                                         ReplyCase{"Result = true | Color = 2147483653", true, SystemWindowColor},
+                                         ReplyCase{"Result=TRUE|Color=-1", true, -1},
+                                         ReplyCase{"Result=True|Color=4294967551", true, 255},
+                                         ReplyCase{"Result=False|Color=255", false, 0x123456},
+                                         ReplyCase{"Result=True", false, 0x123456},
+                                         ReplyCase{"Result=True|Color=red", false, 0x123456},
+                                         ReplyCase{"Color=255", false, 0x123456}));
+
+TEST(ChooseColorWithoutHost, LeavesTheColour)
+{
+    CurrentClient = nullptr;
+    TColor color = 7;
+    EXPECT_FALSE(ChooseColor(color));
+    EXPECT_EQ(color, 7);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "framework/Gradient.h"
+#include "framework/TextUtilities.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct IntegerCase {
+    std::string text;
+    bool ok;
+    int32_t number;  // the value, or the position of the first wrong character
+};
+
+class TextToIntegerTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(TextToIntegerTest, ReadsOrPointsAtTheFault)
+{
+    const IntegerCase& c = GetParam();
+    int32_t number = 12345;
+    EXPECT_EQ(TextToInteger(c.text, number), c.ok) << c.text;
+    EXPECT_EQ(number, c.number) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextToIntegerTest,
+                         testing::Values(IntegerCase{"", true, 0}, IntegerCase{"42", true, 42},
+                                         IntegerCase{"-17", true, -17}, IntegerCase{"+8", true, 8},
+                                         IntegerCase{"  5", true, 5}, IntegerCase{"12x", false, 3},
+                                         IntegerCase{"x", false, 1}, IntegerCase{"-", false, 2},
+                                         IntegerCase{"5 ", false, 2}, IntegerCase{"1.5", false, 2},
+                                         IntegerCase{"2147483647", true, 2147483647},
+                                         IntegerCase{"-2147483648", true, -2147483647 - 1},
+                                         IntegerCase{"2147483648", false, 10},
+                                         IntegerCase{"99999999999", false, 10}));
+
+struct RealCase {
+    std::string text;
+    bool ok;
+    double number;
+};
+
+class TextToRealTest : public testing::TestWithParam<RealCase> {};
+
+TEST_P(TextToRealTest, ReadsOrPointsAtTheFault)
+{
+    const RealCase& c = GetParam();
+    double number = -99;
+    EXPECT_EQ(TextToReal(c.text, number), c.ok) << c.text;
+    EXPECT_DOUBLE_EQ(number, c.number) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextToRealTest,
+                         testing::Values(RealCase{"", true, 0}, RealCase{"2.5", true, 2.5},
+                                         RealCase{"-0.75", true, -0.75}, RealCase{"+3", true, 3},
+                                         RealCase{".5", true, 0.5}, RealCase{"1e3", true, 1000},
+                                         RealCase{" 2", true, 2}, RealCase{"2,5", false, 2},
+                                         RealCase{"abc", false, 1}, RealCase{"1.2.3", false, 4},
+                                         RealCase{".", false, 2}));
+
+TEST(RealToText, HasTwoDecimalsAndAtLeastTwoCharacters)
+{
+    EXPECT_EQ(RealToText(1), "1.00");
+    EXPECT_EQ(RealToText(2.346), "2.35");
+    EXPECT_EQ(RealToText(-0.5), "-0.50");
+    EXPECT_EQ(RealToText(1234.5), "1234.50");
+    EXPECT_EQ(IntegerToText(-12), "-12");
+}
+
+struct NaturalCase {
+    std::string a;
+    std::string b;
+    int compare;
+    bool less;
+    bool greater;
+};
+
+class NaturalOrderTest : public testing::TestWithParam<NaturalCase> {};
+
+TEST_P(NaturalOrderTest, ComparesDigitRunsByValue)
+{
+    const NaturalCase& c = GetParam();
+    EXPECT_EQ(NaturalCompare(c.a, c.b), c.compare) << c.a << " / " << c.b;
+    EXPECT_EQ(NaturalLess(c.a, c.b), c.less) << c.a << " / " << c.b;
+    EXPECT_EQ(NaturalGreater(c.a, c.b), c.greater) << c.a << " / " << c.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NaturalOrderTest,
+    testing::Values(NaturalCase{"file2", "file10", -1, true, false},
+                    NaturalCase{"file10", "file2", 1, false, true},
+                    NaturalCase{"same", "same", 0, false, false},
+                    NaturalCase{"a 1", "a1", -1, false, false},
+                    NaturalCase{"a1", "a 1", 1, false, false},
+                    NaturalCase{"x007", "x7", -1, false, false},
+                    NaturalCase{"a", "ab", -1, true, false},
+                    NaturalCase{"b1", "a2", 1, false, true},
+                    NaturalCase{"v123456789", "v23456789", -1, false, false},
+                    NaturalCase{"v1000000000", "v999999999", -1, true, false}));
+
+TEST(TextEquals, FoldsOnlyASCIILetters)
+{
+    EXPECT_TRUE(TextEquals("BasicTextEditor", "basictexteditor"));
+    EXPECT_FALSE(TextEquals("abc", "abcd"));
+    EXPECT_FALSE(TextEquals("\xe4", "\xc4"));
+    EXPECT_TRUE(SameTrimmedText(" Word ", "word"));
+    EXPECT_TRUE(SameTrimmedText("", ""));
+    EXPECT_FALSE(SameTrimmedText("word", "words"));
+    EXPECT_EQ(Trim("\t\r\n x y \x01"), "x y");
+}
+
+struct MulDivCase {
+    int32_t a, b, c, result;
+};
+
+class MulDivTest : public testing::TestWithParam<MulDivCase> {};
+
+TEST_P(MulDivTest, RoundsHalvesAwayFromZero)
+{
+    const MulDivCase& m = GetParam();
+    EXPECT_EQ(MulDiv(m.a, m.b, m.c), m.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MulDivTest,
+                         testing::Values(MulDivCase{10, 1, 4, 3}, MulDivCase{10, 1, 3, 3}, MulDivCase{-10, 1, 4, -3},
+                                         MulDivCase{7, 2, -4, -4}, MulDivCase{100000, 100000, 100000, 100000},
+                                         MulDivCase{5, 5, 0, 0}));
+
+TEST(Gradient, BandColoursRunFromTopToBottom)
+{
+    const TColor top = 0x102030;
+    const TColor bottom = 0xF0E0D0;
+    EXPECT_EQ(GradientBandColor(top, bottom, 0), top);
+    EXPECT_EQ(GradientBandColor(top, bottom, 255), bottom);
+    // Red channel 0x30 to 0xD0: 48 + 160 * 128 / 255 rounds to 128.
+    EXPECT_EQ(GradientBandColor(top, bottom, 128) & 0xFF, 128);
+}
+
+TEST(Gradient, FillsTheWholeRectangleAndNothingElse)
+{
+    QImage image(20, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        FillVerticalGradient(painter, QRect(5, 10, 10, 20), 0x0000FF, 0xFF0000);
+    }
+    // Bands are thinner than a pixel here: each row shows the last band
+    // that starts on it.
+    const QColor topRow(image.pixel(5, 10));
+    const QColor bottomRow(image.pixel(14, 29));
+    EXPECT_GT(topRow.red(), 240);
+    EXPECT_LT(topRow.blue(), 15);
+    EXPECT_GT(bottomRow.blue(), 240);
+    EXPECT_LT(bottomRow.red(), 15);
+    EXPECT_EQ(QColor(image.pixel(4, 20)), QColor(Qt::black));
+    EXPECT_EQ(QColor(image.pixel(5, 9)), QColor(Qt::black));
+    EXPECT_EQ(QColor(image.pixel(5, 30)), QColor(Qt::black));
+    const QColor middle(image.pixel(10, 20));
+    EXPECT_GT(middle.red(), 64);
+    EXPECT_GT(middle.blue(), 64);
+}
+
+}  // namespace
