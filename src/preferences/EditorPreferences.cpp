@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <variant>
 
@@ -24,6 +25,7 @@ struct TKey {
 };
 
 // The keys before the font ones, in the order they are read and written.
+// With the font and KeyMapping they cover every field, which Assign relies on.
 const std::array<TKey, 33> CurrentKeys = {{
     {"InsertMode", &T::InsertMode},
     {"AutoIndentMode", &T::AutoIndentMode},
@@ -203,11 +205,9 @@ void TTextEditorPreferences::Assign(const TTextEditorPreferences& source)
 {
     if (&source == this)
         return;
-    const TFont font = Font;
     for (const TKey& key : CurrentKeys)
         std::visit([&](auto field) { this->*field = source.*field; }, key.field);
     KeyMapping = source.KeyMapping;
-    Font = font;
     Font.Color = source.Font.Color;
     Font.Name = source.Font.Name;
     Font.Pitch = source.Font.Pitch;
@@ -238,13 +238,9 @@ void LoadPreferences()
     TTextEditorPreferences& preferences = GlobalPreferences();
     const bool current = IniSectionExists(CurrentSection);
     const std::string_view section = current ? CurrentSection : OlderSection;
-    if (current) {
-        for (const TKey& key : CurrentKeys)
-            ReadField(preferences, section, key);
-    } else {
-        for (const TKey& key : OlderKeys)
-            ReadField(preferences, section, key);
-    }
+    const std::span<const TKey> keys = current ? std::span<const TKey>(CurrentKeys) : std::span<const TKey>(OlderKeys);
+    for (const TKey& key : keys)
+        ReadField(preferences, section, key);
     ReadFont(preferences.Font, section, current);
 }
 
