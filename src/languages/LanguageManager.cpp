@@ -1,0 +1,350 @@
+#include "languages/LanguageManager.h"
+
+#include "framework/HostEntryPoints.h"
+#include "framework/TextUtilities.h"
+#include "platform/win/ProfileFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view SyntaxSchemesSection = "SyntaxSchemes";
+constexpr std::string_view CodeTemplatesSection = "CodeTemplates";
+constexpr std::string_view FileAssociationsSection = "FileAssociations";
+
+std::string_view Cut(std::string_view text) { return text.substr(0, MaxLanguageTextLength); }
+
+bool HasControlCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+}
+
+// Keys the index file can carry back: a "[" or ";" at the start would read
+// as a header or a comment, an "=" would split the key.
+bool IsProfileKey(std::string_view key)
+{
+    const std::string_view trimmed = TrimmedView(key);
+    return !trimmed.empty() && !HasControlCharacter(key) && key.find('=') == std::string_view::npos &&
+           trimmed.front() != '[' && trimmed.front() != ';';
+}
+
+std::string ExecutablePath()
+{
+    std::error_code error;
+    const fs::path path = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+}
+
+// The file-system time in two-second units, as the index file's age is
+// compared; 0 when the file has none.
+int64_t FileTimeInTwoSeconds(const std::string& path)
+{
+    std::error_code error;
+    const auto time = fs::last_write_time(path, error);
+    if (error)
+        return 0;
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(time).time_since_epoch());
+    return seconds.count() / 2;
+}
+
+bool EndsWithExtension(const std::string& fileName, const std::string& extension)
+{
+    const std::string suffix = "." + extension;
+    return fileName.size() > suffix.size() &&
+           TextEquals(std::string_view(fileName).substr(fileName.size() - suffix.size()), suffix);
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) { return UpperCaseASCII(a) < UpperCaseASCII(b); }
+
+// The entries of `folder` named "*.<extension>", in name order as the
+// original file system lists them.
+std::vector<std::string> EntriesWithExtension(const std::string& folder, const std::string& extension)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (EndsWithExtension(name, extension))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    return names;
+}
+
+std::string WithoutExtension(const std::string& fileName, const std::string& extension)
+{
+    return fileName.substr(0, fileName.size() - extension.size() - 1);
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && fs::exists(fs::symlink_status(path, error));
+}
+
+void DeleteFileIfExists(const std::string& path)
+{
+    std::error_code error;
+    if (FileExists(path))
+        fs::remove(path, error);
+}
+
+// Like the Windows rename, it never replaces an existing file.
+void RenameFile(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (!to.empty() && !FileExists(to))
+        fs::rename(from, to, error);
+}
+
+}  // namespace
+
+bool IsValidLanguageName(std::string_view name)
+{
+    return IsProfileKey(name) && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
+bool IsValidExtension(std::string_view extension) { return IsProfileKey(extension); }
+
+std::string TLanguageManager::BaseFolder() const
+{
+    std::string folder = ExtractFileDirFromPath(ExecutablePath());
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string TLanguageManager::IndexFilePath() const
+{
+    const std::string base = BaseFolder();
+    return base.empty() ? std::string() : base + SyntaxDirectory + IniFileName;
+}
+
+std::string TLanguageManager::FilePath(const std::string& directory, std::string_view language,
+                                       const std::string& extension) const
+{
+    const std::string base = BaseFolder();
+    if (base.empty() || !IsValidLanguageName(Cut(language)))
+        return {};
+    return ForceFileNameExtension(base + directory + std::string(Cut(language)), extension);
+}
+
+std::string TLanguageManager::SyntaxFilePath(std::string_view language) const
+{
+    return FilePath(SyntaxDirectory, language, SyntaxFileExtension);
+}
+
+std::string TLanguageManager::TemplateFilePath(std::string_view language) const
+{
+    return FilePath(TemplateDirectory, language, TemplateFileExtension);
+}
+
+void TLanguageManager::Load()
+{
+    const std::string indexPath = IndexFilePath();
+    if (!FileExists(indexPath))
+        return;
+    const int64_t time = FileTimeInTwoSeconds(indexPath);
+    if (indexFileTime_ != 0 && time <= indexFileTime_)
+        return;
+    indexFileTime_ = time;
+    Clear();
+    ReadFolder();
+    ReadAssociations();
+}
+
+void TLanguageManager::ReadFolder()
+{
+    const std::string base = BaseFolder();
+    for (const std::string& entry : EntriesWithExtension(base + SyntaxDirectory, SyntaxFileExtension)) {
+        const std::string name = WithoutExtension(entry, SyntaxFileExtension);
+        AddLanguage(name);
+        SetSyntaxFile(name, base + SyntaxDirectory + entry);
+    }
+    for (const std::string& entry : EntriesWithExtension(base + TemplateDirectory, TemplateFileExtension))
+        SetTemplateFile(WithoutExtension(entry, TemplateFileExtension), base + TemplateDirectory + entry);
+}
+
+void TLanguageManager::ReadAssociations()
+{
+    const TProfileFile index(IndexFilePath());
+    for (const std::string& extension : index.ReadKeyNames(FileAssociationsSection))
+        SetAssociation(extension, index.ReadString(FileAssociationsSection, extension, ""));
+}
+
+void TLanguageManager::Save() const
+{
+    const std::string indexPath = IndexFilePath();
+    if (indexPath.empty())
+        return;
+    const TProfileFile index(indexPath);
+    index.EraseSection(SyntaxSchemesSection);
+    for (const auto& language : languages_)
+        index.WriteString(SyntaxSchemesSection, language->Name, language->SyntaxFile);
+    index.EraseSection(CodeTemplatesSection);
+    for (const auto& language : languages_)
+        index.WriteString(CodeTemplatesSection, language->Name, language->TemplateFile);
+    index.EraseSection(FileAssociationsSection);
+    for (const auto& association : associations_)
+        index.WriteString(FileAssociationsSection, association->Extension, association->Language);
+    index.Flush();
+}
+
+void TLanguageManager::Clear()
+{
+    languages_.clear();
+    associations_.clear();
+}
+
+TLanguage* TLanguageManager::Languages(int index) const
+{
+    return index >= 0 && index < LanguageCount() ? languages_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+TLanguageAssociation* TLanguageManager::Associations(int index) const
+{
+    return index >= 0 && index < AssociationCount() ? associations_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+TLanguage* TLanguageManager::FindLanguage(std::string_view name) const
+{
+    name = Cut(name);
+    for (const auto& language : languages_)
+        if (TextEquals(language->Name, name))
+            return language.get();
+    return nullptr;
+}
+
+TLanguageAssociation* TLanguageManager::FindAssociation(std::string_view extension) const
+{
+    extension = Cut(extension);
+    for (const auto& association : associations_)
+        if (TextEquals(association->Extension, extension))
+            return association.get();
+    return nullptr;
+}
+
+bool TLanguageManager::LanguageExists(std::string_view name) const { return FindLanguage(name) != nullptr; }
+
+void TLanguageManager::AddLanguage(std::string_view name)
+{
+    name = Cut(name);
+    if (!IsValidLanguageName(name) || LanguageExists(name))
+        return;
+    auto language = std::make_unique<TLanguage>();
+    language->Name = name;
+    languages_.push_back(std::move(language));
+}
+
+void TLanguageManager::SetSyntaxFile(std::string_view language, std::string_view fileName)
+{
+    if (!LanguageExists(language))
+        AddLanguage(language);
+    if (TLanguage* found = FindLanguage(language))
+        found->SyntaxFile = Cut(fileName);
+}
+
+void TLanguageManager::SetTemplateFile(std::string_view language, std::string_view fileName)
+{
+    if (TLanguage* found = FindLanguage(language))
+        found->TemplateFile = Cut(fileName);
+}
+
+void TLanguageManager::DeleteLanguage(std::string_view name)
+{
+    const std::string deleted(Cut(name));
+    std::erase_if(languages_, [&](const std::unique_ptr<TLanguage>& language) {
+        if (!TextEquals(language->Name, deleted))
+            return false;
+        DeleteFileIfExists(language->SyntaxFile);
+        DeleteFileIfExists(language->TemplateFile);
+        return true;
+    });
+    RemoveAssociations(deleted);
+}
+
+void TLanguageManager::RenameLanguage(std::string_view oldName, std::string_view newName)
+{
+    const std::string from(Cut(oldName));
+    const std::string to(Cut(newName));
+    if (!IsValidLanguageName(to) || !LanguageExists(from) || LanguageExists(to))
+        return;
+    for (const auto& language : languages_) {
+        if (!TextEquals(language->Name, from))
+            continue;
+        language->Name = to;
+        if (FileExists(language->SyntaxFile)) {
+            const std::string path = SyntaxFilePath(to);
+            RenameFile(language->SyntaxFile, path);
+            language->SyntaxFile = Cut(path);
+        }
+        if (FileExists(language->TemplateFile)) {
+            const std::string path = TemplateFilePath(to);
+            RenameFile(language->TemplateFile, path);
+            language->TemplateFile = Cut(path);
+        }
+    }
+    for (const auto& association : associations_)
+        if (TextEquals(association->Language, from))
+            association->Language = to;
+}
+
+void TLanguageManager::SetAssociation(std::string_view extension, std::string_view language)
+{
+    const TLanguage* target = FindLanguage(language);
+    if (!target || !IsValidExtension(Cut(extension)))
+        return;
+    TLanguageAssociation* association = FindAssociation(extension);
+    if (!association) {
+        associations_.push_back(std::make_unique<TLanguageAssociation>());
+        association = associations_.back().get();
+        association->Extension = Cut(extension);
+    }
+    association->Language = target->Name;
+}
+
+void TLanguageManager::RemoveAssociations(std::string_view language)
+{
+    language = Cut(language);
+    std::erase_if(associations_, [&](const std::unique_ptr<TLanguageAssociation>& association) {
+        return TextEquals(association->Language, language);
+    });
+}
+
+void TLanguageManager::GetExtensions(std::string_view language, std::vector<std::string>& list) const
+{
+    language = Cut(language);
+    for (const auto& association : associations_)
+        if (TextEquals(association->Language, language))
+            list.push_back(association->Extension);
+}
+
+std::string TLanguageManager::LanguageOfExtension(std::string_view extension) const
+{
+    extension = TrimmedView(extension);
+    if (extension.empty())
+        return {};
+    const TLanguageAssociation* association = FindAssociation(extension);
+    return association ? association->Language : std::string();
+}
+
+std::string TLanguageManager::SyntaxFileOf(std::string_view language) const
+{
+    language = TrimmedView(language);
+    const TLanguage* found = language.empty() ? nullptr : FindLanguage(language);
+    return found ? found->SyntaxFile : std::string();
+}
+
+std::string TLanguageManager::TemplateFileOf(std::string_view language) const
+{
+    language = TrimmedView(language);
+    const TLanguage* found = language.empty() ? nullptr : FindLanguage(language);
+    return found ? found->TemplateFile : std::string();
+}

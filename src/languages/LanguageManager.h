@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A language: a scheme file and, optionally, a code template file.
+class TLanguage {
+public:
+    std::string Name;
+    std::string SyntaxFile;    // full path
+    std::string TemplateFile;  // full path, empty when the language has none
+};
+
+// A file-name extension (without the dot, as entered) and its language.
+class TLanguageAssociation {
+public:
+    std::string Extension;
+    std::string Language;
+};
+
+// Every text handed to or read from the index file is cut to this length.
+constexpr size_t MaxLanguageTextLength = 255;
+
+// A language name becomes a file name below the language folder and a key of
+// the index file, so it must be neither blank nor hold a path separator, "..",
+// a control character or "=", nor start with "[" or ";".
+bool IsValidLanguageName(std::string_view name);
+// An extension is a key of the index file: not blank, no control character
+// or "=", not starting with "[" or ";".
+bool IsValidExtension(std::string_view extension);
+
+// The languages of the host installation: one scheme file per language in
+// the language folder, template files beside them, and the index file that
+// maps extensions to languages. Names and extensions compare without regard
+// to the case of ASCII letters. The folder lies below the host executable's
+// folder; managers of several documents share it and see each other's
+// changes through the index file's modification time.
+class TLanguageManager {
+public:
+    TLanguageManager() = default;
+    TLanguageManager(const TLanguageManager&) = delete;
+    TLanguageManager& operator=(const TLanguageManager&) = delete;
+    virtual ~TLanguageManager() = default;
+
+    // Relative to the host's folder, each with a trailing "/".
+    std::string SyntaxDirectory;
+    std::string TemplateDirectory;
+    // Without the dot.
+    std::string SyntaxFileExtension;
+    std::string TemplateFileExtension;
+    // The index file inside SyntaxDirectory.
+    std::string IniFileName;
+
+    // Reads the folder and the associations again when the index file is
+    // newer than at the last reading (two-second resolution).
+    void Load();
+    // Rewrites the sections "SyntaxSchemes", "CodeTemplates" and
+    // "FileAssociations" at the end of the index file.
+    void Save() const;
+    void Clear();
+
+    int LanguageCount() const { return static_cast<int>(languages_.size()); }
+    // nullptr for an index outside the list.
+    TLanguage* Languages(int index) const;
+    int AssociationCount() const { return static_cast<int>(associations_.size()); }
+    TLanguageAssociation* Associations(int index) const;
+
+    bool LanguageExists(std::string_view name) const;
+    // Appends a language with empty paths unless one of that name exists.
+    void AddLanguage(std::string_view name);
+    // Sets the scheme file of the first language of that name, or appends
+    // a language with that scheme file.
+    void SetSyntaxFile(std::string_view language, std::string_view fileName);
+    // Sets the template file of the first language of that name, if any.
+    void SetTemplateFile(std::string_view language, std::string_view fileName);
+    // Deletes the language, its scheme and template files and associations.
+    void DeleteLanguage(std::string_view name);
+    // Renames the language, its files and its associations, when a language
+    // `oldName` exists and none named `newName` does.
+    void RenameLanguage(std::string_view oldName, std::string_view newName);
+
+    // For an existing language: re-points the first association with that
+    // extension, or appends one.
+    void SetAssociation(std::string_view extension, std::string_view language);
+    void RemoveAssociations(std::string_view language);
+    // Appends the extensions of that language, in association order.
+    void GetExtensions(std::string_view language, std::vector<std::string>& list) const;
+    // The language of the (trimmed) extension, or empty.
+    std::string LanguageOfExtension(std::string_view extension) const;
+    // The files of the (trimmed) language name, or empty.
+    std::string SyntaxFileOf(std::string_view language) const;
+    std::string TemplateFileOf(std::string_view language) const;
+
+    // Where the files of a language of that name belong, whether they exist
+    // or not; empty for a name that is not a valid language name.
+    std::string SyntaxFilePath(std::string_view language) const;
+    std::string TemplateFilePath(std::string_view language) const;
+
+private:
+    std::string BaseFolder() const;
+    std::string IndexFilePath() const;
+    std::string FilePath(const std::string& directory, std::string_view language, const std::string& extension) const;
+    TLanguage* FindLanguage(std::string_view name) const;
+    TLanguageAssociation* FindAssociation(std::string_view extension) const;
+    void ReadFolder();
+    void ReadAssociations();
+
+    std::vector<std::unique_ptr<TLanguage>> languages_;
+    std::vector<std::unique_ptr<TLanguageAssociation>> associations_;
+    int64_t indexFileTime_ = 0;  // in two-second units; 0 before the first reading
+};

@@ -1,0 +1,382 @@
+#include "languages/LanguageManager.h"
+
+#include "framework/HostEntryPoints.h"
+#include "platform/win/ProfileFile.h"
+#include "support/TestPaths.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// The host's file-name functions as a test host answers them: the folder of
+// any path is the test's installation folder.
+std::string hostFolder;
+std::string pathAskedForFolder;
+
+void CopyAnswer(const std::string& answer, char* buffer)
+{
+    std::strncpy(buffer, answer.c_str(), HostTextBufferSize - 1);
+    buffer[HostTextBufferSize - 1] = '\0';
+}
+
+void FakeExtractFileDirFromPath(const char* path, char* buffer)
+{
+    pathAskedForFolder = path;
+    CopyAnswer(hostFolder, buffer);
+}
+
+void FakeForceFileNameExtension(const char* name, const char* ext, char* buffer)
+{
+    CopyAnswer(std::string(name) + "." + ext, buffer);
+}
+
+class LanguageManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = HostEntryPoints();
+        HostEntryPoints().ExtractFileDirFromPath = FakeExtractFileDirFromPath;
+        HostEntryPoints().ForceFileNameExtension = FakeForceFileNameExtension;
+        base_ = testpaths::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        hostFolder = base_.string() + "/";
+        folder_ = base_ / "System" / "Languages";
+        fs::create_directories(folder_);
+        manager_.SyntaxDirectory = "System/Languages/";
+        manager_.TemplateDirectory = "System/Languages/";
+        manager_.SyntaxFileExtension = "syn";
+        manager_.TemplateFileExtension = "tpl";
+        manager_.IniFileName = "Languages.ini";
+    }
+
+    void TearDown() override { HostEntryPoints() = saved_; }
+
+    std::string InFolder(const std::string& name) const { return (folder_ / name).string(); }
+    void Touch(const std::string& name) const { testpaths::writeFile(folder_ / name, name); }
+    void WriteIndex(const std::string& text) const { testpaths::writeFile(folder_ / "Languages.ini", text); }
+    std::string Index() const { return testpaths::readFile(folder_ / "Languages.ini"); }
+
+    // Dates the index file an hour back, so that the next write is newer at
+    // the two-second resolution of the comparison.
+    void AgeIndex() const
+    {
+        fs::last_write_time(folder_ / "Languages.ini", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    // The folder of the edge cases: CUPL with templates, VHDL without, a
+    // template file of no language and an association of no language.
+    void MakeSampleFolder() const
+    {
+        Touch("CUPL.syn");
+        Touch("CUPL.tpl");
+        Touch("VHDL.syn");
+        Touch("Other.tpl");
+        WriteIndex("[FileAssociations]\r\npld=CUPL\r\nvhd=VHDL\r\ntxt=Plain\r\n");
+    }
+
+    std::vector<std::string> LanguageNames() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < manager_.LanguageCount(); ++i)
+            names.push_back(manager_.Languages(i)->Name);
+        return names;
+    }
+
+    std::vector<std::string> AssociationTexts() const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < manager_.AssociationCount(); ++i)
+            texts.push_back(manager_.Associations(i)->Extension + "=" + manager_.Associations(i)->Language);
+        return texts;
+    }
+
+    THostEntryPoints saved_;
+    fs::path base_;
+    fs::path folder_;
+    TLanguageManager manager_;
+};
+
+TEST_F(LanguageManagerTest, LoadTakesLanguagesFromSchemeFilesAndKeepsAssociationsOfKnownLanguages)
+{
+    MakeSampleFolder();
+    manager_.Load();
+
+    EXPECT_THAT(LanguageNames(), ElementsAre("CUPL", "VHDL"));
+    EXPECT_EQ(manager_.Languages(0)->SyntaxFile, InFolder("CUPL.syn"));
+    EXPECT_EQ(manager_.Languages(0)->TemplateFile, InFolder("CUPL.tpl"));
+    EXPECT_EQ(manager_.Languages(1)->SyntaxFile, InFolder("VHDL.syn"));
+    EXPECT_EQ(manager_.Languages(1)->TemplateFile, "");
+    EXPECT_THAT(AssociationTexts(), ElementsAre("pld=CUPL", "vhd=VHDL"));
+    EXPECT_EQ(manager_.Languages(2), nullptr);
+    EXPECT_EQ(manager_.Languages(-1), nullptr);
+    EXPECT_EQ(manager_.Associations(2), nullptr);
+}
+
+TEST_F(LanguageManagerTest, BaseFolderComesFromTheExecutablePath)
+{
+    MakeSampleFolder();
+    manager_.Load();
+    EXPECT_EQ(fs::path(pathAskedForFolder), fs::read_symlink("/proc/self/exe"));
+}
+
+TEST_F(LanguageManagerTest, BaseFolderWithoutTrailingSeparatorStillFindsTheFolder)
+{
+    MakeSampleFolder();
+    hostFolder = base_.string();
+    manager_.Load();
+    EXPECT_EQ(manager_.LanguageCount(), 2);
+    EXPECT_EQ(manager_.SyntaxFilePath("CUPL"), InFolder("CUPL.syn"));
+}
+
+TEST_F(LanguageManagerTest, WithoutIndexFileNothingIsRead)
+{
+    Touch("CUPL.syn");
+    manager_.Load();
+    EXPECT_EQ(manager_.LanguageCount(), 0);
+}
+
+TEST_F(LanguageManagerTest, LookupsTrimAndIgnoreCase)
+{
+    MakeSampleFolder();
+    manager_.Load();
+
+    EXPECT_EQ(manager_.LanguageOfExtension(" PLD "), "CUPL");
+    EXPECT_EQ(manager_.LanguageOfExtension(""), "");
+    EXPECT_EQ(manager_.LanguageOfExtension("  "), "");
+    EXPECT_EQ(manager_.LanguageOfExtension("txt"), "");
+    EXPECT_EQ(manager_.SyntaxFileOf(" vhdl\t"), InFolder("VHDL.syn"));
+    EXPECT_EQ(manager_.TemplateFileOf("cupl"), InFolder("CUPL.tpl"));
+    EXPECT_EQ(manager_.SyntaxFileOf(" "), "");
+    EXPECT_TRUE(manager_.LanguageExists("Cupl"));
+}
+
+TEST_F(LanguageManagerTest, LoadReadsTheFolderAgainOnlyWhenTheIndexIsNewer)
+{
+    MakeSampleFolder();
+    AgeIndex();
+    manager_.Load();
+    Touch("Basic.syn");
+
+    manager_.Load();
+    EXPECT_THAT(LanguageNames(), ElementsAre("CUPL", "VHDL"));
+
+    manager_.Save();
+    manager_.Load();
+    EXPECT_THAT(LanguageNames(), ElementsAre("Basic", "CUPL", "VHDL"));
+}
+
+TEST_F(LanguageManagerTest, InMemoryChangesAreLostAtTheNextReading)
+{
+    MakeSampleFolder();
+    AgeIndex();
+    manager_.Load();
+    manager_.AddLanguage("Unsaved");
+    WriteIndex("[FileAssociations]\r\npld=CUPL\r\n");
+
+    manager_.Load();
+    EXPECT_THAT(LanguageNames(), ElementsAre("CUPL", "VHDL"));
+    EXPECT_THAT(AssociationTexts(), ElementsAre("pld=CUPL"));
+}
+
+TEST_F(LanguageManagerTest, SaveRewritesTheThreeSectionsAtTheEndAndKeepsOthers)
+{
+    MakeSampleFolder();
+    WriteIndex("[SyntaxSchemes]\r\nOld=/gone/Old.syn\r\n[Other]\r\nkeep=1\r\n[FileAssociations]\r\npld=CUPL\r\n"
+               "vhd=VHDL\r\n");
+    manager_.Load();
+    manager_.SetAssociation("VHDL", "vhdl");
+
+    manager_.Save();
+
+    EXPECT_EQ(Index(), "[Other]\r\nkeep=1\r\n"
+                       "[SyntaxSchemes]\r\nCUPL=" + InFolder("CUPL.syn") + "\r\nVHDL=" + InFolder("VHDL.syn") +
+                       "\r\n"
+                       "[CodeTemplates]\r\nCUPL=" + InFolder("CUPL.tpl") + "\r\nVHDL=\r\n"
+                       "[FileAssociations]\r\npld=CUPL\r\nvhd=VHDL\r\nVHDL=VHDL\r\n");
+}
+
+TEST_F(LanguageManagerTest, AssociationsMatchWithoutRegardToCase)
+{
+    MakeSampleFolder();
+    manager_.Load();
+
+    manager_.SetAssociation("PLD", "vhdl");
+    EXPECT_THAT(AssociationTexts(), ElementsAre("pld=VHDL", "vhd=VHDL"));
+
+    manager_.SetAssociation("abel", "NoSuchLanguage");
+    EXPECT_EQ(manager_.AssociationCount(), 2);
+
+    std::vector<std::string> extensions{"first"};
+    manager_.GetExtensions("Vhdl", extensions);
+    EXPECT_THAT(extensions, ElementsAre("first", "pld", "vhd"));
+
+    manager_.RemoveAssociations("VHDL");
+    EXPECT_EQ(manager_.AssociationCount(), 0);
+}
+
+TEST_F(LanguageManagerTest, ALongAssociationSectionIsReadCompletely)
+{
+    Touch("C.syn");
+    std::string index = "[FileAssociations]\r\n";
+    for (int i = 0; i < 300; ++i)
+        index += "extension" + std::to_string(i) + "=C\r\n";
+    WriteIndex(index);
+
+    manager_.Load();
+
+    ASSERT_EQ(manager_.AssociationCount(), 300);
+    EXPECT_EQ(manager_.Associations(299)->Extension, "extension299");
+}
+
+TEST_F(LanguageManagerTest, SetTemplateFileNeedsAnExistingLanguageWhileSetSyntaxFileAddsOne)
+{
+    manager_.SetTemplateFile("Abel", "/x/Abel.tpl");
+    EXPECT_EQ(manager_.LanguageCount(), 0);
+
+    manager_.SetSyntaxFile("Abel", "/x/Abel.syn");
+    ASSERT_EQ(manager_.LanguageCount(), 1);
+    EXPECT_EQ(manager_.Languages(0)->Name, "Abel");
+    EXPECT_EQ(manager_.Languages(0)->SyntaxFile, "/x/Abel.syn");
+
+    manager_.SetTemplateFile("ABEL", "/x/Abel.tpl");
+    manager_.SetSyntaxFile("abel", "/y/Abel.syn");
+    EXPECT_EQ(manager_.LanguageCount(), 1);
+    EXPECT_EQ(manager_.Languages(0)->TemplateFile, "/x/Abel.tpl");
+    EXPECT_EQ(manager_.Languages(0)->SyntaxFile, "/y/Abel.syn");
+
+    manager_.AddLanguage("aBEL");
+    EXPECT_EQ(manager_.LanguageCount(), 1);
+}
+
+TEST_F(LanguageManagerTest, RenameOntoAnExistingLanguageDoesNothing)
+{
+    MakeSampleFolder();
+    manager_.Load();
+
+    manager_.RenameLanguage("CUPL", "vhdl");
+
+    EXPECT_THAT(LanguageNames(), ElementsAre("CUPL", "VHDL"));
+    EXPECT_TRUE(fs::exists(folder_ / "CUPL.syn"));
+    EXPECT_THAT(AssociationTexts(), ElementsAre("pld=CUPL", "vhd=VHDL"));
+}
+
+TEST_F(LanguageManagerTest, RenameMovesBothFilesAndRepointsAssociations)
+{
+    MakeSampleFolder();
+    manager_.Load();
+
+    manager_.RenameLanguage("cupl", "PLD Compiler");
+
+    EXPECT_THAT(LanguageNames(), ElementsAre("PLD Compiler", "VHDL"));
+    EXPECT_EQ(manager_.Languages(0)->SyntaxFile, InFolder("PLD Compiler.syn"));
+    EXPECT_EQ(manager_.Languages(0)->TemplateFile, InFolder("PLD Compiler.tpl"));
+    EXPECT_EQ(testpaths::readFile(folder_ / "PLD Compiler.syn"), "CUPL.syn");
+    EXPECT_EQ(testpaths::readFile(folder_ / "PLD Compiler.tpl"), "CUPL.tpl");
+    EXPECT_FALSE(fs::exists(folder_ / "CUPL.syn"));
+    EXPECT_FALSE(fs::exists(folder_ / "CUPL.tpl"));
+    EXPECT_THAT(AssociationTexts(), ElementsAre("pld=PLD Compiler", "vhd=VHDL"));
+}
+
+TEST_F(LanguageManagerTest, RenameNeverReplacesAFileOfTheNewName)
+{
+    MakeSampleFolder();
+    manager_.Load();
+    Touch("Abel.syn");
+
+    manager_.RenameLanguage("VHDL", "Abel");
+
+    EXPECT_EQ(testpaths::readFile(folder_ / "Abel.syn"), "Abel.syn");
+    EXPECT_EQ(testpaths::readFile(folder_ / "VHDL.syn"), "VHDL.syn");
+    EXPECT_EQ(manager_.Languages(1)->Name, "Abel");
+}
+
+TEST_F(LanguageManagerTest, DeleteRemovesFilesLanguageAndAssociations)
+{
+    MakeSampleFolder();
+    manager_.Load();
+
+    manager_.DeleteLanguage("cupl");
+
+    EXPECT_THAT(LanguageNames(), ElementsAre("VHDL"));
+    EXPECT_THAT(AssociationTexts(), ElementsAre("vhd=VHDL"));
+    EXPECT_FALSE(fs::exists(folder_ / "CUPL.syn"));
+    EXPECT_FALSE(fs::exists(folder_ / "CUPL.tpl"));
+    EXPECT_TRUE(fs::exists(folder_ / "Other.tpl"));
+}
+
+TEST_F(LanguageManagerTest, FilePathsArePlacedInTheirFolders)
+{
+    manager_.TemplateDirectory = "System/Templates/";
+    EXPECT_EQ(manager_.SyntaxFilePath("New Language"), InFolder("New Language.syn"));
+    EXPECT_EQ(manager_.TemplateFilePath("New Language"), (base_ / "System/Templates/New Language.tpl").string());
+}
+
+// Names that would leave the language folder or could not be read back from
+// the index file.
+class RefusedLanguageNameTest : public LanguageManagerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedLanguageNameTest, NeverReachesTheFileSystem)
+{
+    MakeSampleFolder();
+    manager_.Load();
+    const std::string name = GetParam();
+
+    manager_.AddLanguage(name);
+    manager_.SetSyntaxFile(name, "/x/y.syn");
+    manager_.RenameLanguage("VHDL", name);
+
+    EXPECT_FALSE(IsValidLanguageName(name));
+    EXPECT_THAT(LanguageNames(), ElementsAre("CUPL", "VHDL"));
+    EXPECT_EQ(manager_.SyntaxFilePath(name), "");
+    EXPECT_EQ(manager_.TemplateFilePath(name), "");
+    EXPECT_TRUE(fs::exists(folder_ / "VHDL.syn"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedLanguageNameTest,
+                         ::testing::Values("../Escaped", "..", "sub/VHDL", "sub\\VHDL", "a..b", "", "   ", "[Section]",
+                                           ";comment", "key=value", "line\nbreak"));
+
+TEST_F(LanguageManagerTest, ExtensionsThatCannotBeIndexKeysAreRefused)
+{
+    MakeSampleFolder();
+    manager_.Load();
+    for (const char* extension : {"", " ", "[x", ";x", "a=b", "a\rb"})
+        manager_.SetAssociation(extension, "CUPL");
+    EXPECT_THAT(AssociationTexts(), ElementsAre("pld=CUPL", "vhd=VHDL"));
+}
+
+TEST_F(LanguageManagerTest, TextsAreCutTo255Characters)
+{
+    const std::string longName(300, 'n');
+    const std::string longPath(300, 'p');
+
+    manager_.SetSyntaxFile(longName, longPath);
+    manager_.SetAssociation(std::string(300, 'e'), longName);
+
+    ASSERT_EQ(manager_.LanguageCount(), 1);
+    EXPECT_EQ(manager_.Languages(0)->Name, std::string(255, 'n'));
+    EXPECT_EQ(manager_.Languages(0)->SyntaxFile, std::string(255, 'p'));
+    ASSERT_EQ(manager_.AssociationCount(), 1);
+    EXPECT_EQ(manager_.Associations(0)->Extension, std::string(255, 'e'));
+    EXPECT_EQ(manager_.LanguageOfExtension(std::string(280, 'e')), std::string(255, 'n'));
+}
+
+TEST_F(LanguageManagerTest, ClearEmptiesBothLists)
+{
+    MakeSampleFolder();
+    manager_.Load();
+    manager_.Clear();
+    EXPECT_EQ(manager_.LanguageCount(), 0);
+    EXPECT_EQ(manager_.AssociationCount(), 0);
+}
+
+}  // namespace
