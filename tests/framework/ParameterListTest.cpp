@@ -1,8 +1,10 @@
 #include "framework/ParameterList.h"
+#include "framework/TextUtilities.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,56 @@ TEST(ParameterList, NameComparisonFoldsOnlyASCIILetters)
     EXPECT_TRUE(SameParameterName(" dialog\t", "DIALOG"));
     EXPECT_FALSE(SameParameterName("\xe9t\xe9", "\xc9T\xc9"));
     EXPECT_FALSE(SameParameterName("Mode", "Mod"));
+}
+
+}  // namespace
+
+namespace {
+
+// Random texts over the characters that matter to the format, with a fixed
+// seed: whatever a peer sends, reading and rewriting stay consistent and
+// bounded.
+std::string randomText(std::mt19937& random, size_t maxLength)
+{
+    static const char alphabet[] = {'a', 'B', 'z', ' ', '=', '|', '\t', '\x01', '\xff', '0'};
+    std::uniform_int_distribution<size_t> length(0, maxLength);
+    std::uniform_int_distribution<size_t> pick(0, sizeof alphabet - 1);
+    std::string text(length(random), ' ');
+    for (char& c : text)
+        c = alphabet[pick(random)];
+    return text;
+}
+
+TEST(ParameterRobustness, RandomTextsParseRewriteAndReadBack)
+{
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = randomText(random, 40);
+        TParameterList list;
+        ParseParameters(list, text);
+        TParameterList again;
+        ParseParameters(again, ParametersToText(list));
+        ASSERT_EQ(ParametersToText(again), ParametersToText(list)) << text;
+
+        const std::string name = randomText(random, 4);
+        std::string value = randomText(random, 6);
+        value.erase(std::remove(value.begin(), value.end(), '|'), value.end());
+        std::string rewritten = text;
+        SetParameter(rewritten, name, value);
+        std::string read;
+        const bool blankName = TrimmedView(name).empty() || name.find_first_of("=|") != std::string::npos;
+        if (!blankName) {
+            ASSERT_TRUE(GetParameter(rewritten.c_str(), name, read)) << text << " / " << name;
+            ASSERT_EQ(read, Trim(value)) << text << " / " << name;
+        }
+
+        std::vector<char> buffer(text.size() + 24, '#');
+        const auto capacity = static_cast<int32_t>(std::uniform_int_distribution<size_t>(1, buffer.size() - 8)(random));
+        std::copy_n(text.data(), std::min<size_t>(text.size(), static_cast<size_t>(capacity)), buffer.begin());
+        SetParameter(buffer.data(), capacity, name, value);
+        ASSERT_TRUE(std::all_of(buffer.begin() + capacity, buffer.end(), [](char c) { return c == '#'; }));
+        ASSERT_NE(std::find(buffer.begin(), buffer.begin() + capacity, '\0'), buffer.begin() + capacity);
+    }
 }
 
 }  // namespace
