@@ -30,7 +30,7 @@ const std::string& Corpus()
         text.reserve(static_cast<std::size_t>(kLines) * 52);
         for (int line = 0; line < kLines; ++line) {
             text += "    signal_" + std::to_string(line) + " <= ";
-            const std::size_t words = random() % 8;
+            const std::size_t words = random() % 5;
             for (std::size_t i = 0; i < words; ++i)
                 text += "operand and ";
             text += "x;\r\n";

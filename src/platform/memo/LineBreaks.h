@@ -1,7 +1,33 @@
 #pragma once
 
-#include <cstring>
+#include <algorithm>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace linebreaks_detail {
+
+// The first CR or LF in [from, end), or end. Sixteen bytes at a time where
+// the processor allows, since loading a large file is one long scan.
+inline const char* FindBreakByte(const char* from, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (end - from >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (mask != 0)
+            return from + __builtin_ctz(static_cast<unsigned>(mask));
+        from += 16;
+    }
+#endif
+    return std::find_if(from, end, [](char c) { return c == '\n' || c == '\r'; });
+}
+
+}  // namespace linebreaks_detail
 
 // A line ends at CR LF, at a lone CR or at a lone LF; every other byte, NUL
 // included, is text. Calls onLine(std::string_view) for each of the n + 1
@@ -12,29 +38,12 @@ void SplitLines(std::string_view text, OnLine&& onLine)
 {
     const char* cursor = text.data();
     const char* const end = cursor + text.size();
-    const auto find = [end](const char* from, const char* to, char byte) -> const char* {
-        if (from == to)
-            return nullptr;
-        return static_cast<const char*>(std::memchr(from, byte, static_cast<std::size_t>(to - from)));
-    };
-    // The next LF is looked up only once the cursor has passed it, so that
-    // a text of lone CRs is still split in one pass.
-    const char* lf = find(cursor, end, '\n');
     for (;;) {
-        if (lf && lf < cursor)
-            lf = find(cursor, end, '\n');
-        const char* lineEnd = lf ? lf : end;
-        const char* cr = find(cursor, lineEnd, '\r');
-        if (cr && cr + 1 != lf) {
-            onLine(std::string_view(cursor, static_cast<std::size_t>(cr - cursor)));
-            cursor = cr + 1;
-        } else if (lf) {
-            onLine(std::string_view(cursor, static_cast<std::size_t>((cr ? cr : lf) - cursor)));
-            cursor = lf + 1;
-        } else {
-            onLine(std::string_view(cursor, static_cast<std::size_t>(end - cursor)));
+        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end);
+        onLine(std::string_view(cursor, static_cast<std::size_t>(lineEnd - cursor)));
+        if (lineEnd == end)
             return;
-        }
+        cursor = lineEnd + (*lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n' ? 2 : 1);
     }
 }
 

@@ -33,22 +33,33 @@ LineStore::LineStore()
 
 void LineStore::Load(std::string text)
 {
-    blocks_.clear();
-    free_ = nullptr;
-    freeLength_ = 0;
+    // The old bytes are kept until the new lines are in place, so that a
+    // line too long for a column leaves the store as it was.
+    std::string previous = std::move(adopted_);
     adopted_ = std::move(text);
     std::vector<LineRef> lines;
     std::size_t used = 0;
-    SplitLines(adopted_, [&](std::string_view piece) {
-        char* data = adopted_.data() + (piece.data() - adopted_.data());
-        const uint32_t length = CheckedLength(piece.size());
-        lines.push_back({data, length, length});
-        used += length;
-    });
+    try {
+        // A guess that saves regrowing for typical line lengths; pages
+        // reserved beyond the real count are never touched.
+        lines.reserve(adopted_.size() / 32 + 1);
+        SplitLines(adopted_, [&](std::string_view piece) {
+            char* data = adopted_.data() + (piece.data() - adopted_.data());
+            const uint32_t length = CheckedLength(piece.size());
+            lines.push_back({data, length, length});
+            used += length;
+        });
+    } catch (...) {
+        adopted_ = std::move(previous);
+        throw;
+    }
     // A break at the very end adds no line.
     if (lines.size() > 1 && lines.back().length == 0)
         lines.pop_back();
     lines_.Assign(std::move(lines));
+    blocks_.clear();
+    free_ = nullptr;
+    freeLength_ = 0;
     held_ = adopted_.size();
     wasted_ = held_ - used;
 }

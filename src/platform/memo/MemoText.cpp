@@ -96,12 +96,16 @@ std::size_t MemoText::ByteSize() const
 
 std::string MemoText::SaveToBytes() const
 {
-    std::string bytes;
-    bytes.reserve(ByteSize());
+    std::string bytes(ByteSize(), '\0');
+    char* cursor = bytes.data();
     for (int32_t line = 0; line < LineCount(); ++line) {
-        if (line > 0)
-            bytes += "\r\n";
-        bytes += Line(line);
+        if (line > 0) {
+            *cursor++ = '\r';
+            *cursor++ = '\n';
+        }
+        const std::string_view text = Line(line);
+        std::copy(text.begin(), text.end(), cursor);
+        cursor += text.size();
     }
     return bytes;
 }
