@@ -1,0 +1,23 @@
+#pragma once
+
+#include "OutputBuffer.h"
+#include "StylePalette.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// A whole HTML page: one preformatted block, each run of characters with
+// the same attribute in a span with the style's inline colours and font.
+class THtmlOutput {
+public:
+    THtmlOutput(const TStylePalette& palette, const std::string& title, TOutputBuffer& out);
+    ~THtmlOutput();
+
+    void BeginLine(int32_t, const std::string&) {}
+    void EndLine(int32_t line, const std::string& text, const std::string& attrs);
+
+private:
+    std::array<std::string, 256> openings_;
+    TOutputBuffer& out_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "syntax/SyntaxParser.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Colours a text line by line as the editor does from its first line: each
+// line starts in the end state of the one before. Lines end at CR LF, a lone
+// CR or a lone LF; a line break at the very end opens no further line.
+//
+// The visitor offers BeginLine(index, text), called before the line is
+// coloured (so token events can be placed), and EndLine(index, text, attrs).
+class TLineColourer {
+public:
+    explicit TLineColourer(TSyntaxParser& parser) : parser_(parser) {}
+
+    template <class Visitor>
+    void ColourText(std::string_view text, Visitor& visitor)
+    {
+        uint32_t state = 0;
+        int32_t index = 0;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find_first_of("\r\n", start);
+            if (end == std::string_view::npos) end = text.size();
+            line_.assign(text.data() + start, end - start);
+            attrs_.assign(line_.size(), '\0');
+            visitor.BeginLine(index, line_);
+            state = parser_.ParseLine(line_, state, attrs_);
+            visitor.EndLine(index, line_, attrs_);
+            ++index;
+            start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        }
+    }
+
+private:
+    TSyntaxParser& parser_;
+    std::string line_;
+    std::string attrs_;
+};

@@ -1,0 +1,26 @@
+#include "TokenListOutput.h"
+
+void TTokenListOutput::EndLine(int32_t line, const std::string& text, const std::string&)
+{
+    std::string& out = out_.Text();
+    for (const TTokenPiece& piece : pieces_.Line()) {
+        out += std::to_string(line);
+        out += '\t';
+        out += std::to_string(piece.Start);
+        out += '\t';
+        out += TokenKindName(piece.Kind);
+        out += '\t';
+        out += std::to_string(piece.Attr);
+        out += '\t';
+        for (const char c : std::string_view(text).substr(piece.Start, piece.Length)) {
+            if (c == '\t')
+                out += "\\t";
+            else if (c == '\\')
+                out += "\\\\";
+            else
+                out += c;
+        }
+        out += '\n';
+    }
+    out_.Written();
+}

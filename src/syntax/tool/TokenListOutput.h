@@ -1,0 +1,21 @@
+#pragma once
+
+#include "OutputBuffer.h"
+#include "TokenPieces.h"
+
+#include <cstdint>
+#include <string>
+
+// One line per token piece: line, column, kind, attribute byte and text,
+// separated by tabs; in the text a tab is written \t and a backslash \\.
+class TTokenListOutput {
+public:
+    TTokenListOutput(TSyntaxParser& parser, TOutputBuffer& out) : pieces_(parser), out_(out) {}
+
+    void BeginLine(int32_t, const std::string&) { pieces_.BeginLine(); }
+    void EndLine(int32_t line, const std::string& text, const std::string& attrs);
+
+private:
+    TTokenPieces pieces_;
+    TOutputBuffer& out_;
+};

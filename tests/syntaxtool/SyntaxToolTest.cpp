@@ -1,0 +1,182 @@
+#include "support/TestPaths.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+fs::path fixture(const std::string& name) { return testpaths::sourceDir() / "tests/syntaxtool" / name; }
+
+// Runs the built tool with its output in files of the sandbox.
+RunResult runTool(const std::vector<std::string>& args)
+{
+    const fs::path dir = testpaths::freshDir("run");
+    std::string command = "'" + (testpaths::binDir() / "syntaxtool").string() + "'";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = testpaths::readFile(dir / "out");
+    result.err = testpaths::readFile(dir / "err");
+    return result;
+}
+
+struct Piece {
+    int line;
+    int column;
+    std::string kind;
+    int attr;
+    std::string text;
+};
+
+std::vector<Piece> piecesOf(const std::string& tokens)
+{
+    std::vector<Piece> pieces;
+    std::istringstream lines(tokens);
+    for (std::string line; std::getline(lines, line);) {
+        Piece piece;
+        std::istringstream fields(line);
+        std::string field;
+        std::getline(fields, field, '\t');
+        piece.line = std::stoi(field);
+        std::getline(fields, field, '\t');
+        piece.column = std::stoi(field);
+        std::getline(fields, piece.kind, '\t');
+        std::getline(fields, field, '\t');
+        piece.attr = std::stoi(field);
+        std::getline(fields, piece.text);
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+TEST(SyntaxTool, TokensMatchTheReference)
+{
+    const RunResult result = runTool({"tokens", fixture("Sample.syn"), fixture("Sample.txt")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, testpaths::readFile(fixture("Sample.tokens")));
+}
+
+TEST(SyntaxTool, CountAgreesWithTheTokenPieces)
+{
+    const RunResult result = runTool({"count", fixture("Sample.syn"), fixture("Sample.txt")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::map<std::string, std::pair<int, int>> expected;
+    for (const Piece& piece : piecesOf(testpaths::readFile(fixture("Sample.tokens")))) {
+        ++expected[piece.kind].first;
+        std::string text = piece.text;
+        for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1)) text.erase(at, 1);
+        expected[piece.kind].second += static_cast<int>(text.size());
+    }
+    EXPECT_THAT(result.out, HasSubstr("lines\t7\n"));
+    for (const auto& [kind, totals] : expected)
+        EXPECT_THAT(result.out, HasSubstr("\n" + kind + "\t" + std::to_string(totals.first) + "\t" + std::to_string(totals.second) + "\n"));
+    EXPECT_THAT(result.out, HasSubstr("\nIntNumber\t0\t0\n"));
+}
+
+// An escape sequence only where the attribute changes, plus the final reset.
+TEST(SyntaxTool, AnsiWritesAnEscapeOnlyOnAttributeChange)
+{
+    const RunResult result = runTool({"ansi", fixture("Sample.syn"), fixture("Sample.txt")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    int changes = 0;
+    int last = -1;
+    for (const Piece& piece : piecesOf(testpaths::readFile(fixture("Sample.tokens")))) {
+        if (piece.attr != last) ++changes;
+        last = piece.attr;
+    }
+    int escapes = 0;
+    for (std::size_t at = result.out.find("\x1b["); at != std::string::npos; at = result.out.find("\x1b[", at + 1)) ++escapes;
+    EXPECT_EQ(escapes, changes + 1);
+    EXPECT_THAT(result.out, HasSubstr("\x1b[0;38;2;0;0;0;48;2;255;255;225;1mENTITY"));
+    EXPECT_THAT(result.out, HasSubstr("\x1b[0;38;2;0;128;0;48;2;255;255;255;3m-- a counter\n"));
+}
+
+TEST(SyntaxTool, HtmlGivesEachRunItsInlineStyle)
+{
+    const RunResult result = runTool({"html", fixture("Sample.syn"), fixture("Sample.txt")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("<span style=\"color:#000000;background-color:#ffffe1;font-family:'Courier New',monospace;"
+                                      "font-size:10pt;font-weight:bold\">ENTITY</span>"));
+    EXPECT_THAT(result.out, HasSubstr(">/* open</span>\n\n<span"));
+    EXPECT_THAT(result.out, HasSubstr("</pre>\n</body>\n</html>\n"));
+}
+
+TEST(SyntaxTool, CheckListsBlocksAndStyles)
+{
+    const RunResult result = runTool({"check", fixture("Sample.syn")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("blocks 1\n  block 0: ID 0, parent -1, \"Default\""));
+    EXPECT_THAT(result.out, HasSubstr("1 keyword sets with 7 words"));
+    EXPECT_THAT(result.out, HasSubstr("styles 7\n"));
+    EXPECT_THAT(result.out, HasSubstr("problems 0\n"));
+}
+
+TEST(SyntaxTool, CheckReportsBrokenRules)
+{
+    const fs::path scheme = testpaths::freshDir("rules") / "Rules.syn";
+    testpaths::writeFile(scheme,
+                         "object TPersHolder\r\n"
+                         "  P.SyntaxBlocks = <\r\n"
+                         "    item\r\n      ID = 0\r\n      FIText = 9\r\n    end\r\n"
+                         "    item\r\n      Name = 'A'\r\n      ID = 1\r\n      ParentID = 2\r\n    end\r\n"
+                         "    item\r\n      Name = 'B'\r\n      ID = 2\r\n      ParentID = 1\r\n    end\r\n"
+                         "    item\r\n      Name = 'C'\r\n      ID = 2\r\n      ParentID = 7\r\n    end>\r\n"
+                         "  P.SyntaxVersion = 3\r\n"
+                         "end\r\n");
+    const RunResult result = runTool({"check", scheme});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.out, HasSubstr("FIText uses the style 9, which the scheme lacks"));
+    EXPECT_THAT(result.out, HasSubstr("the parents of block \"A\" form a cycle"));
+    EXPECT_THAT(result.out, HasSubstr("block \"C\" repeats the ID 2"));
+    EXPECT_THAT(result.out, HasSubstr("block \"C\" names the missing parent 7"));
+}
+
+TEST(SyntaxTool, UnreadableSchemeFailsWithTheErrorText)
+{
+    const fs::path scheme = testpaths::freshDir("broken") / "Broken.syn";
+    testpaths::writeFile(scheme, "object TPersHolder\r\n  P.Name = 'open\r\nend\r\n");
+    const RunResult broken = runTool({"check", scheme});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_THAT(broken.err, HasSubstr("Can't read syntax scheme from file \"" + scheme.string() + "\"."));
+    EXPECT_THAT(broken.err, HasSubstr("Line 2: "));
+
+    const RunResult missing = runTool({"tokens", (scheme.parent_path() / "none.syn").string(), fixture("Sample.txt")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_THAT(missing.err, HasSubstr("none.syn"));
+    EXPECT_EQ(missing.out, "");
+}
+
+TEST(SyntaxTool, SaveRewritesTheSchemeUnchanged)
+{
+    const fs::path saved = testpaths::freshDir("save") / "Saved.syn";
+    const RunResult result = runTool({"save", fixture("Sample.syn"), saved});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(testpaths::readFile(saved), testpaths::readFile(fixture("Sample.syn")));
+}
+
+TEST(SyntaxTool, WrongUseShowsTheUsage)
+{
+    const RunResult result = runTool({"colour", "x"});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.err, HasSubstr("usage: syntaxtool"));
+}
+
+}  // namespace
