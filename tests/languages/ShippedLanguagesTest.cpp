@@ -74,6 +74,18 @@ TEST(ShippedLanguages, EveryTemplateFileBelongsToASchemeAndEveryAssociationToALa
     EXPECT_GE(associations, 17);
 }
 
+TEST(ShippedLanguages, EveryExampleFileHasALanguage)
+{
+    const std::string index = testpaths::readFile(ShippedFolder() / "Languages.ini");
+    int examples = 0;
+    for (const auto& entry : fs::directory_iterator(testpaths::sourceDir() / "examples")) {
+        const std::string extension = entry.path().extension().string().substr(1);
+        EXPECT_NE(index.find("\n" + extension + "="), std::string::npos) << entry.path();
+        ++examples;
+    }
+    EXPECT_GE(examples, 8);
+}
+
 // The style IDs every shipped scheme uses for the same kind of element.
 enum TShippedStyle : uint8_t {
     Text = 1,
