@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,16 @@ TStep WriteSec(const char* section, std::string lines)
 {
     return [=](const fs::path& file) {
         return WriteResult(WritePrivateProfileSectionA(section, lines.c_str(), file.c_str()));
+    };
+}
+
+// The last error since the previous Error step.
+TStep Error()
+{
+    return [](const fs::path&) {
+        const uint32_t code = GetLastError();
+        SetLastError(ERROR_SUCCESS);
+        return "error " + std::to_string(code);
     };
 }
 
@@ -261,8 +272,10 @@ const std::vector<TProfileCase> Cases = {
      {Get("section1", "", "default  "), Get("", "name1", "one two  "), Get("section1", "", nullptr),
       Get("section1", "x", " in\tner ")},
      "7 default | 7 one two | 0  | 7  in\tner"},
-    {"MissingFile", std::nullopt, {Get("section1", "name1", "default"), Names(10), Get("section1", nullptr, "")},
-     "7 default | 0 \0\f | 0 \0\f"s},
+    {"MissingFile", std::nullopt,
+     {Error(), Get("section1", "name1", "default"), Error(), Names(10), Get("section1", nullptr, "default")},
+     "error 0 | 7 default | error 2 | 0 \0\f | 0 \0\f"s},
+    {"KeyListOfMissingSectionIsEmpty", F1, {Get("notasection", nullptr, "default")}, "0 \0\f"s},
     {"EmptyValueIsNotDefault", F3, {Get("s", "name2", "def"), Get("s", "name3", "def")}, "0  | 3 def"},
     {"CommentsAndHash", "[s]\r\n; note=x\r\n;k2=y\r\nk=v ; tail\r\n#h=1\r\n",
      {Get("s", nullptr, ""), Get("s", "k", ""), Get("s", "#h", ""), Get("s", "; note", "d")},
@@ -384,6 +397,8 @@ const std::vector<TProfileCase> Cases = {
      "3 123 | replaced | 3 124 | removed | 3 421"},
     {"BareFileNameInApplicationData", std::nullopt, {BareNameWrite()}, "TRUE in config"},
 };
+
+void PrintTo(const TProfileCase& c, std::ostream* out) { *out << c.name; }
 
 class ProfileCases : public testing::TestWithParam<TProfileCase> {};
 

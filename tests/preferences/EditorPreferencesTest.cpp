@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -193,6 +194,11 @@ struct TBooleanCase {
     bool expected;
 };
 
+void PrintTo(const TBooleanCase& c, std::ostream* out)
+{
+    *out << (c.stored ? c.stored : "(no key)") << " over " << c.current;
+}
+
 class BooleanReading : public PreferencesFile, public testing::WithParamInterface<TBooleanCase> {};
 
 TEST_P(BooleanReading, InsertModeReadsAsExpected)
@@ -255,6 +261,8 @@ struct TNumberCase {
     const char* stored;
     int32_t windowColor;  // what WindowColor (15 before) reads as
 };
+
+void PrintTo(const TNumberCase& c, std::ostream* out) { *out << c.stored; }
 
 class IntegerReading : public PreferencesFile, public testing::WithParamInterface<TNumberCase> {};
 
