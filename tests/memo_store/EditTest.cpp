@@ -92,6 +92,20 @@ TEST(EditPositionsTest, RefusesLinesOutsideTheText)
     EXPECT_EQ(text.SaveToBytes(), "a\r\nb");
 }
 
+// Text handed to an edit may be a view of the store's own lines, which the
+// edit itself overwrites.
+TEST(EditPositionsTest, TakesTextViewingItsOwnLines)
+{
+    MemoText text;
+    text.LoadFromBytes("abcdef\nsecond");
+    ASSERT_TRUE(text.ReplaceLine(0, text.Line(0).substr(2)));
+    EXPECT_EQ(text.Line(0), "cdef");
+    ASSERT_TRUE(text.InsertText({1, 0}, text.Line(1)));
+    EXPECT_EQ(text.Line(1), "secondsecond");
+    ASSERT_TRUE(text.SetText(text.Line(1)));
+    EXPECT_EQ(text.SaveToBytes(), "secondsecond");
+}
+
 TEST(ReadOnlyTest, RefusesEveryChangeAndKeepsTheText)
 {
     MemoText text;

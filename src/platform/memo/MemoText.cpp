@@ -172,10 +172,11 @@ bool MemoText::ReplaceLine(int32_t line, std::string_view text)
         return false;
     if (Line(line) == text)
         return true;
+    const std::string replacement(text);  // text may view the line itself
     StateEvents::Operation operation(events_);
     BeginUndoStep();
     DeleteText({line, 0}, {line, LineLength(line)});
-    InsertText({line, 0}, text);
+    InsertText({line, 0}, replacement);
     EndUndoStep();
     return true;
 }
@@ -211,10 +212,11 @@ bool MemoText::SetText(std::string_view text)
 {
     if (readOnly_)
         return false;
+    const std::string replacement(text);  // text may view the old lines
     StateEvents::Operation operation(events_);
     BeginUndoStep();
     DeleteText({0, 0}, EndPosition());
-    InsertText({0, 0}, text);
+    InsertText({0, 0}, replacement);
     EndUndoStep();
     return true;
 }

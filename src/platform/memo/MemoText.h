@@ -25,6 +25,7 @@ struct TextChange {
     TextPosition end;
 };
 
+// Told after each primitive change; it must not change the text itself.
 class TextChangeListener {
 public:
     virtual void TextChanged(const TextChange& change) = 0;
@@ -78,6 +79,7 @@ public:
     bool InsertText(TextPosition at, std::string_view text, TextPosition* end = nullptr);
     // Deletes from one position to the other (either order; clipped).
     bool DeleteText(TextPosition from, TextPosition to);
+    // Text given to an edit may view this store's own lines.
     bool ReplaceLine(int32_t line, std::string_view text);
     // Inserts one line before line (LineCount() appends).
     bool InsertLine(int32_t line, std::string_view text);
