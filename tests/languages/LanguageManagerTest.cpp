@@ -370,6 +370,50 @@ TEST_F(LanguageManagerTest, TextsAreCutTo255Characters)
     EXPECT_EQ(manager_.LanguageOfExtension(std::string(280, 'e')), std::string(255, 'n'));
 }
 
+TEST_F(LanguageManagerTest, ShippedInstallationTreeGivesEveryLanguageItsExtensions)
+{
+    fs::remove_all(folder_);
+    fs::copy(testpaths::binDir() / "System" / "Languages", folder_, fs::copy_options::recursive);
+    manager_.Load();
+
+    EXPECT_EQ(manager_.LanguageCount(), 12);
+    EXPECT_EQ(manager_.LanguageOfExtension("VHD"), "VHDL");
+    EXPECT_EQ(manager_.LanguageOfExtension("hpp"), "C++");
+    EXPECT_EQ(manager_.LanguageOfExtension("cir"), "SPICE Circuit");
+    EXPECT_EQ(manager_.SyntaxFileOf("Plain Text"), InFolder("Plain Text.syn"));
+    EXPECT_EQ(manager_.TemplateFileOf("Verilog"), InFolder("Verilog.tpl"));
+    std::vector<std::string> extensions;
+    manager_.GetExtensions("C", extensions);
+    EXPECT_THAT(extensions, ElementsAre("c", "h"));
+
+    manager_.RenameLanguage("Verilog", "Verilog 2005");
+    manager_.Save();
+    TLanguageManager other;
+    other.SyntaxDirectory = other.TemplateDirectory = "System/Languages/";
+    other.SyntaxFileExtension = "syn";
+    other.TemplateFileExtension = "tpl";
+    other.IniFileName = "Languages.ini";
+    other.Load();
+    EXPECT_EQ(other.LanguageOfExtension("v"), "Verilog 2005");
+    EXPECT_EQ(other.TemplateFileOf("Verilog 2005"), InFolder("Verilog 2005.tpl"));
+    EXPECT_FALSE(other.LanguageExists("Verilog"));
+}
+
+TEST_F(LanguageManagerTest, WithoutTheHostsFolderFunctionNoFileIsTouched)
+{
+    MakeSampleFolder();
+    HostEntryPoints().ExtractFileDirFromPath = nullptr;
+    const std::string index = Index();
+
+    manager_.Load();
+    manager_.SetSyntaxFile("C", "/x/C.syn");
+    manager_.Save();
+
+    EXPECT_EQ(manager_.LanguageCount(), 1);
+    EXPECT_EQ(manager_.SyntaxFilePath("C"), "");
+    EXPECT_EQ(Index(), index);
+}
+
 TEST_F(LanguageManagerTest, ClearEmptiesBothLists)
 {
     MakeSampleFolder();
