@@ -136,7 +136,7 @@ TextPosition TMemoSource::Limited(TextPosition position, Reach reach) const
         position.line = std::min(position.line, text_.LineCount() - 1);
     position.column = std::max(position.column, 0);
     if (reach != Reach::PastLineEnd && HasOption(soLimitEOL))
-        position.column = std::min(position.column, static_cast<int32_t>(LineText(position.line).size()));
+        position.column = std::min(position.column, LengthOf(position.line));
     return position;
 }
 
@@ -204,13 +204,13 @@ TextPosition TMemoSource::LeftOf(TextPosition position) const
     if (position.column > 0)
         return {position.line, position.column - 1};
     if (HasOption(soLimitEOL) && position.line > 0)
-        return {position.line - 1, static_cast<int32_t>(LineText(position.line - 1).size())};
+        return {position.line - 1, LengthOf(position.line - 1)};
     return position;
 }
 
 TextPosition TMemoSource::RightOf(TextPosition position) const
 {
-    const auto length = static_cast<int32_t>(LineText(position.line).size());
+    const auto length = LengthOf(position.line);
     if (!HasOption(soLimitEOL) || position.column < length)
         return {position.line, position.column + 1};
     if (position.line + 1 < text_.LineCount())
@@ -223,7 +223,7 @@ TextPosition TMemoSource::WordLeftOf(TextPosition position) const
     const std::string text(LineText(position.line));
     const int32_t column = std::min(position.column, static_cast<int32_t>(text.size()));
     if (column == 0 && position.line > 0)
-        return {position.line - 1, static_cast<int32_t>(LineText(position.line - 1).size())};
+        return {position.line - 1, LengthOf(position.line - 1)};
     return {position.line, words_.PreviousWordStart(text, column)};
 }
 
@@ -268,7 +268,7 @@ TextPosition TMemoSource::Target(TCaretMove move)
     case TCaretMove::LineBegin:
         return {from.line, 0};
     case TCaretMove::LineEnd:
-        return {from.line, static_cast<int32_t>(LineText(from.line).size())};
+        return {from.line, LengthOf(from.line)};
     case TCaretMove::FileBegin:
         return {0, 0};
     case TCaretMove::FileEnd:
@@ -377,7 +377,7 @@ void TMemoSource::SelectLine()
     if (line + 1 < text_.LineCount())
         Select({line, 0}, {line + 1, 0});
     else
-        Select({line, 0}, {line, static_cast<int32_t>(LineText(line).size())});
+        Select({line, 0}, {line, LengthOf(line)});
 }
 
 void TMemoSource::SelectWord()
@@ -395,6 +395,11 @@ std::string_view TMemoSource::LineText(int32_t line) const
     return text_.IsValidLine(line) ? text_.Line(line) : std::string_view();
 }
 
+int32_t TMemoSource::LengthOf(int32_t line) const
+{
+    return static_cast<int32_t>(LineText(line).size());
+}
+
 int32_t TMemoSource::IndentLength(int32_t line) const
 {
     const std::string_view text = LineText(line);
@@ -404,7 +409,7 @@ int32_t TMemoSource::IndentLength(int32_t line) const
 
 bool TMemoSource::IsBlankLine(int32_t line) const
 {
-    return IndentLength(line) == static_cast<int32_t>(LineText(line).size());
+    return IndentLength(line) == LengthOf(line);
 }
 
 bool TMemoSource::ReplacesSelection() const
@@ -436,7 +441,7 @@ void TMemoSource::DeleteSelection()
 
 void TMemoSource::DeleteSpan(TextPosition from, TextPosition to)
 {
-    const auto length = static_cast<int32_t>(LineText(from.line).size());
+    const auto length = LengthOf(from.line);
     if (to.line > from.line && from.column > length)
         text_.InsertText({from.line, length}, Blanks(from.column - length));
     text_.DeleteText(from, to);
@@ -480,7 +485,7 @@ void TMemoSource::DeleteCharacter()
         return DeleteSelection();
     DropSelectionUnlessPersistent();
     const TextPosition at = caret_;
-    if (at.column < static_cast<int32_t>(LineText(at.line).size()))
+    if (at.column < LengthOf(at.line))
         DeleteSpan(at, {at.line, at.column + 1});
     else if (at.line + 1 < text_.LineCount())
         DeleteSpan(at, {at.line + 1, 0});
@@ -501,7 +506,7 @@ void TMemoSource::DeleteCharacterToLeft()
     if (at.column == 0) {
         if (at.line == 0)
             return;
-        const TextPosition joint{at.line - 1, static_cast<int32_t>(LineText(at.line - 1).size())};
+        const TextPosition joint{at.line - 1, LengthOf(at.line - 1)};
         if (text_.IsValidLine(at.line))
             text_.DeleteText(joint, at);
         return PlaceCaret(joint, Reach::PastFileEnd);
@@ -549,7 +554,7 @@ void TMemoSource::DeleteLine()
     EditScope edit(*this, ukSingle);
     DropSelectionUnlessPersistent();
     if (line == text_.LineCount() - 1)
-        text_.DeleteText({line, 0}, {line, text_.LineLength(line)});
+        text_.DeleteText({line, 0}, {line, LengthOf(line)});
     else
         text_.DeleteLines(line, 1);
     PlaceCaret({line, 0});
@@ -561,7 +566,7 @@ void TMemoSource::DeleteToEndOfLine()
         return;
     EditScope edit(*this, ukSingle);
     DropSelectionUnlessPersistent();
-    const auto length = static_cast<int32_t>(LineText(caret_.line).size());
+    const auto length = LengthOf(caret_.line);
     if (caret_.column < length)
         text_.DeleteText(caret_, {caret_.line, length});
 }
@@ -598,7 +603,7 @@ void TMemoSource::InsertChar(char c)
     if (ReplacesSelection())
         DeleteSelection();
     DropSelectionUnlessPersistent();
-    if (!InsertMode() && caret_.column < static_cast<int32_t>(LineText(caret_.line).size()))
+    if (!InsertMode() && caret_.column < LengthOf(caret_.line))
         text_.DeleteText(caret_, {caret_.line, caret_.column + 1});
     InsertAtCaret(std::string_view(&c, 1));
 }
@@ -670,6 +675,8 @@ void TMemoSource::ForEachSelectedLine(const auto& edit)
 {
     const int32_t first = selection_.FirstLine();
     const int32_t last = std::min(selection_.LastLine(), text_.LineCount() - 1);
+    if (first > last)
+        return;
     for (int32_t line = first; line <= last; ++line)
         edit(line);
     ReselectLines(first, last);
@@ -816,7 +823,7 @@ void TMemoSource::ChangeCase(bool upper, bool wholeSelection)
         const bool block = selection_.Type() == stColumn;
         for (int32_t line = start.line; line <= end.line; ++line) {
             const int32_t from = block || line == start.line ? start.column : 0;
-            const int32_t to = block || line == end.line ? end.column : text_.LineLength(line);
+            const int32_t to = block || line == end.line ? end.column : LengthOf(line);
             ConvertCase(line, from, to, upper);
         }
     }

@@ -192,7 +192,9 @@ private:
     TSelectionType AllowedType(TSelectionType type) const;
 
     // Text helpers.
+    // Empty for lines beyond the text.
     std::string_view LineText(int32_t line) const;
+    int32_t LengthOf(int32_t line) const;
     int32_t IndentLength(int32_t line) const;
     bool IsBlankLine(int32_t line) const;
     bool ReplacesSelection() const;
