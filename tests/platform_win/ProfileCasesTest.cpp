@@ -155,6 +155,11 @@ TStep Replace(std::string bytes)
     };
 }
 
+TStep MakeFolder()
+{
+    return [](const fs::path& file) { return fs::create_directory(file) ? "folder" : "no folder"; };
+}
+
 TStep Remove()
 {
     return [](const fs::path& file) { return fs::remove(file) ? "removed" : "not removed"; };
@@ -395,6 +400,9 @@ const std::vector<TProfileCase> Cases = {
      {Get("Test", "ProfileInt", ""), Replace("[Test]\nProfileInt=124\n"), Get("Test", "ProfileInt", ""), Remove(),
       Get("Test", "ProfileInt", "421")},
      "3 123 | replaced | 3 124 | removed | 3 421"},
+    {"FolderInsteadOfFile", std::nullopt,
+     {MakeFolder(), Get("s", "k", "d"), Write("s", "k", "v"), Write("s", nullptr, nullptr)},
+     "folder | 1 d | FALSE 5 | FALSE 5"},
     {"BareFileNameInApplicationData", std::nullopt, {BareNameWrite()}, "TRUE in config"},
 };
 

@@ -53,7 +53,8 @@ TFileReadResult ReadWholeFile(const std::string& path, std::string& bytes)
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found)
         return TFileReadResult::Missing;
-    if (error || fs::is_directory(status))
+    // Only regular files: a folder cannot be read and a pipe would block.
+    if (error || !fs::is_regular_file(status))
         return TFileReadResult::Failed;
     std::ifstream in(path, std::ios::binary);
     if (!in)

@@ -9,7 +9,7 @@
 enum class TFileReadResult { Read, Missing, Failed };
 
 // Reads every byte of `path` into `bytes`; Missing when there is no such
-// file, Failed when it exists but cannot be read (a folder, no permission).
+// file, Failed when it exists but is no regular file or cannot be read.
 TFileReadResult ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Replaces the file's content by `bytes`: writes a temporary file beside it
