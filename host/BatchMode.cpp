@@ -1,0 +1,56 @@
+#include "BatchMode.h"
+
+#include "framework/ParameterList.h"
+
+#include <vector>
+
+namespace {
+
+const char* yesNo(int32_t flag)
+{
+    return FromHostBool(flag) ? "yes" : "no";
+}
+
+}  // namespace
+
+int TBatchMode::listProcesses()
+{
+    THostClient& client = session_.client();
+    const auto view = TInterfacePtr<IServerDocumentView>::adopt(client.GetCurrentView());
+    for (const auto& description : session_.descriptions()) {
+        const auto module = client.findModule(description.name());
+        ICommandLauncher* launcher = module->GetCommandLauncher();
+        for (const auto& process : description.processes()) {
+            int32_t enabled = HostFalse, checked = HostFalse, visible = HostFalse;
+            char text1[CommandStateTextCapacity] = {}, text2[CommandStateTextCapacity] = {};
+            launcher->GetCommandState(process.c_str(), "", view.get(), enabled, checked, visible, text1, text2);
+            out_ << description.name() << ':' << process << " enabled=" << yesNo(enabled)
+                 << " checked=" << yesNo(checked) << " visible=" << yesNo(visible) << '\n';
+        }
+    }
+    return Done;
+}
+
+int TBatchMode::run(const std::string& process, const std::string& parameters)
+{
+    const auto known = session_.knownProcess(process);
+    if (!known) {
+        err_ << "texthost: unknown process \"" << process << "\" (expected Server:Name, see --list-processes)\n";
+        return UnknownRequest;
+    }
+    if (parameters.size() >= static_cast<std::size_t>(HostParameterCapacity)) {
+        err_ << "texthost: parameters longer than " << HostParameterCapacity - 1 << " characters\n";
+        return UnknownRequest;
+    }
+    std::vector<char> buffer(HostParameterCapacity, '\0');
+    CopyToBuffer(parameters, buffer.data(), HostParameterCapacity);
+    THostClient& client = session_.client();
+    const auto view = TInterfacePtr<IServerDocumentView>::adopt(client.GetCurrentView());
+    const int32_t result = client.RunProcess(known->c_str(), buffer.data(), HostParameterCapacity, view.get());
+    out_ << buffer.data() << '\n';
+    if (result == 0) {
+        err_ << "texthost: " << *known << " did not run\n";
+        return NotRun;
+    }
+    return Done;
+}

@@ -1,0 +1,248 @@
+#include "HostClient.h"
+
+#include "HostPaths.h"
+#include "framework/ParameterList.h"
+#include "framework/TextUtilities.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::string_view ClientPrefix = "Client";
+constexpr std::string_view ClientProcesses[] = {"RunCommonDialog", "RunHelpTopic"};
+
+// "Prefix:Name" split at its first colon; no colon gives no prefix.
+std::pair<std::string, std::string> splitProcessName(const char* name)
+{
+    const std::string text = name ? name : "";
+    const auto colon = text.find(':');
+    if (colon == std::string::npos)
+        return {{}, text};
+    return {text.substr(0, colon), text.substr(colon + 1)};
+}
+
+// Documents get their kind from the file's extension; servers that treat
+// every kind alike only store it.
+std::string documentKindOf(const std::string& file)
+{
+    std::string kind = hostpaths::extensionOf(file);
+    if (kind.empty())
+        return "TEXT";
+    kind.erase(0, 1);
+    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return std::toupper(c); });
+    return kind;
+}
+
+}  // namespace
+
+THostClient::THostClient(THostDialogs& dialogs) : dialogs_(dialogs), guiManager_(*this) {}
+
+THostClient::~THostClient()
+{
+    currentView_.reset();
+    documents_.clear();
+}
+
+void THostClient::addModule(IServerModule* module, const std::string& libraryFile)
+{
+    servers_.push_back({TInterfacePtr<IServerModule>::share(module), module->GetModuleName(), libraryFile});
+}
+
+void THostClient::removeModule(IServerModule* module)
+{
+    releaseDocumentsOf(module);
+    std::erase_if(servers_, [module](const TServerEntry& server) { return server.Module.get() == module; });
+}
+
+void THostClient::releaseDocumentsOf(IServerModule* module)
+{
+    const auto ownedByModule = [module](const TInterfacePtr<IServerDocument>& document) {
+        return TInterfacePtr<IServerModule>::adopt(document->GetModule()).get() == module;
+    };
+    if (currentView_) {
+        const auto owner = TInterfacePtr<IServerDocument>::adopt(currentView_->GetOwnerDocument());
+        if (owner && ownedByModule(owner))
+            currentView_.reset();
+    }
+    for (const auto& document : documents_)
+        if (ownedByModule(document))
+            module->DestroyDocument(document.get());
+    std::erase_if(documents_, ownedByModule);
+}
+
+const THostClient::TServerEntry* THostClient::findServer(const std::string& name) const
+{
+    const auto found = std::find_if(servers_.begin(), servers_.end(),
+                                    [&name](const TServerEntry& server) { return TextEquals(server.Name, name); });
+    return found == servers_.end() ? nullptr : &*found;
+}
+
+TInterfacePtr<IServerModule> THostClient::findModule(const std::string& name) const
+{
+    const TServerEntry* server = findServer(name);
+    return server ? server->Module : nullptr;
+}
+
+std::string THostClient::editorName() const
+{
+    return servers_.empty() ? std::string() : servers_.front().Name;
+}
+
+void THostClient::setCurrentView(IServerDocumentView* view)
+{
+    currentView_ = TInterfacePtr<IServerDocumentView>::share(view);
+}
+
+HRESULT THostClient::QueryInterface(const TGUID& iid, void** object)
+{
+    if (iid == IUnknown::IID || iid == IClient::IID)
+        *object = static_cast<IClient*>(this);
+    else if (iid == IProcessLauncher::IID)
+        *object = static_cast<IProcessLauncher*>(this);
+    else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+void THostClient::BroadcastNotification(INotification* notification)
+{
+    // A module may load or drop documents while it handles the notice.
+    const std::vector<TServerEntry> receivers = servers_;
+    for (const auto& server : receivers)
+        server.Module->ReceiveNotification(notification);
+}
+
+IServerDocumentView* THostClient::GetCurrentView()
+{
+    return TInterfacePtr<IServerDocumentView>(currentView_).detach();
+}
+
+IGUIManager* THostClient::GetGUIManager()
+{
+    return TInterfacePtr<IGUIManager>::share(&guiManager_).detach();
+}
+
+IServerDocument* THostClient::OpenDocument(const char* editor, const char* file)
+{
+    const TServerEntry* server = findServer(editor ? editor : "");
+    if (!server || !file || !*file)
+        return nullptr;
+    auto document = TInterfacePtr<IServerDocument>::adopt(server->Module->CreateDocument(documentKindOf(file).c_str(), file));
+    if (!document)
+        return nullptr;
+    document->LoadFromFile();
+    documents_.push_back(document);
+    return document.detach();
+}
+
+void THostClient::ShowDocument(IServerDocument* document)
+{
+    if (!document)
+        return;
+    for (int32_t index = 0; index < document->GetViewCount(); ++index) {
+        const auto view = TInterfacePtr<IServerDocumentView>::adopt(document->GetView(index));
+        if (view && !FromHostBool(view->IsPanel())) {
+            setCurrentView(view.get());
+            return;
+        }
+    }
+}
+
+const char* THostClient::GetProcessServerFile(const char* process)
+{
+    const TServerEntry* server = findServer(splitProcessName(process).first);
+    return server ? server->LibraryFile.c_str() : "";
+}
+
+int32_t THostClient::RunProcess(const char* name, char* parameters, int32_t capacity, IServerDocumentView* view)
+{
+    const auto [prefix, process] = splitProcessName(name);
+    if (TextEquals(prefix, ClientPrefix))
+        return runClientProcess(process, parameters, capacity);
+    const TServerEntry* server = findServer(prefix);
+    if (!server || process.empty())
+        return 0;
+    // The entry may go while the process runs (a server can unload itself).
+    const TServerEntry running = *server;
+    return launch(running, process.c_str(), parameters, capacity, view);
+}
+
+int32_t THostClient::launch(const TServerEntry& server, const char* process, char* parameters, int32_t capacity,
+                            IServerDocumentView* view)
+{
+    char empty[1] = {'\0'};
+    if (!parameters || capacity <= 0) {
+        parameters = empty;
+        capacity = sizeof empty;
+    }
+    IProcessControl* control = server.Module->GetProcessControl();
+    if (control)
+        control->IncrementProcessDepth(static_cast<IClient*>(this), 1);
+    const int32_t result = server.Module->GetCommandLauncher()->LaunchCommand(process, parameters, capacity, view);
+    if (control)
+        control->DecrementProcessDepth(static_cast<IClient*>(this), 1);
+    return result;
+}
+
+std::optional<std::string> THostClient::clientProcess(const std::string& prefix, const std::string& bareName)
+{
+    if (!TextEquals(prefix, ClientPrefix))
+        return std::nullopt;
+    for (const std::string_view process : ClientProcesses)
+        if (TextEquals(process, bareName))
+            return std::string(ClientPrefix) + ":" + std::string(process);
+    return std::nullopt;
+}
+
+int32_t THostClient::runClientProcess(const std::string& process, char* parameters, int32_t capacity)
+{
+    if (TextEquals(process, "RunCommonDialog"))
+        return runCommonDialog(parameters, capacity);
+    if (TextEquals(process, "RunHelpTopic"))
+        return runHelpTopic(parameters, capacity);
+    return 0;
+}
+
+int32_t THostClient::runHelpTopic(char* parameters, int32_t capacity)
+{
+    std::string topic;
+    GetParameter(parameters, "Topic", topic);
+    dialogs_.showHelpTopic(topic);
+    return HostTrue;
+}
+
+int32_t THostClient::runCommonDialog(char* parameters, int32_t capacity)
+{
+    TParameterList request;
+    ParseParameters(request, parameters ? parameters : "");
+    const auto valueOf = [&request](std::string_view name) {
+        const TParameter* parameter = request.Find(name);
+        return parameter ? Trim(parameter->Value) : std::string();
+    };
+    const std::string dialog = valueOf("Dialog");
+    if (TextEquals(dialog, "FileOpenSave")) {
+        THostDialogs::TFileRequest fileRequest;
+        fileRequest.Save = valueOf("Mode") == "1";
+        fileRequest.Prompt = valueOf("Prompt");
+        fileRequest.DocumentType = valueOf("DocumentType");
+        for (int index = 1; request.Find("FileType" + std::to_string(index)); ++index)
+            fileRequest.FileTypes.push_back(valueOf("FileType" + std::to_string(index)));
+        const auto path = dialogs_.chooseFile(fileRequest);
+        SetParameter(parameters, capacity, "Result", path ? "True" : "False");
+        if (path)
+            SetParameter(parameters, capacity, "Path", *path);
+        return HostTrue;
+    }
+    if (TextEquals(dialog, "Color")) {
+        const auto chosen = dialogs_.chooseColor(static_cast<uint32_t>(std::strtoul(valueOf("Color").c_str(), nullptr, 10)));
+        SetParameter(parameters, capacity, "Result", chosen ? "True" : "False");
+        if (chosen)
+            SetParameter(parameters, capacity, "Color", std::to_string(*chosen));
+        return HostTrue;
+    }
+    return 0;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "HostDialogs.h"
+#include "HostGUIManager.h"
+#include "framework/InterfacePtr.h"
+#include "framework/Interfaces.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The buffer the host gives the processes it starts itself (keys, menus,
+// batch runs).
+constexpr int32_t HostParameterCapacity = 4096;
+
+// The host side of the plug-in contract: the IClient every server is given,
+// and the IProcessLauncher that runs prefixed processes. A process
+// "Prefix:Name" goes to the loaded module named Prefix (case ignored) as
+// LaunchCommand(Name); "Client:..." processes are the host's own. The host
+// owns this object; reference counts do not govern its life.
+class THostClient final : public IClient, public IProcessLauncher {
+public:
+    explicit THostClient(THostDialogs& dialogs);
+    THostClient(const THostClient&) = delete;
+    THostClient& operator=(const THostClient&) = delete;
+    ~THostClient();
+
+    // A module the host loaded from `libraryFile`; the host holds it.
+    void addModule(IServerModule* module, const std::string& libraryFile);
+    // Releases the module; its documents go with it.
+    void removeModule(IServerModule* module);
+    TInterfacePtr<IServerModule> findModule(const std::string& name) const;
+    // The module serving files: the first one loaded, or empty.
+    std::string editorName() const;
+
+    void setCurrentView(IServerDocumentView* view);
+    void setMainWindowHandle(TWindowHandle handle) { mainWindow_ = handle; }
+    THostGUIManager& guiManager() { return guiManager_; }
+    const std::vector<TInterfacePtr<IServerDocument>>& openDocuments() const { return documents_; }
+
+    // The host's own processes ("Client:RunCommonDialog", "Client:RunHelpTopic"):
+    // the full name as the host spells it, or nothing.
+    static std::optional<std::string> clientProcess(const std::string& prefix, const std::string& bareName);
+
+    HRESULT QueryInterface(const TGUID& iid, void** object) override;
+    int32_t AddRef() override { return ++references_; }
+    int32_t Release() override { return --references_; }
+
+    void BroadcastNotification(INotification* notification) override;
+    TWindowHandle GetHelpOwnerWindow() override { return mainWindow_; }
+    IServerDocumentView* GetCurrentView() override;
+    TWindowHandle GetMainWindowHandle() override { return mainWindow_; }
+    IGUIManager* GetGUIManager() override;
+    IServerDocument* OpenDocument(const char* editor, const char* file) override;
+    void ShowDocument(IServerDocument* document) override;
+    const char* GetProcessServerFile(const char* process) override;
+
+    int32_t RunProcess(const char* name, char* parameters, int32_t capacity, IServerDocumentView* view) override;
+
+private:
+    struct TServerEntry {
+        TInterfacePtr<IServerModule> Module;
+        std::string Name;
+        std::string LibraryFile;
+    };
+
+    const TServerEntry* findServer(const std::string& name) const;
+    int32_t launch(const TServerEntry& server, const char* process, char* parameters, int32_t capacity,
+                   IServerDocumentView* view);
+    int32_t runClientProcess(const std::string& process, char* parameters, int32_t capacity);
+    int32_t runCommonDialog(char* parameters, int32_t capacity);
+    int32_t runHelpTopic(char* parameters, int32_t capacity);
+    void releaseDocumentsOf(IServerModule* module);
+
+    THostDialogs& dialogs_;
+    THostGUIManager guiManager_;
+    std::vector<TServerEntry> servers_;
+    std::vector<TInterfacePtr<IServerDocument>> documents_;
+    TInterfacePtr<IServerDocumentView> currentView_;
+    TWindowHandle mainWindow_ = 0;
+    int32_t references_ = 1;
+};

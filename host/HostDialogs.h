@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the host asks its user on behalf of a server: the seam behind the
+// host processes "Client:RunCommonDialog" and "Client:RunHelpTopic". The
+// windowed host answers with real dialogs, batch mode and tests with their
+// own answers.
+class THostDialogs {
+public:
+    struct TFileRequest {
+        bool Save = false;
+        std::string Prompt;
+        std::string DocumentType;
+        std::vector<std::string> FileTypes;   // "FileType1", "FileType2", ... in order
+    };
+
+    virtual ~THostDialogs() = default;
+
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> chooseFile(const TFileRequest& request) = 0;
+    // The chosen colour (a Windows colour value), or nothing when cancelled.
+    virtual std::optional<uint32_t> chooseColor(uint32_t initial) = 0;
+    virtual void showHelpTopic(const std::string& topic) = 0;
+};

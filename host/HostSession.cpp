@@ -1,0 +1,56 @@
+#include "HostSession.h"
+
+#include "HostApi.h"
+#include "HostPaths.h"
+#include "framework/TextUtilities.h"
+
+THostSession::THostSession(THostDialogs& dialogs) : client_(dialogs)
+{
+    InstallHostApiClient(&client_);
+}
+
+THostSession::~THostSession()
+{
+    unloadServers();
+    InstallHostApiClient(nullptr);
+}
+
+bool THostSession::loadServer(const std::string& descriptionPath, std::string& error)
+{
+    auto description = TServerDescription::read(descriptionPath, error);
+    if (!description)
+        return false;
+    if (description->library().empty()) {
+        error = descriptionPath + ": no library named";
+        return false;
+    }
+    auto library = TServerLibrary::load(hostpaths::folderOf(descriptionPath) + description->library(), client_, error);
+    if (!library)
+        return false;
+    libraries_.push_back(std::move(library));
+    descriptions_.push_back(std::move(*description));
+    return true;
+}
+
+void THostSession::unloadServers()
+{
+    while (!libraries_.empty())
+        libraries_.pop_back();
+    descriptions_.clear();
+}
+
+std::optional<std::string> THostSession::knownProcess(const std::string& prefixedName) const
+{
+    const auto colon = prefixedName.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    const std::string prefix = prefixedName.substr(0, colon);
+    const std::string bareName = prefixedName.substr(colon + 1);
+    if (const auto own = THostClient::clientProcess(prefix, bareName))
+        return own;
+    for (const auto& description : descriptions_)
+        if (TextEquals(description.name(), prefix))
+            if (const auto process = description.findProcess(bareName))
+                return description.name() + ":" + *process;
+    return std::nullopt;
+}

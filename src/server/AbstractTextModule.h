@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/ServerModule.h"
+
+#include <string>
+
+// A module of text documents. It keeps its documents in step with the shared
+// editor preferences: when any document announces a settings change (code 5),
+// every document of this module re-applies GlobalPreferences, after reloading
+// the preferences file when the change came from another module.
+class TAbstractTextModule : public TServerModule {
+public:
+    using TServerModule::TServerModule;
+
+    void ReceiveNotification(INotification* notification) override;
+
+private:
+    // The name of the module whose document sent the notice; empty when it
+    // names no document or module, which counts as another module.
+    static std::string senderModuleName(IDocumentNotification* notification);
+    void refreshDocuments();
+};

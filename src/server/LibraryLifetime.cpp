@@ -1,0 +1,36 @@
+#include "server/LibraryLifetime.h"
+
+#include "framework/HostEntryPoints.h"
+#include "framework/ParameterList.h"
+#include "preferences/EditorPreferences.h"
+
+#include <iterator>
+
+namespace {
+
+struct TLibraryStep {
+    void (*Load)();
+    void (*Unload)();
+};
+
+// In load order; each step's unload undoes it.
+constexpr TLibraryStep libraryLoadSteps[] = {
+    {CreateParameterCache, FreeParameterCache},
+    {LoadClientEntryPoints, ClearClientEntryPoints},
+    {CreateGlobalPreferences, FreeGlobalPreferences},
+    {LoadVFSEntryPoints, ClearVFSEntryPoints},
+};
+
+}  // namespace
+
+TLibraryLifetime::TLibraryLifetime()
+{
+    for (const TLibraryStep& step : libraryLoadSteps)
+        step.Load();
+}
+
+TLibraryLifetime::~TLibraryLifetime()
+{
+    for (auto step = std::rbegin(libraryLoadSteps); step != std::rend(libraryLoadSteps); ++step)
+        step->Unload();
+}

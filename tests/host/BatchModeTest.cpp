@@ -1,0 +1,107 @@
+// texthost's batch mode, end to end: the built host loads the built server
+// from its installation folder.
+
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRunResult {
+    int ExitStatus = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string quoted(const std::string& argument)
+{
+    std::string result = "'";
+    for (const char c : argument)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+TRunResult runHost(const std::vector<std::string>& arguments)
+{
+    const auto folder = testpaths::freshDir("batch");
+    std::string command = quoted((testpaths::binDir() / "texthost").string());
+    for (const auto& argument : arguments)
+        command += " " + quoted(argument);
+    command += " >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
+    const int status = std::system(command.c_str());
+    TRunResult result;
+    result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.Out = testpaths::readFile(folder / "out");
+    result.Err = testpaths::readFile(folder / "err");
+    return result;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(HostBatch, ListsEveryProcessOfTheServerWithItsState)
+{
+    const TRunResult result = runHost({"--list-processes"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    const auto lines = linesOf(result.Out);
+    ASSERT_EQ(lines.size(), 128u);
+    EXPECT_EQ(lines.front(), "TextEdit:Clear enabled=yes checked=no visible=yes");
+    EXPECT_EQ(lines.back(), "TextEdit:WordWrap enabled=yes checked=no visible=yes");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "TextEdit:MoveCursorLeftOneWord enabled=yes checked=no visible=yes"),
+              lines.end());
+}
+
+TEST(HostBatch, UnknownProcessIsAnErrorWithStatusTwo)
+{
+    for (const char* name : {"TextEdit:NoSuchProcess", "Nobody:Copy", "Copy", "Client:Format"}) {
+        const TRunResult result = runHost({"--run", name, "A=1"});
+        EXPECT_EQ(result.ExitStatus, 2) << name;
+        EXPECT_NE(result.Err.find("unknown process"), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find(name), std::string::npos) << result.Err;
+        EXPECT_EQ(result.Out, "");
+    }
+}
+
+TEST(HostBatch, RunsAServerProcessAndPrintsTheBuffer)
+{
+    // No document is open, so the process leaves the buffer as it was.
+    const TRunResult result = runHost({"--run", "textedit:gotolinenumber", "NewLineNumber=3"});
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Out, "NewLineNumber=3\n");
+}
+
+TEST(HostBatch, RunsTheHostsOwnProcesses)
+{
+    const TRunResult help = runHost({"--run", "Client:RunHelpTopic", "Topic=entity"});
+    EXPECT_EQ(help.ExitStatus, 0) << help.Err;
+    EXPECT_NE(help.Err.find("help topic \"entity\""), std::string::npos) << help.Err;
+
+    const TRunResult dialog = runHost({"--run", "Client:RunCommonDialog", "Dialog=FileOpenSave|Mode=0"});
+    EXPECT_EQ(dialog.ExitStatus, 0) << dialog.Err;
+    EXPECT_EQ(dialog.Out, "Dialog=FileOpenSave|Mode=0|Result=False\n");
+}
+
+TEST(HostBatch, BadCommandLinesShowTheUsage)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"--run"}, {"--list-processes", "extra"}, {"--bogus"}}) {
+        const TRunResult result = runHost(arguments);
+        EXPECT_EQ(result.ExitStatus, 2);
+        EXPECT_NE(result.Err.find("usage: texthost"), std::string::npos) << result.Err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "FakeServerModule.h"
+#include "host/HostClient.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using testing::_;
+using testing::Field;
+using testing::Optional;
+using testing::Return;
+
+class TMockDialogs : public THostDialogs {
+public:
+    MOCK_METHOD(std::optional<std::string>, chooseFile, (const TFileRequest&), (override));
+    MOCK_METHOD(std::optional<uint32_t>, chooseColor, (uint32_t), (override));
+    MOCK_METHOD(void, showHelpTopic, (const std::string&), (override));
+};
+
+class HostClient : public testing::Test {
+protected:
+    HostClient()
+    {
+        client.addModule(&textEdit, "/bin/TextEdit.so");
+        client.addModule(&other, "/bin/Other.so");
+    }
+
+    int32_t run(const char* process, const char* parameters, int32_t capacity = 256)
+    {
+        std::strncpy(buffer, parameters, sizeof buffer - 1);
+        return client.RunProcess(process, buffer, capacity, nullptr);
+    }
+
+    testing::StrictMock<TMockDialogs> dialogs;
+    TFakeServerModule textEdit{"TextEdit"};
+    TFakeServerModule other{"Other"};
+    THostClient client{dialogs};
+    char buffer[512] = {};
+};
+
+TEST_F(HostClient, RoutesByPrefixWithoutRegardToCase)
+{
+    EXPECT_EQ(run("textEDIT:Reply", "In=1"), HostTrue);
+    ASSERT_EQ(textEdit.launches.size(), 1u);
+    EXPECT_EQ(textEdit.launches[0].Process, "Reply");
+    EXPECT_EQ(textEdit.launches[0].Parameters, "In=1");
+    EXPECT_EQ(textEdit.launches[0].Capacity, 256);
+    EXPECT_STREQ(buffer, "Answer=42");
+    EXPECT_TRUE(other.launches.empty());
+}
+
+TEST_F(HostClient, PassesTheViewAndRaisesTheProcessDepthDuringTheCall)
+{
+    auto* view = reinterpret_cast<IServerDocumentView*>(&buffer[100]);
+    client.RunProcess("Other:Quiet", buffer, sizeof buffer, view);
+    ASSERT_EQ(other.launches.size(), 1u);
+    EXPECT_EQ(other.launches[0].View, view);
+    EXPECT_EQ(other.launches[0].DepthDuringCall, 1);
+    EXPECT_EQ(other.depth, 0);
+}
+
+TEST_F(HostClient, UnknownServersAndNamesWithoutPrefixDoNotRun)
+{
+    EXPECT_EQ(run("Nobody:Reply", ""), 0);
+    EXPECT_EQ(run("Reply", ""), 0);
+    EXPECT_EQ(run("TextEdit:", ""), 0);
+    EXPECT_EQ(client.RunProcess(nullptr, nullptr, 0, nullptr), 0);
+    EXPECT_TRUE(textEdit.launches.empty());
+    // The launcher decides about names it does not know.
+    EXPECT_EQ(run("TextEdit:NoSuchProcess", ""), 0);
+    EXPECT_EQ(textEdit.launches.size(), 1u);
+}
+
+TEST_F(HostClient, ProcessWithoutBufferGetsAnEmptyOne)
+{
+    EXPECT_EQ(client.RunProcess("TextEdit:Reply", nullptr, 0, nullptr), HostTrue);
+    ASSERT_EQ(textEdit.launches.size(), 1u);
+    EXPECT_EQ(textEdit.launches[0].Parameters, "");
+    EXPECT_EQ(textEdit.launches[0].Capacity, 1);
+}
+
+TEST_F(HostClient, FileDialogGetsTheRequestAndRepliesResultAndPath)
+{
+    EXPECT_CALL(dialogs, chooseFile(testing::AllOf(
+                             Field(&THostDialogs::TFileRequest::Save, true),
+                             Field(&THostDialogs::TFileRequest::Prompt, "Save Keywords"),
+                             Field(&THostDialogs::TFileRequest::FileTypes,
+                                   testing::ElementsAre("Text (*.txt)", "All (*.*)")))))
+        .WillOnce(Return(std::optional<std::string>("/tmp/k.txt")));
+    EXPECT_EQ(run("CLient:RunCommonDialog",
+                  "Dialog=FileOpenSave|Mode=1|Prompt=Save Keywords|FileType1=Text (*.txt)|FileType2=All (*.*)"),
+              HostTrue);
+    std::string value;
+    EXPECT_TRUE(GetParameter(buffer, "Result", value));
+    EXPECT_EQ(value, "True");
+    EXPECT_TRUE(GetParameter(buffer, "Path", value));
+    EXPECT_EQ(value, "/tmp/k.txt");
+}
+
+TEST_F(HostClient, CancelledFileDialogRepliesFalse)
+{
+    EXPECT_CALL(dialogs, chooseFile(Field(&THostDialogs::TFileRequest::Save, false)))
+        .WillOnce(Return(std::nullopt));
+    run("Client:RunCommonDialog", "Dialog=FileOpenSave|Mode=0");
+    std::string value;
+    EXPECT_TRUE(GetParameter(buffer, "Result", value));
+    EXPECT_EQ(value, "False");
+    EXPECT_FALSE(GetParameter(buffer, "Path", value));
+}
+
+TEST_F(HostClient, ColourDialogReadsAndRepliesUnsignedColours)
+{
+    EXPECT_CALL(dialogs, chooseColor(2147483653u)).WillOnce(Return(std::optional<uint32_t>(0x00FF8000u)));
+    run("Client:RunCommonDialog", "Dialog = Color | Color = 2147483653");
+    std::string value;
+    EXPECT_TRUE(GetParameter(buffer, "Result", value));
+    EXPECT_EQ(value, "True");
+    EXPECT_TRUE(GetParameter(buffer, "Color", value));
+    EXPECT_EQ(value, std::to_string(0x00FF8000u));
+}
+
+TEST_F(HostClient, ReplyIsCutToTheCallersCapacity)
+{
+    EXPECT_CALL(dialogs, chooseFile(_)).WillOnce(Return(std::optional<std::string>(std::string(300, 'p'))));
+    std::memset(buffer, '#', sizeof buffer);
+    std::strcpy(buffer, "Dialog=FileOpenSave|Mode=0");
+    client.RunProcess("Client:RunCommonDialog", buffer, 64, nullptr);
+    EXPECT_EQ(std::strlen(buffer), 63u);
+    EXPECT_EQ(buffer[64], '#');
+}
+
+TEST_F(HostClient, HelpTopicGoesToTheDialogs)
+{
+    EXPECT_CALL(dialogs, showHelpTopic("entity"));
+    EXPECT_EQ(run("client:runhelptopic", "Topic = entity"), HostTrue);
+}
+
+TEST_F(HostClient, UnknownClientProcessesAndDialogsDoNotRun)
+{
+    EXPECT_EQ(run("Client:Format", ""), 0);
+    EXPECT_EQ(run("Client:RunCommonDialog", "Dialog=Font"), 0);
+}
+
+TEST_F(HostClient, KnowsItsOwnProcessesByName)
+{
+    EXPECT_EQ(THostClient::clientProcess("client", "runhelptopic"), "Client:RunHelpTopic");
+    EXPECT_FALSE(THostClient::clientProcess("TextEdit", "RunHelpTopic"));
+    EXPECT_FALSE(THostClient::clientProcess("Client", "Copy"));
+}
+
+TEST_F(HostClient, BroadcastReachesEveryModule)
+{
+    auto* notification = reinterpret_cast<INotification*>(&buffer[0]);
+    client.BroadcastNotification(notification);
+    EXPECT_EQ(textEdit.notifications, std::vector<INotification*>{notification});
+    EXPECT_EQ(other.notifications, std::vector<INotification*>{notification});
+}
+
+TEST_F(HostClient, NamesTheLibraryServingAProcess)
+{
+    EXPECT_STREQ(client.GetProcessServerFile("TEXTEDIT:Copy"), "/bin/TextEdit.so");
+    EXPECT_STREQ(client.GetProcessServerFile("Nobody:Copy"), "");
+    EXPECT_EQ(client.editorName(), "TextEdit");
+}
+
+TEST_F(HostClient, AnswersItsInterfaces)
+{
+    void* found = nullptr;
+    ASSERT_EQ(client.QueryInterface(IProcessLauncher::IID, &found), S_OK);
+    EXPECT_EQ(found, static_cast<IProcessLauncher*>(&client));
+    ASSERT_EQ(client.QueryInterface(IClient::IID, &found), S_OK);
+    EXPECT_EQ(found, static_cast<IClient*>(&client));
+    EXPECT_EQ(client.QueryInterface(IServerModule::IID, &found), E_NOINTERFACE);
+    EXPECT_EQ(found, nullptr);
+}
+
+TEST_F(HostClient, ShortcutRunsItsProcessOnce)
+{
+    client.guiManager().bindKey({37, false, false, true}, "TextEdit:Quiet");
+    IGUIManager* manager = client.GetGUIManager();
+    EXPECT_EQ(manager->IsShortcut(37, HostFalse, HostFalse, HostFalse), HostFalse);
+    EXPECT_EQ(manager->IsShortcut(37, HostFalse, HostFalse, HostTrue), HostTrue);
+    manager->RunPendingShortcut();
+    manager->RunPendingShortcut();
+    manager->Release();
+    ASSERT_EQ(textEdit.launches.size(), 1u);
+    EXPECT_EQ(textEdit.launches[0].Process, "Quiet");
+}
+
+TEST_F(HostClient, KeyThatIsNoShortcutClearsThePendingOne)
+{
+    client.guiManager().bindKey({112, false, false, false}, "TextEdit:Quiet");
+    IGUIManager* manager = client.GetGUIManager();
+    manager->IsShortcut(112, HostFalse, HostFalse, HostFalse);
+    manager->IsShortcut(113, HostFalse, HostFalse, HostFalse);
+    manager->RunPendingShortcut();
+    manager->Release();
+    EXPECT_TRUE(textEdit.launches.empty());
+}
+
+TEST_F(HostClient, StatusPanelsKeepTheirTexts)
+{
+    IGUIManager* manager = client.GetGUIManager();
+    manager->SetStatusText(0, "Line 3, Col 7");
+    manager->SetStatusText(2, "Modified");
+    manager->SetStatusText(0, "Line 4, Col 1");
+    manager->SetStatusText(1, nullptr);
+    manager->Release();
+    EXPECT_EQ(client.guiManager().statusText(0), "Line 4, Col 1");
+    EXPECT_EQ(client.guiManager().statusText(1), "");
+    EXPECT_EQ(client.guiManager().statusText(2), "Modified");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "host/HostPaths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TPathCase {
+    const char* Path;
+    const char* Folder;
+    const char* Title;
+    const char* Extension;
+};
+
+class HostPathParts : public testing::TestWithParam<TPathCase> {};
+
+TEST_P(HostPathParts, SplitsFolderTitleAndExtension)
+{
+    const TPathCase& c = GetParam();
+    EXPECT_EQ(hostpaths::folderOf(c.Path), c.Folder);
+    EXPECT_EQ(hostpaths::titleOf(c.Path), c.Title);
+    EXPECT_EQ(hostpaths::extensionOf(c.Path), c.Extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HostPathParts, testing::Values(
+    TPathCase{"/opt/host/texthost", "/opt/host/", "texthost", ""},
+    TPathCase{"/d/System/Languages/C++.syn", "/d/System/Languages/", "C++", ".syn"},
+    TPathCase{"notes.txt", "", "notes", ".txt"},
+    TPathCase{"/a.b/readme", "/a.b/", "readme", ""},
+    TPathCase{"/x/archive.tar.gz", "/x/", "archive.tar", ".gz"},
+    TPathCase{"/x/", "/x/", "", ""}));
+
+TEST(HostPaths, ForceExtensionAppendsUnlessPresent)
+{
+    EXPECT_EQ(hostpaths::forceExtension("/l/VHDL", "syn"), "/l/VHDL.syn");
+    EXPECT_EQ(hostpaths::forceExtension("/l/VHDL", ".syn"), "/l/VHDL.syn");
+    EXPECT_EQ(hostpaths::forceExtension("/l/VHDL.SYN", "syn"), "/l/VHDL.SYN");
+    // A dot in a language name is part of the name, not an extension.
+    EXPECT_EQ(hostpaths::forceExtension("/l/Verilog 2.1", "tpl"), "/l/Verilog 2.1.tpl");
+    EXPECT_EQ(hostpaths::forceExtension("/l.d/name", "tpl"), "/l.d/name.tpl");
+}
+
+TEST(HostPaths, ChangeFileNameKeepsTheFolder)
+{
+    EXPECT_EQ(hostpaths::changeFileName("/p/design/top.vhd", "lib.vhd"), "/p/design/lib.vhd");
+    EXPECT_EQ(hostpaths::changeFileName("/p/design/top.vhd", "sub/lib.vhd"), "/p/design/sub/lib.vhd");
+    EXPECT_EQ(hostpaths::changeFileName("top.vhd", "lib.vhd"), "lib.vhd");
+    EXPECT_EQ(hostpaths::changeFileName("/p/top.vhd", "/abs/lib.vhd"), "/abs/lib.vhd");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "host/LocalStreams.h"
+
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class LocalStreams : public testing::Test {
+protected:
+    std::string path(const char* name) { return (folder / name).string(); }
+
+    std::filesystem::path folder = testpaths::freshDir("streams");
+    TLocalStreamTable table;
+};
+
+TEST_F(LocalStreams, CreateWriteSeekReadRoundTrip)
+{
+    const intptr_t stream = table.open(path("a.txt").c_str(), TLocalStreamTable::Create);
+    ASSERT_NE(stream, 0);
+    EXPECT_EQ(table.write(stream, "hello world", 11), 11);
+    EXPECT_EQ(table.seek(stream, 0, 2), 11);
+    EXPECT_EQ(table.seek(stream, 6, 0), 6);
+    char buffer[16] = {};
+    EXPECT_EQ(table.read(stream, buffer, sizeof buffer), 5);
+    EXPECT_STREQ(buffer, "world");
+    EXPECT_TRUE(table.setSize(stream, 5));
+    EXPECT_EQ(table.seek(stream, 0, 2), 5);
+    table.close(stream);
+    EXPECT_EQ(testpaths::readFile(path("a.txt")), "hello");
+}
+
+TEST_F(LocalStreams, CreateReplacesAnExistingFile)
+{
+    testpaths::writeFile(path("b.txt"), "old content");
+    const intptr_t stream = table.open(path("b.txt").c_str(), TLocalStreamTable::Create);
+    table.write(stream, "new", 3);
+    table.close(stream);
+    EXPECT_EQ(testpaths::readFile(path("b.txt")), "new");
+}
+
+TEST_F(LocalStreams, ReadingAMissingFileFails)
+{
+    EXPECT_EQ(table.open(path("missing.txt").c_str(), TLocalStreamTable::OpenRead), 0);
+    EXPECT_EQ(table.open(nullptr, TLocalStreamTable::OpenRead), 0);
+    EXPECT_EQ(table.openCount(), 0);
+}
+
+TEST_F(LocalStreams, ReadOnlyStreamRefusesWrites)
+{
+    testpaths::writeFile(path("c.txt"), "abc");
+    const intptr_t stream = table.open(path("c.txt").c_str(), TLocalStreamTable::OpenRead);
+    ASSERT_NE(stream, 0);
+    EXPECT_EQ(table.write(stream, "x", 1), 0);
+    table.close(stream);
+    EXPECT_EQ(testpaths::readFile(path("c.txt")), "abc");
+}
+
+TEST_F(LocalStreams, UnknownAndClosedHandlesAreRefused)
+{
+    const intptr_t stream = table.open(path("d.txt").c_str(), TLocalStreamTable::Create);
+    table.close(stream);
+    char buffer[4];
+    for (const intptr_t handle : {stream, intptr_t{12345}, intptr_t{0}}) {
+        EXPECT_EQ(table.read(handle, buffer, 4), 0);
+        EXPECT_EQ(table.write(handle, "x", 1), 0);
+        EXPECT_EQ(table.seek(handle, 0, 0), -1);
+        EXPECT_FALSE(table.setSize(handle, 0));
+    }
+    EXPECT_EQ(table.openCount(), 0);
+}
+
+TEST_F(LocalStreams, BadOriginAndNegativeCountsAreRefused)
+{
+    const intptr_t stream = table.open(path("e.txt").c_str(), TLocalStreamTable::Create);
+    EXPECT_EQ(table.seek(stream, 0, 3), -1);
+    EXPECT_EQ(table.write(stream, "abc", -1), 0);
+    char buffer[4];
+    EXPECT_EQ(table.read(stream, buffer, -5), 0);
+    table.close(stream);
+}
+
+}  // namespace
