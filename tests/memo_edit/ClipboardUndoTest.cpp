@@ -205,3 +205,54 @@ TEST_F(MemoEditTest, InvalidTabStopsRaiseAndKeepTheRack)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemoEditTest, LineStatesMoveWithEditsAndVanishWithTheirLine)
+{
+    Load("a\nb\nc\nd", {0, 1}, {});
+    LineStates& states = source.Text().GetLineStates();
+    states.SetMark(2, 0);
+    states.SetStyle(2, 1);
+    source.InsertReturn();
+    EXPECT_FALSE(states.HasMark(2, 0));
+    EXPECT_TRUE(states.HasMark(3, 0));
+    EXPECT_EQ(states.Style(3), 1);
+    source.SetCaretPos({3, 0});
+    source.DeleteLine();
+    EXPECT_EQ(states.FirstLineWithMark(0), -1);
+}
+
+// A storage subclass that replaces the left move and its extension, as the
+// server's text source does.
+class LeftCountingSource : public TMemoSource {
+public:
+    int moves = 0;
+    int extensions = 0;
+
+    void MoveCursorLeft() override
+    {
+        ++moves;
+        TMemoSource::MoveCursorLeft();
+    }
+    void ExtendSelectionLeftOneCharacter() override
+    {
+        ++extensions;
+        TMemoSource::ExtendSelectionLeftOneCharacter();
+    }
+};
+
+TEST(MemoSourceSubclass, LeftMovesGoThroughTheReplaceableOperations)
+{
+    LeftCountingSource source;
+    source.Text().LoadFromBytes("abc");
+    source.SetCaretPos({0, 3});
+    source.MoveCaret(TCaretMove::Left);
+    source.ExtendSelection(TCaretMove::Left, stStream);
+    source.ExtendSelection(TCaretMove::Left, stColumn);
+    EXPECT_EQ(source.moves, 1);
+    EXPECT_EQ(source.extensions, 1);
+    EXPECT_EQ(source.CaretPos(), (TextPosition{0, 0}));
+}
+
+}  // namespace
