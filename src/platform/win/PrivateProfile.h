@@ -25,10 +25,10 @@
 // buffer until the return is below size-2 (or uses TProfileFile).
 
 // Reads one value. With `key` null: the key names of the section. With
-// `section` null: the section names. A value of at least two characters that
-// starts and ends with the same quote, " or ', loses that one pair. When the key is missing,
-// has no "=" or the file does not exist, the result is `defaultValue` (null
-// means "") without its trailing spaces.
+// `section` null: the section names. A value of at least two characters
+// that starts and ends with the same quote, " or ', loses that one pair.
+// When the key is missing, has no "=" or the file does not exist, the result
+// is `defaultValue` (null means "") without its trailing spaces.
 uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue, char* buffer,
                                   uint32_t size, const char* fileName);
 
