@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 #include <sstream>
 
@@ -175,6 +177,27 @@ protected:
     void* module = nullptr;
     void* launcher = nullptr;
 };
+
+TEST(AbiHost, ExportsEveryEntryPointTheServerLooksUp)
+{
+    for (const char* name : {"ClientAPI_GetClientInterface", "ClientAPI_ExtractFileDirFromPath",
+                             "ClientAPI_ExtractFileNameFromPath", "ClientAPI_ForceFileNameExtension",
+                             "VFSAPI_VFS_FileExists", "VFSAPI_VFS_ExtractFileExt", "VFSAPI_VFS_GetFileEditorName",
+                             "VFSAPI_VFS_ChangeFileName", "VFSAPI_VFS_StreamCreate", "VFSAPI_VFS_StreamRead",
+                             "VFSAPI_VFS_StreamWrite", "VFSAPI_VFS_StreamSeek", "VFSAPI_VFS_StreamSetSize",
+                             "VFSAPI_VFS_StreamDestroy"})
+        EXPECT_NE(dlsym(RTLD_DEFAULT, name), nullptr) << name;
+}
+
+TEST(AbiLibrary, ExportsOnlyItsFactory)
+{
+    void* library = dlopen((testpaths::binDir() / "TextEdit.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    EXPECT_NE(dlsym(library, "ServerFactory"), nullptr);
+    for (const char* hidden : {"CurrentClient", "CurrentModule", "_Z12ProcessTablev", "_Z14LoadPreferencesv"})
+        EXPECT_EQ(dlsym(library, hidden), nullptr) << hidden;
+    dlclose(library);
+}
 
 TEST_F(AbiServer, ModuleAnswersItsSlots)
 {

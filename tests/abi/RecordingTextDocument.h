@@ -62,6 +62,7 @@ public:
     std::vector<TCall> calls;
     int32_t references = 1;
     int refreshes = 0;
+    int loads = 0;
     // What every state operation writes into the flag it decides.
     int32_t stateAnswer = HostFalse;
     // A reply every process operation writes into its buffer when not empty.
@@ -91,7 +92,11 @@ public:
     void SetPrimaryTag(int32_t) override {}
     void SetSecondaryTag(int32_t) override {}
     void DocumentNoOp() override {}
-    int32_t LoadFromFile() override { return HostFalse; }
+    int32_t LoadFromFile() override
+    {
+        ++loads;
+        return HostTrue;
+    }
     int32_t SaveToFile(const char*) override { return HostFalse; }
     int32_t IsUnmodified() override { return HostTrue; }
     int32_t GetViewCount() override { return 1; }

@@ -26,11 +26,21 @@ public:
     std::vector<TLaunch> launches;
     std::vector<INotification*> notifications;
     int32_t depth = 0;
+    // What CreateDocument answers (with a reference), and what it was asked.
+    IServerDocument* nextDocument = nullptr;
+    std::vector<std::pair<std::string, std::string>> created;
+    std::vector<IServerDocument*> destroyed;
 
     void ApplicationIdle() override {}
     void ReceiveNotification(INotification* notification) override { notifications.push_back(notification); }
-    IServerDocument* CreateDocument(const char*, const char*) override { return nullptr; }
-    void DestroyDocument(IServerDocument*) override {}
+    IServerDocument* CreateDocument(const char* kind, const char* fileName) override
+    {
+        created.emplace_back(kind, fileName);
+        if (nextDocument)
+            nextDocument->AddRef();
+        return nextDocument;
+    }
+    void DestroyDocument(IServerDocument* document) override { destroyed.push_back(document); }
     IClient* GetClient() override { return nullptr; }
     ICommandLauncher* GetCommandLauncher() override { return this; }
     int32_t GetDocumentCount() override { return 0; }

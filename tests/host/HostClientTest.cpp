@@ -1,4 +1,5 @@
 #include "FakeServerModule.h"
+#include "abi/RecordingTextDocument.h"
 #include "host/HostClient.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +38,8 @@ protected:
     testing::StrictMock<TMockDialogs> dialogs;
     TFakeServerModule textEdit{"TextEdit"};
     TFakeServerModule other{"Other"};
+    // Outlives the client, which may hold it.
+    TRecordingTextDocument document{&textEdit};
     THostClient client{dialogs};
     char buffer[512] = {};
 };
@@ -212,6 +215,54 @@ TEST_F(HostClient, StatusPanelsKeepTheirTexts)
     EXPECT_EQ(client.guiManager().statusText(0), "Line 4, Col 1");
     EXPECT_EQ(client.guiManager().statusText(1), "");
     EXPECT_EQ(client.guiManager().statusText(2), "Modified");
+}
+
+}  // namespace
+
+namespace {
+
+class HostDocuments : public HostClient {};
+
+TEST_F(HostDocuments, OpenDocumentCreatesAndLoadsThroughTheNamedEditor)
+{
+    textEdit.nextDocument = &document;
+    IServerDocument* opened = client.OpenDocument("textedit", "/d/top.vhd");
+    ASSERT_EQ(opened, static_cast<IServerDocument*>(&document));
+    opened->Release();
+    EXPECT_EQ(textEdit.created, (std::vector<std::pair<std::string, std::string>>{{"VHD", "/d/top.vhd"}}));
+    EXPECT_EQ(document.loads, 1);
+    EXPECT_EQ(client.openDocuments().size(), 1u);
+}
+
+TEST_F(HostDocuments, OpenDocumentAnswersNullWhenNothingOpens)
+{
+    EXPECT_EQ(client.OpenDocument("TextEdit", "/d/top.vhd"), nullptr);
+    EXPECT_EQ(client.OpenDocument("Nobody", "/d/top.vhd"), nullptr);
+    EXPECT_EQ(client.OpenDocument("TextEdit", ""), nullptr);
+    EXPECT_TRUE(client.openDocuments().empty());
+}
+
+TEST_F(HostDocuments, ShownDocumentsEditorViewBecomesCurrent)
+{
+    EXPECT_EQ(client.GetCurrentView(), nullptr);
+    client.ShowDocument(&document);
+    IServerDocumentView* current = client.GetCurrentView();
+    EXPECT_EQ(current, &document.view);
+    current->Release();
+}
+
+TEST_F(HostDocuments, RemovingAModuleDestroysItsDocumentsAndForgetsItsView)
+{
+    textEdit.nextDocument = &document;
+    TInterfacePtr<IServerDocument>::adopt(client.OpenDocument("TextEdit", "/d/top.vhd"));
+    client.ShowDocument(&document);
+    client.removeModule(&textEdit);
+    EXPECT_EQ(textEdit.destroyed, std::vector<IServerDocument*>{&document});
+    EXPECT_TRUE(client.openDocuments().empty());
+    EXPECT_EQ(client.GetCurrentView(), nullptr);
+    EXPECT_EQ(document.references, 1);
+    EXPECT_EQ(document.view.references, 1);
+    EXPECT_FALSE(client.findModule("TextEdit"));
 }
 
 }  // namespace
