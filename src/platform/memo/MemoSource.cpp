@@ -400,18 +400,6 @@ int32_t TMemoSource::LengthOf(int32_t line) const
     return static_cast<int32_t>(LineText(line).size());
 }
 
-int32_t TMemoSource::IndentLength(int32_t line) const
-{
-    const std::string_view text = LineText(line);
-    const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
-    return static_cast<int32_t>(first - text.begin());
-}
-
-bool TMemoSource::IsBlankLine(int32_t line) const
-{
-    return IndentLength(line) == LengthOf(line);
-}
-
 bool TMemoSource::ReplacesSelection() const
 {
     return HasSelection() && HasOption(soOverwriteBlocks) && !HasOption(soPersistentBlocks);
@@ -500,8 +488,7 @@ void TMemoSource::DeleteCharacterToLeft()
         return DeleteSelection();
     DropSelectionUnlessPersistent();
     const TextPosition at = caret_;
-    const std::string text(LineText(at.line));
-    if (at.column > static_cast<int32_t>(text.size()))
+    if (at.column > LengthOf(at.line))
         return PlaceCaret({at.line, at.column - 1});
     if (at.column == 0) {
         if (at.line == 0)
@@ -511,39 +498,12 @@ void TMemoSource::DeleteCharacterToLeft()
             text_.DeleteText(joint, at);
         return PlaceCaret(joint, Reach::PastFileEnd);
     }
-    if (HasOption(soBackUnindents) && at.column == IndentLength(at.line)) {
-        const int32_t width = tabs_.VisualColumn(text, at.column);
-        SetIndentWidth(at.line, IndentLevelAbove(at.line, width));
-        return PlaceCaret({at.line, IndentLength(at.line)});
+    if (HasOption(soBackUnindents) && at.column == indentation_.Length(at.line)) {
+        indentation_.SetWidth(at.line, indentation_.LevelAbove(at.line, indentation_.Width(at.line)));
+        return PlaceCaret({at.line, indentation_.Length(at.line)});
     }
     text_.DeleteText({at.line, at.column - 1}, at);
     PlaceCaret({at.line, at.column - 1});
-}
-
-int32_t TMemoSource::IndentLevelAbove(int32_t line, int32_t width) const
-{
-    for (int32_t above = line - 1; above >= 0; --above) {
-        if (IsBlankLine(above))
-            continue;
-        const int32_t level = tabs_.VisualColumn(LineText(above), IndentLength(above));
-        if (level < width)
-            return level;
-    }
-    return 0;
-}
-
-void TMemoSource::SetIndentWidth(int32_t line, int32_t width)
-{
-    const std::string text(LineText(line));
-    const int32_t indent = IndentLength(line);
-    int32_t keep = indent;
-    while (keep > 0 && tabs_.VisualColumn(text, keep) > width)
-        --keep;
-    const int32_t kept = tabs_.VisualColumn(text, keep);
-    if (keep < indent)
-        text_.DeleteText({line, keep}, {line, indent});
-    if (width > kept)
-        text_.InsertText({line, keep}, Blanks(width - kept));
 }
 
 void TMemoSource::DeleteLine()
@@ -608,19 +568,12 @@ void TMemoSource::InsertChar(char c)
     InsertAtCaret(std::string_view(&c, 1));
 }
 
-std::string TMemoSource::NewLineIndent() const
-{
-    const std::string_view text = LineText(caret_.line);
-    const int32_t indent = std::min(IndentLength(caret_.line), caret_.column);
-    if (HasOption(soOptimalFill))
-        return tabs_.Fill(0, tabs_.VisualColumn(text, indent), HasOption(soUseTabCharacter));
-    return std::string(text.substr(0, static_cast<std::size_t>(indent)));
-}
-
 void TMemoSource::BreakLine(bool moveCaret)
 {
     const bool autoIndent = moveCaret && HasOption(soAutoIndent);
-    const std::string indent = autoIndent ? NewLineIndent() : std::string();
+    const std::string indent =
+        autoIndent ? indentation_.ForNewLine(caret_.line, caret_.column, HasOption(soOptimalFill), HasOption(soUseTabCharacter))
+                   : std::string();
     const std::string text(LineText(caret_.line));
     TextPosition at{caret_.line, std::min(caret_.column, static_cast<int32_t>(text.size()))};
     if (autoIndent) {
@@ -639,7 +592,8 @@ void TMemoSource::ReturnInOverwriteMode()
     const int32_t next = caret_.line + 1;
     int32_t column = 0;
     if (HasOption(soAutoIndent))
-        column = text_.IsValidLine(next) && !IsBlankLine(next) ? IndentLength(next) : IndentLength(caret_.line);
+        column = text_.IsValidLine(next) && !indentation_.IsBlank(next) ? indentation_.Length(next)
+                                                                        : indentation_.Length(caret_.line);
     PlaceCaret({next, column}, Reach::PastFileEnd);
 }
 
@@ -693,19 +647,8 @@ void TMemoSource::ReselectLines(int32_t first, int32_t last)
 int32_t TMemoSource::NextTabStop() const
 {
     const int32_t from = tabs_.VisualColumn(LineText(caret_.line), caret_.column);
-    if (!HasOption(soSmartTab))
-        return tabs_.NextStop(from);
-    for (int32_t line = caret_.line - 1; line >= 0; --line) {
-        const std::string_view text = LineText(line);
-        if (tabs_.VisualColumn(text, static_cast<int32_t>(text.size())) <= from)
-            continue;
-        for (int32_t index = tabs_.ColumnAt(text, from + 1); index < static_cast<int32_t>(text.size()); ++index) {
-            if (words_.IsWordChar(text[index]) && (index == 0 || !words_.IsWordChar(text[index - 1])))
-                return tabs_.VisualColumn(text, index);
-        }
-        break;
-    }
-    return tabs_.NextStop(from);
+    const int32_t smart = HasOption(soSmartTab) ? indentation_.SmartStop(caret_.line, from) : -1;
+    return smart >= 0 ? smart : tabs_.NextStop(from);
 }
 
 void TMemoSource::InsertTab()
@@ -718,9 +661,8 @@ void TMemoSource::InsertTab()
         return ForEachSelectedLine([&](int32_t line) {
             if (LineText(line).empty())
                 return;
-            const int32_t indent = IndentLength(line);
-            const int32_t width = tabs_.VisualColumn(LineText(line), indent);
-            text_.InsertText({line, indent}, useTabs ? "\t" : Blanks(tabs_.NextStop(width) - width));
+            const int32_t width = indentation_.Width(line);
+            text_.InsertText({line, indentation_.Length(line)}, useTabs ? "\t" : Blanks(tabs_.NextStop(width) - width));
         });
     }
     if (HasSelection())
@@ -740,9 +682,8 @@ void TMemoSource::InsertShiftTab()
     EditScope edit(*this, ukSingle);
     if (SelectionSpansLines()) {
         return ForEachSelectedLine([&](int32_t line) {
-            const int32_t width = tabs_.VisualColumn(LineText(line), IndentLength(line));
-            if (width > 0)
-                SetIndentWidth(line, tabs_.PreviousStop(width));
+            if (const int32_t width = indentation_.Width(line); width > 0)
+                indentation_.SetWidth(line, tabs_.PreviousStop(width));
         });
     }
     DropSelectionUnlessPersistent();

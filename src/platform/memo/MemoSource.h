@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/memo/Clipboard.h"
+#include "platform/memo/Indentation.h"
 #include "platform/memo/MemoOptions.h"
 #include "platform/memo/MemoSelection.h"
 #include "platform/memo/MemoText.h"
@@ -13,7 +14,8 @@
 #include <string_view>
 
 // The caret moves an editor offers; each also exists as a selection
-// extension (stream or column block).
+// extension (stream or column block). FileEnd is also the move to the last
+// position; PageUp and PageDown scroll the view with the caret.
 enum class TCaretMove {
     Left,
     Right,
@@ -195,8 +197,6 @@ private:
     // Empty for lines beyond the text.
     std::string_view LineText(int32_t line) const;
     int32_t LengthOf(int32_t line) const;
-    int32_t IndentLength(int32_t line) const;
-    bool IsBlankLine(int32_t line) const;
     bool ReplacesSelection() const;
     void DeleteSelection();
     void DropSelectionUnlessPersistent();
@@ -204,9 +204,6 @@ private:
     void InsertBlock(std::string_view text);
     void BreakLine(bool moveCaret);
     void ReturnInOverwriteMode();
-    std::string NewLineIndent() const;
-    int32_t IndentLevelAbove(int32_t line, int32_t width) const;
-    void SetIndentWidth(int32_t line, int32_t width);
     int32_t NextTabStop() const;
     bool SelectionSpansLines() const;
     void ForEachSelectedLine(const auto& edit);
@@ -226,6 +223,7 @@ private:
     TBlockOption blockOption_ = bkBoth;
     TWordBoundaries words_;
     TTabRack tabs_;
+    TIndentation indentation_{text_, tabs_, words_};
     int32_t spacesInTab_ = 4;
     int32_t blockIndent_ = 1;
     Clipboard* clipboard_;
