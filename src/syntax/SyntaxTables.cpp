@@ -270,6 +270,7 @@ void BuildBlock(const TSyntaxScheme& scheme, int position, const TCharSet& plain
     BuildOpenings(scheme, position, tables);
     for (const TDelimiters& pair : block.BlockDelimiters)
         tables.Closings.push_back({pair.RightDelimiter, pair.DelimitersArePartOfBlock});
+    tables.HasTransitions = position != 0 || !tables.InnerOpenings.empty() || !tables.OuterOpenings.empty();
     SetClasses(block, plainSymbols, tables);
 }
 

@@ -34,6 +34,13 @@ enum TCharClass : uint32_t {
     ccStartDirective = 1u << 18,
     ccStartInnerOpening = 1u << 19,
     ccEndOuterOpening = 1u << 20,  // last byte of an outer opening
+
+    // What a scanner needs at the scan position to find anything (or to
+    // leave any trace when it fails).
+    ccMayStartComment = ccStartMultiLineComment | ccStartFullLineComment | ccStartSingleLineComment,
+    ccMayStartString = ccStartMultiLineString | ccStartSingleLineString,
+    ccMayStartNumber = ccDigit | ccStartNumPrefix | ccStartNumPrefixSuffix,
+    ccMayStartIdentifier = ccFirstIdent | ccStartIdentPrefix | ccStartIdentSuffix | ccStartIdentPrefixSuffix,
 };
 
 // The nine kinds of entries that have an active list.
@@ -161,6 +168,8 @@ struct TBlockTables {
     std::vector<TOpening> InnerOpenings;
     std::vector<TOpening> OuterOpenings;
     std::vector<TClosing> Closings;  // by position in BlockDelimiters
+    // False for the outermost block without children: no transitions.
+    bool HasTransitions = false;
 
     bool Is(unsigned char c, uint32_t classes) const { return (Classes[c] & classes) != 0; }
 };

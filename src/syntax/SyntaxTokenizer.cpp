@@ -45,7 +45,7 @@ uint32_t TSyntaxParser::ParseLine(const std::string& text, uint32_t startState, 
     for (;;) {
         if (pos_ != length_)
             kind_ = TTokenKind::Text;
-        if (scanState_ == ssNone)
+        if (scanState_ == ssNone && block_->HasTransitions)
             RunBlockTransitions();
         if (closeSingleLineString_) {
             closeSingleLineString_ = false;
@@ -366,26 +366,30 @@ void TSyntaxParser::ScanInsideDirective()
 
 void TSyntaxParser::ScanOutside()
 {
+    // Scanners are only asked where their first character could be, so a
+    // word does not pass through every one of them.
     const TBlockTables& block = *block_;
     const uint32_t classes = block.Classes[line_[pos_]];
-    for (const uint32_t run : {uint32_t(ccBlank), uint32_t(ccPlainSymbol)}) {
-        if (!(classes & run))
-            continue;
-        do
-            ++pos_;
-        while (pos_ < length_ && block.Is(line_[pos_], run));
+    if (classes & (ccBlank | ccPlainSymbol)) {
+        const uint32_t run = classes & ccBlank ? ccBlank : ccPlainSymbol;
+        size_t end = pos_ + 1;
+        while (end < length_ && block.Is(line_[end], run))
+            ++end;
+        pos_ = end;
         kind_ = run == ccBlank ? TTokenKind::Text : TTokenKind::Symbol;
         return;
     }
-    if (block.UseComments && ScanComment())
+    if (block.UseComments && (classes & ccMayStartComment) && ScanComment())
         return;
-    if (block.UseStrings && ScanString())
+    if (block.UseStrings && (classes & ccMayStartString) && ScanString())
         return;
-    if (block.UseNumbers ? ScanAffixedNumber() || ScanNumber() : ScanDigits())
+    if (classes & ccMayStartNumber) {
+        if (block.UseNumbers ? ScanAffixedNumber() || ScanNumber() : ScanDigits())
+            return;
+    }
+    if (block.UseLineDirectives && directiveMayStart_ && (classes & ccStartDirective) && ScanDirective())
         return;
-    if (block.UseLineDirectives && directiveMayStart_ && ScanDirective())
-        return;
-    if (ScanIdentifier())
+    if ((classes & ccMayStartIdentifier) && ScanIdentifier())
         return;
     ++pos_;
     if (classes & ccSymbol)
