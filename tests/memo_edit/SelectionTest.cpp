@@ -111,6 +111,17 @@ TEST_F(Selecting, SelectWordUsesDelimitersAndBlanks)
     EXPECT_FALSE(source.HasSelection());
 }
 
+TEST_F(Selecting, WordAtCaretIsTheWordTheCaretIsInOrBehind)
+{
+    source.SetCaretPos({3, 6});
+    EXPECT_EQ(source.WordAtCaret(), "foo");
+    source.SetCaretPos({0, 5});
+    EXPECT_EQ(source.WordAtCaret(), "alpha");
+    source.SetCaretPos({2, 0});
+    EXPECT_EQ(source.WordAtCaret(), "");
+    EXPECT_FALSE(source.HasSelection());
+}
+
 // Every extension moves the caret exactly as the plain move does and
 // selects from where it started.
 struct ExtensionCase {
