@@ -172,6 +172,22 @@ TEST(SyntaxTool, SaveRewritesTheSchemeUnchanged)
     EXPECT_EQ(testpaths::readFile(saved), testpaths::readFile(fixture("Sample.syn")));
 }
 
+// Every shipped scheme loads without problems and is stored as written.
+TEST(SyntaxTool, ShippedSchemesPassTheCheckAndRewriteUnchanged)
+{
+    int schemes = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(testpaths::sourceDir() / "host/install/System/Languages")) {
+        if (entry.path().extension() != ".syn") continue;
+        ++schemes;
+        const RunResult checked = runTool({"check", entry.path()});
+        EXPECT_EQ(checked.exitCode, 0) << entry.path() << "\n" << checked.out << checked.err;
+        const fs::path saved = testpaths::freshDir("shipped") / entry.path().filename();
+        ASSERT_EQ(runTool({"save", entry.path(), saved}).exitCode, 0) << entry.path();
+        EXPECT_EQ(testpaths::readFile(saved), testpaths::readFile(entry.path())) << entry.path();
+    }
+    EXPECT_GT(schemes, 0);
+}
+
 TEST(SyntaxTool, WrongUseShowsTheUsage)
 {
     const RunResult result = runTool({"colour", "x"});

@@ -3,6 +3,7 @@
 #include "syntax/SyntaxParser.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,7 @@ public:
         int32_t index = 0;
         std::size_t start = 0;
         while (start < text.size()) {
-            std::size_t end = text.find_first_of("\r\n", start);
-            if (end == std::string_view::npos) end = text.size();
+            const std::size_t end = lineEnd(text, start);
             line_.assign(text.data() + start, end - start);
             attrs_.assign(line_.size(), '\0');
             visitor.BeginLine(index, line_);
@@ -36,6 +36,17 @@ public:
     }
 
 private:
+    // Two vectorised searches beat one search for either character.
+    static std::size_t lineEnd(std::string_view text, std::size_t start)
+    {
+        const char* first = text.data() + start;
+        const char* last = text.data() + text.size();
+        const auto* lf = static_cast<const char*>(std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
+        const char* limit = lf ? lf : last;
+        const auto* cr = static_cast<const char*>(std::memchr(first, '\r', static_cast<std::size_t>(limit - first)));
+        return static_cast<std::size_t>((cr ? cr : limit) - text.data());
+    }
+
     TSyntaxParser& parser_;
     std::string line_;
     std::string attrs_;

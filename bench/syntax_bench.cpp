@@ -1,0 +1,106 @@
+// Colouring speed of the syntax tokenizer on a large VHDL text, and the cost
+// of compiling a scheme with many keywords.
+#include "VhdlCorpus.h"
+
+#include "syntax/SyntaxParser.h"
+#include "syntax/tool/LineColourer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::filesystem::path sourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path();
+
+constexpr std::size_t corpusBytes = 50u << 20;
+
+const std::string& corpus()
+{
+    static const std::string text = vhdlcorpus::CachedCorpus(sourceRoot / "bench/corpus", corpusBytes);
+    return text;
+}
+
+struct CountLines {
+    int64_t lines = 0;
+    void BeginLine(int32_t, const std::string&) {}
+    void EndLine(int32_t, const std::string&, const std::string&) { ++lines; }
+};
+
+void BM_ColourVhdlCorpus(benchmark::State& state)
+{
+    TSyntaxParser parser;
+    try {
+        parser.SyntaxScheme().LoadFromFile(sourceRoot / "host/install/System/Languages/VHDL.syn");
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const std::string& text = corpus();
+    TLineColourer colourer(parser);
+    CountLines counter;
+    for (auto _ : state) {
+        colourer.ColourText(text, counter);
+        benchmark::DoNotOptimize(counter.lines);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["lines"] = static_cast<double>(counter.lines) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ColourVhdlCorpus)->Unit(benchmark::kMillisecond);
+
+// A scheme of several blocks, each with keyword sets of generated words.
+void fillManyKeywords(TSyntaxScheme& scheme, int sets, int wordsPerSet)
+{
+    for (int b = 0; b < 4; ++b) {
+        TSyntaxBlock& block = b == 0 ? scheme.SyntaxBlocks[0] : scheme.SyntaxBlocks.Add();
+        block.ID = b;
+        block.ParentID = b == 0 ? -1 : 0;
+        block.UseKeywords = true;
+        if (b > 0) {
+            TDelimiters& pair = block.BlockDelimiters.Add();
+            const char digit = static_cast<char>('0' + b);
+            pair.LeftDelimiter = {'<', digit};
+            pair.RightDelimiter = {digit, '>'};
+        }
+        for (int s = 0; s < sets; ++s) {
+            TKeywordSet& set = block.KeywordSets.Add();
+            set.FontID = s + 1;
+            std::string words;
+            for (int w = 0; w < wordsPerSet; ++w) {
+                if (w > 0) words += ',';
+                words += static_cast<char>('a' + (w * 7 + s) % 26);
+                words += "kw" + std::to_string(s) + "_" + std::to_string(w);
+            }
+            set.Keywords = words;
+        }
+    }
+    scheme.SyntaxVersion = TSyntaxScheme::CurrentVersion;
+}
+
+void BM_PrepareManyKeywords(benchmark::State& state)
+{
+    TSyntaxScheme scheme;
+    fillManyKeywords(scheme, 8, static_cast<int>(state.range(0)));
+    for (auto _ : state) scheme.Prepare();
+    state.counters["keywords"] = 4.0 * 8.0 * static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PrepareManyKeywords)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadVhdlScheme(benchmark::State& state)
+{
+    TSyntaxScheme source;
+    source.LoadFromFile(sourceRoot / "host/install/System/Languages/VHDL.syn");
+    const std::string text = source.SaveToText();
+    for (auto _ : state) {
+        TSyntaxScheme scheme;
+        scheme.LoadFromText(text);
+        benchmark::DoNotOptimize(scheme.SyntaxBlocks.Count());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_LoadVhdlScheme)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
