@@ -19,7 +19,11 @@ int TBatchMode::listProcesses()
     const auto view = TInterfacePtr<IServerDocumentView>::adopt(client.GetCurrentView());
     for (const auto& description : session_.descriptions()) {
         const auto module = client.findModule(description.name());
-        ICommandLauncher* launcher = module->GetCommandLauncher();
+        ICommandLauncher* launcher = module ? module->GetCommandLauncher() : nullptr;
+        if (!launcher) {
+            err_ << "texthost: the server " << description.name() << " offers no command launcher\n";
+            return NotRun;
+        }
         for (const auto& process : description.processes()) {
             int32_t enabled = HostFalse, checked = HostFalse, visible = HostFalse;
             char text1[CommandStateTextCapacity] = {}, text2[CommandStateTextCapacity] = {};

@@ -46,7 +46,8 @@ THostClient::~THostClient()
 
 void THostClient::addModule(IServerModule* module, const std::string& libraryFile)
 {
-    servers_.push_back({TInterfacePtr<IServerModule>::share(module), module->GetModuleName(), libraryFile});
+    const char* name = module->GetModuleName();
+    servers_.push_back({TInterfacePtr<IServerModule>::share(module), name ? name : "", libraryFile});
 }
 
 void THostClient::removeModule(IServerModule* module)
@@ -179,10 +180,13 @@ int32_t THostClient::launch(const TServerEntry& server, const char* process, cha
         parameters = empty;
         capacity = sizeof empty;
     }
+    ICommandLauncher* launcher = server.Module->GetCommandLauncher();
+    if (!launcher)
+        return 0;
     IProcessControl* control = server.Module->GetProcessControl();
     if (control)
         control->IncrementProcessDepth(static_cast<IClient*>(this), 1);
-    const int32_t result = server.Module->GetCommandLauncher()->LaunchCommand(process, parameters, capacity, view);
+    const int32_t result = launcher->LaunchCommand(process, parameters, capacity, view);
     if (control)
         control->DecrementProcessDepth(static_cast<IClient*>(this), 1);
     return result;

@@ -27,6 +27,12 @@ bool THostSession::loadServer(const std::string& descriptionPath, std::string& e
     auto library = TServerLibrary::load(hostpaths::folderOf(descriptionPath) + description->library(), client_, error);
     if (!library)
         return false;
+    // The host routes processes by the description's name, so the module
+    // must answer to it.
+    if (client_.findModule(description->name()).get() != library->module()) {
+        error = descriptionPath + ": the library's module is not named " + description->name();
+        return false;
+    }
     libraries_.push_back(std::move(library));
     descriptions_.push_back(std::move(*description));
     return true;

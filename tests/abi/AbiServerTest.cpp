@@ -13,6 +13,7 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -189,6 +190,32 @@ TEST(AbiHost, ExportsEveryEntryPointTheServerLooksUp)
         EXPECT_NE(dlsym(RTLD_DEFAULT, name), nullptr) << name;
 }
 
+// A description beside a link to the built library, as a second
+// installation would hold it.
+std::string describedInstallation(const char* name, const char* description)
+{
+    const auto folder = testpaths::freshDir(name);
+    std::filesystem::create_symlink(testpaths::binDir() / "TextEdit.so", folder / "TextEdit.so");
+    testpaths::writeFile(folder / "TextEdit.ins", description);
+    return (folder / "TextEdit.ins").string();
+}
+
+TEST(AbiHost, RefusesADescriptionThatDoesNotMatchItsLibrary)
+{
+    std::ostringstream report;
+    TBatchDialogs dialogs{report};
+    THostSession session{dialogs};
+    std::string error;
+    EXPECT_FALSE(session.loadServer(
+        describedInstallation("other-name", "[Server]\nName=Simulator\nLibrary=TextEdit.so\n[Processes]\nCopy\n"), error));
+    EXPECT_NE(error.find("not named Simulator"), std::string::npos) << error;
+    EXPECT_FALSE(session.loadServer(
+        describedInstallation("missing-library", "[Server]\nName=TextEdit\nLibrary=Missing.so\n"), error));
+    EXPECT_NE(error.find("cannot load"), std::string::npos) << error;
+    EXPECT_TRUE(session.descriptions().empty());
+    EXPECT_FALSE(session.client().findModule("TextEdit"));
+}
+
 TEST(AbiLibrary, ExportsOnlyItsFactory)
 {
     void* library = dlopen((testpaths::binDir() / "TextEdit.so").c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -352,6 +379,15 @@ TEST_F(AbiServer, OtherNoticesAreIgnored)
     callSlot<void>(module, 4, static_cast<INotification*>(&plain));
     EXPECT_EQ(plain.asked, std::vector<std::string>{"QueryInterface refused"});
     EXPECT_EQ(other.nameQueries, 0);
+}
+
+TEST_F(AbiServer, HostBroadcastReachesTheModule)
+{
+    TOtherModule other;
+    TRecordingTextDocument sender(&other);
+    TRecordingNotification notice(NotificationSettingsChanged, &sender);
+    session.client().BroadcastNotification(static_cast<INotification*>(&notice));
+    EXPECT_EQ(notice.asked, (std::vector<std::string>{"QueryInterface", "GetCode", "GetDocument"}));
 }
 
 TEST_F(AbiServer, HostRunsServerProcessesByPrefix)

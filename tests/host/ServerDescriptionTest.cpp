@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(ServerDescription, ReadsNameLibraryAndProcessesInOrder)
@@ -39,6 +41,30 @@ TEST(ServerDescription, MissingFileIsAnError)
     std::string error;
     EXPECT_FALSE(TServerDescription::read("/nonexistent/TextEdit.ins", error));
     EXPECT_NE(error.find("/nonexistent/TextEdit.ins"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever bytes a description holds, reading it ends in an answer.
+TEST(ServerDescription, SurvivesRandomText)
+{
+    std::mt19937 random(20261220);
+    const std::string alphabet = "[]=;\r\n ServerNameLibraryProcesses\t\x01\xff";
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 200);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (int index = length(random); index > 0; --index)
+            text += alphabet[pick(random)];
+        std::string error;
+        const auto description = TServerDescription::parse(text, error);
+        if (description)
+            EXPECT_FALSE(description->name().empty());
+        else
+            EXPECT_FALSE(error.empty());
+    }
 }
 
 }  // namespace
