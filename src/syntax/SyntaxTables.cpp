@@ -28,6 +28,17 @@ const std::array<unsigned char, 256>& LowerTable()
     return table;
 }
 
+const std::array<unsigned char, 256>& IdentityTable()
+{
+    static const auto table = [] {
+        std::array<unsigned char, 256> same{};
+        for (unsigned c = 0; c < 256; ++c)
+            same[c] = static_cast<unsigned char>(c);
+        return same;
+    }();
+    return table;
+}
+
 unsigned char AsciiPartner(unsigned char c)
 {
     if (c >= 'a' && c <= 'z')
@@ -305,6 +316,7 @@ const TCharSet& HexDigitChars()
 void TKeywordTable::Build(const TSyntaxBlock& block)
 {
     caseSensitive_ = block.CaseSensitive;
+    fold_ = caseSensitive_ ? &IdentityTable() : &LowerTable();
     bySubstring_ = MayHoldComma(block);
     textAttr_ = AttrByte(block.FIText, block.FIText);
     std::vector<std::vector<std::string>> wordsOfSets;
@@ -329,6 +341,8 @@ void TKeywordTable::Build(const TSyntaxBlock& block)
     for (size_t set = 0; set < wordsOfSets.size(); ++set)
         for (const std::string& word : wordsOfSets[set]) {
             Insert(word, static_cast<int32_t>(set));
+            firstBytes_[static_cast<unsigned char>(word[0])] = true;
+            longest_ = std::max(longest_, word.size());
             if (bySubstring_) {
                 std::string& text = sets_[set].Texts[static_cast<unsigned char>(word[0])];
                 text += (text.empty() ? "," : "") + word + ",";
@@ -336,13 +350,15 @@ void TKeywordTable::Build(const TSyntaxBlock& block)
         }
 }
 
+// Length and three folded bytes: cheap for the many words that are not
+// keywords; Equal settles the rest.
 uint32_t TKeywordTable::HashOf(std::string_view word) const
 {
-    const auto& lower = LowerTable();
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : word)
-        hash = (hash ^ (caseSensitive_ ? c : lower[c])) * 16777619u;
-    return hash;
+    const auto& fold = *fold_;
+    const auto byte = [&](size_t at) { return static_cast<uint32_t>(fold[static_cast<unsigned char>(word[at])]); };
+    const size_t size = word.size();
+    return (static_cast<uint32_t>(size) * 0x9E3779B1u) ^ (byte(0) * 0x85EBCA77u) ^ (byte(size - 1) * 0xC2B2AE3Du) ^
+           (byte(size / 2) * 0x27D4EB2Fu);
 }
 
 bool TKeywordTable::Equal(const Slot& slot, std::string_view word) const
@@ -350,11 +366,9 @@ bool TKeywordTable::Equal(const Slot& slot, std::string_view word) const
     if (slot.Length != word.size())
         return false;
     const char* stored = words_.data() + slot.Offset;
-    if (caseSensitive_)
-        return std::equal(word.begin(), word.end(), stored);
-    const auto& lower = LowerTable();
+    const auto& fold = *fold_;
     for (size_t i = 0; i < word.size(); ++i)
-        if (lower[static_cast<unsigned char>(word[i])] != static_cast<unsigned char>(stored[i]))
+        if (fold[static_cast<unsigned char>(word[i])] != static_cast<unsigned char>(stored[i]))
             return false;
     return true;
 }
@@ -381,6 +395,8 @@ int32_t TKeywordTable::Find(std::string_view word) const
         return -1;
     if (bySubstring_)
         return FindBySubstring(word);
+    if (word.size() > longest_ || !firstBytes_[(*fold_)[static_cast<unsigned char>(word[0])]])
+        return -1;
     const uint32_t hash = HashOf(word);
     const size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {

@@ -119,6 +119,11 @@ private:
 
     bool caseSensitive_ = false;
     bool bySubstring_ = false;
+    // Quick refusals before hashing: no keyword starts with that byte or is
+    // that long.
+    std::array<bool, 256> firstBytes_{};
+    size_t longest_ = 0;
+    const std::array<unsigned char, 256>* fold_ = nullptr;  // identity or lower case
     uint8_t textAttr_ = 0;
     std::vector<uint8_t> attrByPosition_;
     std::vector<Set> sets_;

@@ -14,6 +14,24 @@ unsigned char FoldAscii(unsigned char c)
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
 }
 
+// Most tokens are a few bytes long: overlapping word stores beat a call.
+void FillAttrs(char* attrs, uint8_t attr, size_t count)
+{
+    if (count > 16) {
+        std::memset(attrs, attr, count);
+    } else if (count >= 8) {
+        const uint64_t bytes = 0x0101010101010101ull * attr;
+        std::memcpy(attrs, &bytes, 8);
+        std::memcpy(attrs + count - 8, &bytes, 8);
+    } else if (count >= 4) {
+        const uint32_t bytes = 0x01010101u * attr;
+        std::memcpy(attrs, &bytes, 4);
+        std::memcpy(attrs + count - 4, &bytes, 4);
+    } else if (count > 0) {
+        attrs[0] = attrs[count / 2] = attrs[count - 1] = static_cast<char>(attr);
+    }
+}
+
 }  // namespace
 
 uint32_t TSyntaxParser::ParseLine(const std::string& text, uint32_t startState, std::string& attrs)
@@ -58,7 +76,7 @@ uint32_t TSyntaxParser::ParseLine(const std::string& text, uint32_t startState, 
         directiveMayStart_ = directiveMayStart_ && kind_ <= TTokenKind::LineDirective;
         fullLineCommentMayStart_ = fullLineCommentMayStart_ && kind_ == TTokenKind::Text;
         const uint8_t attr = AttrOfToken();
-        std::memset(out + tokenStart, attr, pos_ - tokenStart);
+        FillAttrs(out + tokenStart, attr, pos_ - tokenStart);
         if (reporting)
             ReportToken(stateBefore, tokenStart, attr);
         tokenStart = pos_;
@@ -601,11 +619,14 @@ bool TSyntaxParser::ScanAffixedNumber()
 
 bool TSyntaxParser::ScanIdentRun()
 {
-    if (pos_ >= length_ || !block_->Is(line_[pos_], ccFirstIdent))
+    const TBlockTables& block = *block_;
+    size_t at = pos_;
+    if (at >= length_ || !block.Is(line_[at], ccFirstIdent))
         return false;
     do
-        ++pos_;
-    while (pos_ < length_ && block_->Is(line_[pos_], ccOtherIdent));
+        ++at;
+    while (at < length_ && block.Is(line_[at], ccOtherIdent));
+    pos_ = at;
     return true;
 }
 
