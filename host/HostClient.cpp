@@ -12,29 +12,23 @@ namespace {
 constexpr std::string_view ClientPrefix = "Client";
 constexpr std::string_view ClientProcesses[] = {"RunCommonDialog", "RunHelpTopic"};
 
-// "Prefix:Name" split at its first colon; no colon gives no prefix.
-std::pair<std::string, std::string> splitProcessName(const char* name)
-{
-    const std::string text = name ? name : "";
-    const auto colon = text.find(':');
-    if (colon == std::string::npos)
-        return {{}, text};
-    return {text.substr(0, colon), text.substr(colon + 1)};
-}
-
 // Documents get their kind from the file's extension; servers that treat
 // every kind alike only store it.
 std::string documentKindOf(const std::string& file)
 {
-    std::string kind = hostpaths::extensionOf(file);
-    if (kind.empty())
-        return "TEXT";
-    kind.erase(0, 1);
-    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return std::toupper(c); });
-    return kind;
+    const std::string extension = hostpaths::extensionOf(file);
+    return extension.empty() ? "TEXT" : UpperCaseASCII(extension.substr(1));
 }
 
 }  // namespace
+
+std::pair<std::string, std::string> THostClient::splitProcessName(const std::string& name)
+{
+    const auto colon = name.find(':');
+    if (colon == std::string::npos)
+        return {{}, name};
+    return {name.substr(0, colon), name.substr(colon + 1)};
+}
 
 THostClient::THostClient(THostDialogs& dialogs) : dialogs_(dialogs), guiManager_(*this) {}
 
@@ -155,13 +149,13 @@ void THostClient::ShowDocument(IServerDocument* document)
 
 const char* THostClient::GetProcessServerFile(const char* process)
 {
-    const TServerEntry* server = findServer(splitProcessName(process).first);
+    const TServerEntry* server = findServer(splitProcessName(process ? process : "").first);
     return server ? server->LibraryFile.c_str() : "";
 }
 
 int32_t THostClient::RunProcess(const char* name, char* parameters, int32_t capacity, IServerDocumentView* view)
 {
-    const auto [prefix, process] = splitProcessName(name);
+    const auto [prefix, process] = splitProcessName(name ? name : "");
     if (TextEquals(prefix, ClientPrefix))
         return runClientProcess(process, parameters, capacity);
     const TServerEntry* server = findServer(prefix);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The buffer the host gives the processes it starts itself (keys, menus,
@@ -39,6 +40,8 @@ public:
     THostGUIManager& guiManager() { return guiManager_; }
     const std::vector<TInterfacePtr<IServerDocument>>& openDocuments() const { return documents_; }
 
+    // "Prefix:Name" split at its first colon; without a colon the prefix is empty.
+    static std::pair<std::string, std::string> splitProcessName(const std::string& name);
     // The host's own processes ("Client:RunCommonDialog", "Client:RunHelpTopic"):
     // the full name as the host spells it, or nothing.
     static std::optional<std::string> clientProcess(const std::string& prefix, const std::string& bareName);

@@ -47,11 +47,7 @@ void THostSession::unloadServers()
 
 std::optional<std::string> THostSession::knownProcess(const std::string& prefixedName) const
 {
-    const auto colon = prefixedName.find(':');
-    if (colon == std::string::npos)
-        return std::nullopt;
-    const std::string prefix = prefixedName.substr(0, colon);
-    const std::string bareName = prefixedName.substr(colon + 1);
+    const auto [prefix, bareName] = THostClient::splitProcessName(prefixedName);
     if (const auto own = THostClient::clientProcess(prefix, bareName))
         return own;
     for (const auto& description : descriptions_)

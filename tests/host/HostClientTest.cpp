@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -263,6 +265,38 @@ TEST_F(HostDocuments, RemovingAModuleDestroysItsDocumentsAndForgetsItsView)
     EXPECT_EQ(document.references, 1);
     EXPECT_EQ(document.view.references, 1);
     EXPECT_FALSE(client.findModule("TextEdit"));
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever parameter text a server sends, the host's replies stay inside
+// the capacity it was given.
+TEST(HostClientRobustness, RandomDialogRequestsStayInTheirBuffers)
+{
+    testing::NiceMock<TMockDialogs> dialogs;
+    ON_CALL(dialogs, chooseFile(_)).WillByDefault(Return(std::optional<std::string>(std::string(90, 'f'))));
+    ON_CALL(dialogs, chooseColor(_)).WillByDefault(Return(std::optional<uint32_t>(4294967295u)));
+    THostClient client(dialogs);
+    std::mt19937 random(1220);
+    const std::vector<std::string> pieces = {"Dialog", "=", "|", "FileOpenSave", "Color", " ", "Mode", "1",
+                                             "FileType1", "Prompt", "x", "==", "Topic"};
+    std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> count(0, 12);
+    std::uniform_int_distribution<int32_t> capacity(1, 120);
+    for (int round = 0; round < 3000; ++round) {
+        std::string request;
+        for (int index = count(random); index > 0; --index)
+            request += pieces[pick(random)];
+        const int32_t given = capacity(random);
+        std::vector<char> buffer(given + 16, '#');
+        CopyToBuffer(request, buffer.data(), given);
+        client.RunProcess(round % 2 ? "Client:RunCommonDialog" : "Client:RunHelpTopic", buffer.data(), given, nullptr);
+        ASSERT_TRUE(std::all_of(buffer.begin() + given, buffer.end(), [](char c) { return c == '#'; }))
+            << request << " in " << given;
+        ASSERT_NE(std::find(buffer.begin(), buffer.begin() + given, '\0'), buffer.begin() + given);
+    }
 }
 
 }  // namespace
