@@ -35,12 +35,10 @@ TFont FontFrom(const TFont& measures, TColor color, TFontStyles style)
     return font;
 }
 
-}  // namespace
-
 // The style that lends a style with inherited values its font or background:
 // the plain-text style of its block or of the nearest enclosing block whose
 // plain-text style does not inherit that value itself.
-static const TAttrItem* InheritedSource(const TSyntaxScheme& scheme, const TAttrItem& style, bool TAttrItem::*inherits)
+const TAttrItem* InheritedSource(const TSyntaxScheme& scheme, const TAttrItem& style, bool TAttrItem::*inherits)
 {
     const TSyntaxBlock* block = FindBlock(scheme, style.BlockID);
     // Parent links may form a cycle; no chain is longer than the block list.
@@ -52,6 +50,8 @@ static const TAttrItem* InheritedSource(const TSyntaxScheme& scheme, const TAttr
     }
     return nullptr;
 }
+
+}  // namespace
 
 void TSyntaxScheme::BuildAttributes()
 {

@@ -42,6 +42,30 @@ void HashDirectives(TSyntaxScheme& scheme)
     block.LineDirectivePrefix = "#";
 }
 
+void CaseSensitive(TSyntaxScheme& scheme) { scheme.SyntaxBlocks[0].CaseSensitive = true; }
+
+// A second set also holds int, and a disabled third one holds bar.
+void MoreKeywordSets(TSyntaxScheme& scheme)
+{
+    TSyntaxBlock& block = scheme.SyntaxBlocks[0];
+    TKeywordSet& second = block.KeywordSets.Add();
+    second.Keywords = "Int, foo";
+    second.FontID = style::FullComment;
+    TKeywordSet& disabled = block.KeywordSets.Add();
+    disabled.Keywords = "bar";
+    disabled.FontID = style::FullComment;
+    disabled.UseToken = false;
+}
+
+// With commas inside words, keywords are found as in the comma-joined list
+// of the words with the same first letter.
+void CommaWords(TSyntaxScheme& scheme)
+{
+    TSyntaxBlock& block = scheme.SyntaxBlocks[0];
+    block.OtherIdentChars.set(',');
+    block.KeywordSets[0].Keywords = "ab,ac,b";
+}
+
 TSetUp PercentChild(bool partOfBlock)
 {
     return [partOfBlock](TSyntaxScheme& scheme) {
@@ -70,6 +94,9 @@ const std::vector<TEdgeCase> kEdgeCases = {
     {"UnclosedStringEndsWithLine", NoChange, {R"("abc)", "x"}, {"ssss", "n"}, {0, 0}},
     {"BackslashWrapsStringToNextLine", NoChange, {R"("ab\)", R"(c" x)"}, {"ssss", "sstn"}, {2, 0}},
     {"KeywordsIgnoreCaseButNotLength", NoChange, {"RETURN returned int"}, {"kkkkkktnnnnnnnntkkk"}, {0}},
+    {"CaseSensitiveKeywords", CaseSensitive, {"int Int"}, {"kkktnnn"}, {0}},
+    {"FirstEnabledSetHoldingTheWordWins", MoreKeywordSets, {"INT foo bar"}, {"kkktFFFtnnn"}, {0}},
+    {"WordsWithCommasMatchAdjacentKeywords", CommaWords, {"ab,ac ab,b"}, {"kkkkktnnnn"}, {0}},
     {"FloatsAndTheirEnds", NoChange, {"12.5e3 12.e 7 3e+"}, {"fffffftfffntitiny"}, {0},
      {}, "FloatNumber:12.5e3 Text:  FloatNumber:12. Identifier:e Text:  IntNumber:7 Text:  IntNumber:3 "
          "Identifier:e Symbol:+"},
