@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -62,11 +63,16 @@ public:
         ItemAdded(added);
         return added;
     }
-    void Delete(int index) { items_.erase(items_.begin() + index); }
+    void Delete(int index)
+    {
+        CheckIndex(index);
+        items_.erase(items_.begin() + index);
+    }
     void Clear() { items_.clear(); }
     void Move(int from, int to)
     {
-        auto item = std::move(items_.at(static_cast<size_t>(from)));
+        CheckIndex(from);
+        auto item = std::move(items_[static_cast<size_t>(from)]);
         items_.erase(items_.begin() + from);
         items_.insert(items_.begin() + std::clamp(to, 0, Count()), std::move(item));
     }
@@ -114,5 +120,11 @@ protected:
     virtual void ItemAdded(Item&) {}
 
 private:
+    void CheckIndex(int index) const
+    {
+        if (index < 0 || index >= Count())
+            throw std::out_of_range("list position out of range");
+    }
+
     std::vector<std::unique_ptr<Item>> items_;
 };

@@ -169,8 +169,9 @@ public:
 
 using TSyntaxBlockList = TOwnedList<TSyntaxBlock>;
 
-// The default style of a parser: a change of its font or background makes
-// the parser rebuild its attributes.
+// The default style of a parser: a change of its font or background made
+// through SetFont or SetBackColor makes the parser rebuild its attributes
+// (writing the fields directly does not).
 class TDefAttrItem : public TAttrItem {
 public:
     explicit TDefAttrItem(TSyntaxParser* parser = nullptr) : parser_(parser) {}

@@ -216,7 +216,7 @@ std::string RandomLine(std::mt19937& random)
     return line;
 }
 
-TEST(TokenizerRobustness, RandomSchemesNeverHangOrOverrun)
+TEST(TokenizerRobustness, RandomSchemesNeverHangOrOverrunAndAlwaysHaveStyles)
 {
     std::mt19937 random(4242);
     for (int round = 0; round < 300; ++round) {
@@ -226,8 +226,20 @@ TEST(TokenizerRobustness, RandomSchemesNeverHangOrOverrun)
         RandomBlock(random, scheme.SyntaxBlocks[0], blocks);
         for (int b = 1; b < blocks; ++b)
             RandomBlock(random, scheme.SyntaxBlocks.Add(), blocks);
+        for (int n = static_cast<int>(random() % 5); n > 0; --n) {
+            TAttrItem& style = scheme.FontTable.Add();
+            style.FontID = static_cast<int32_t>(random() % 300) - 20;
+            style.BlockID = static_cast<int32_t>(random() % (blocks + 1)) - 1;
+            style.UseDefFont = Coin(random);
+            style.UseDefBack = Coin(random);
+        }
         TSyntaxParser parser;
         parser.SetSyntaxScheme(scheme);
+        for (int attr = -1; attr <= 256; ++attr) {
+            TColor back = 0;
+            ASSERT_NE(parser.GetAttrFont(attr), nullptr);
+            ASSERT_TRUE(parser.GetAttrBackColor(attr, back));
+        }
         uint32_t state = round % 3 == 0 ? static_cast<uint32_t>(random()) : 0;
         for (int line = 0; line < 60; ++line) {
             const std::string text = RandomLine(random);
