@@ -1,0 +1,7 @@
+#include "platform/memo/SearchOptions.h"
+
+TSearchOptions& TSearchOptions::Shared()
+{
+    static TSearchOptions options;
+    return options;
+}
