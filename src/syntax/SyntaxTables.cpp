@@ -159,7 +159,6 @@ void CopySwitches(const TSyntaxBlock& block, TBlockTables& tables)
     tables.UseMetaSymbol = block.UseMetaSymbol;
     tables.UseMetaToWrapLines = block.UseMetaToWrapLines;
     tables.MetaSymbol = static_cast<unsigned char>(block.MetaSymbol);
-    tables.UseSymbols = block.UseSymbols;
     tables.UseLineDirectives = block.UseLineDirectives;
     tables.UseComments = block.UseComments;
     tables.UseSingleLineComments = block.UseSingleLineComments;

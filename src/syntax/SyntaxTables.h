@@ -139,7 +139,6 @@ struct TBlockTables {
     bool UseMetaToWrapLines = true;
     unsigned char MetaSymbol = 0;
 
-    bool UseSymbols = false;
     bool UseLineDirectives = false;
     bool UseComments = false;
     bool UseSingleLineComments = false;
