@@ -1,24 +1,5 @@
 #include "syntax/SyntaxParser.h"
 
-TLineState TLineState::Unpack(uint32_t state)
-{
-    TLineState fields;
-    fields.ContextIndex = static_cast<uint8_t>(state >> 24);
-    fields.PartOfBlock = (state >> 23) & 1;
-    fields.ContextCaseSensitive = (state >> 22) & 1;
-    fields.DelimiterIndex = static_cast<uint8_t>((state >> 16) & 0x3F);
-    fields.ScanState = static_cast<uint8_t>(state >> 8);
-    fields.ItemIndex = static_cast<uint8_t>(state);
-    return fields;
-}
-
-uint32_t TLineState::Pack() const
-{
-    return static_cast<uint32_t>(ContextIndex) << 24 | static_cast<uint32_t>(PartOfBlock) << 23 |
-           static_cast<uint32_t>(ContextCaseSensitive) << 22 | static_cast<uint32_t>(DelimiterIndex & 0x3F) << 16 |
-           static_cast<uint32_t>(ScanState) << 8 | ItemIndex;
-}
-
 TSyntaxParser::TSyntaxParser() : defaultAttr_(this)
 {
     TFont font;

@@ -18,8 +18,23 @@ struct TLineState {
     uint8_t ScanState = ssNone;
     uint8_t ItemIndex = 0;
 
-    static TLineState Unpack(uint32_t state);
-    uint32_t Pack() const;
+    static constexpr TLineState Unpack(uint32_t state)
+    {
+        TLineState fields;
+        fields.ContextIndex = static_cast<uint8_t>(state >> 24);
+        fields.PartOfBlock = (state >> 23) & 1;
+        fields.ContextCaseSensitive = (state >> 22) & 1;
+        fields.DelimiterIndex = static_cast<uint8_t>((state >> 16) & 0x3F);
+        fields.ScanState = static_cast<uint8_t>(state >> 8);
+        fields.ItemIndex = static_cast<uint8_t>(state);
+        return fields;
+    }
+    constexpr uint32_t Pack() const
+    {
+        return static_cast<uint32_t>(ContextIndex) << 24 | static_cast<uint32_t>(PartOfBlock) << 23 |
+               static_cast<uint32_t>(ContextCaseSensitive) << 22 | static_cast<uint32_t>(DelimiterIndex & 0x3F) << 16 |
+               static_cast<uint32_t>(ScanState) << 8 | ItemIndex;
+    }
 };
 
 // One piece of a line as the tokenizer scanned it, with the byte it wrote.

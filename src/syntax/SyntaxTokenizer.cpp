@@ -2,6 +2,7 @@
 // the scanners. Everything reads the prepared tables, never the scheme.
 #include "syntax/SyntaxParser.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -108,28 +109,23 @@ void TSyntaxParser::ReportToken(uint8_t stateBefore, size_t start, uint8_t attr)
 
 uint8_t TSyntaxParser::AttrOfToken() const
 {
-    const TBlockTables& block = *block_;
-    auto entryAttr = [&](TEntryKind kind) {
-        const auto& active = block.Active[kind];
-        return static_cast<size_t>(itemIndex_) < active.size() ? active[static_cast<size_t>(itemIndex_)].Attr
-                                                                : block.KindAttr[0];
+    // Comments and strings take the style of their entry, keywords that of
+    // their set; every other kind has the block's own.
+    static constexpr int8_t ownStyle = -1, keywordSet = -2;
+    static constexpr std::array<int8_t, 13> entryOfKind = {
+        ownStyle,           ekSingleLineComment, ekMultiLineComment, ownStyle, ekFullLineComment,
+        ekSingleLineString, ekMultiLineString,   ownStyle,           ownStyle, ownStyle,
+        ownStyle,           keywordSet,          ownStyle,
     };
-    switch (kind_) {
-    case TTokenKind::SingleLineComment:
-        return entryAttr(ekSingleLineComment);
-    case TTokenKind::MultiLineComment:
-        return entryAttr(ekMultiLineComment);
-    case TTokenKind::FullLineComment:
-        return entryAttr(ekFullLineComment);
-    case TTokenKind::SingleLineString:
-        return entryAttr(ekSingleLineString);
-    case TTokenKind::MultiLineString:
-        return entryAttr(ekMultiLineString);
-    case TTokenKind::Keyword:
-        return block.Keywords.AttrAt(itemIndex_);
-    default:
+    const TBlockTables& block = *block_;
+    const int8_t entry = entryOfKind[static_cast<size_t>(kind_)];
+    if (entry == ownStyle)
         return block.KindAttr[static_cast<size_t>(kind_)];
-    }
+    if (entry == keywordSet)
+        return block.Keywords.AttrAt(itemIndex_);
+    const auto& active = block.Active[static_cast<size_t>(entry)];
+    const auto item = static_cast<size_t>(itemIndex_);
+    return item < active.size() ? active[item].Attr : block.KindAttr[static_cast<size_t>(TTokenKind::Text)];
 }
 
 // ---- nesting contexts and block transitions
