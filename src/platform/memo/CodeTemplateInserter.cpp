@@ -1,0 +1,84 @@
+#include "platform/memo/CodeTemplateInserter.h"
+
+#include "platform/memo/MemoSource.h"
+#include "platform/vcl/Graphics.h"
+
+#include <algorithm>
+#include <optional>
+
+TCodeTemplateInserter::TCodeTemplateInserter(TMemoSource& source, const TMemoCodeTemplates& templates)
+    : source_(source), templates_(templates)
+{
+}
+
+bool TCodeTemplateInserter::ShowCodeTemplates()
+{
+    if (source_.ReadOnly())
+        return false;
+    const Word word = NameAtCaret();
+    if (const int exact = templates_.IndexOf(word.text); exact >= 0 && !word.text.empty())
+        return Insert(templates_.Items()[exact], word.start, word.end);
+    const auto offered = Offered(word.text);
+    if (offered.empty() || !chooser_)
+        return false;
+    const int chosen = chooser_(offered);
+    if (chosen < 0 || chosen >= static_cast<int>(offered.size()))
+        return false;
+    return Insert(*offered[chosen], word.start, word.end);
+}
+
+TCodeTemplateInserter::Word TCodeTemplateInserter::NameAtCaret() const
+{
+    const TextPosition caret = source_.CaretPos();
+    if (source_.HasOption(soPersistentBlocks) || !source_.Text().IsValidLine(caret.line))
+        return {caret, caret, {}};
+    const std::string line(source_.Text().Line(caret.line));
+    const auto span = TWordBoundaries(source_.Delimeters()).WordAt(line, caret.column);
+    if (span.empty())
+        return {caret, caret, {}};
+    return {{caret.line, span.start}, {caret.line, span.end}, line.substr(span.start, span.end - span.start)};
+}
+
+std::vector<const TMemoCodeTemplate*> TCodeTemplateInserter::Offered(const std::string& prefix) const
+{
+    std::vector<const TMemoCodeTemplate*> offered;
+    for (const TMemoCodeTemplate& code : templates_.Items())
+        if (code.Name.size() >= prefix.size() && SameIdent(std::string_view(code.Name).substr(0, prefix.size()), prefix))
+            offered.push_back(&code);
+    return offered;
+}
+
+std::string TCodeTemplateInserter::IndentOf(int32_t line, int32_t before) const
+{
+    if (!source_.Text().IsValidLine(line))
+        return {};
+    const std::string_view text = source_.Text().Line(line).substr(0, static_cast<std::size_t>(std::max(before, 0)));
+    return std::string(text.substr(0, std::min(text.size(), text.find_first_not_of(" \t"))));
+}
+
+bool TCodeTemplateInserter::Insert(const TMemoCodeTemplate& code, TextPosition from, TextPosition to)
+{
+    const std::string indent = IndentOf(from.line, from.column);
+    std::string text;
+    std::optional<TextPosition> marker;
+    for (std::size_t index = 0; index < code.Code.size(); ++index) {
+        std::string line = code.Code[index];
+        const int32_t lineStart = index == 0 ? from.column : static_cast<int32_t>(indent.size());
+        if (const auto at = line.find(CaretMarker); !marker && at != std::string::npos) {
+            line.erase(at, 1);
+            marker = TextPosition{from.line + static_cast<int32_t>(index), lineStart + static_cast<int32_t>(at)};
+        }
+        text += index == 0 ? line : "\n" + indent + line;
+    }
+    MemoText& store = source_.Text();
+    store.BeginUndoStep();
+    store.DeleteText(from, to);
+    TextPosition end = from;
+    const bool inserted = text.empty() || store.InsertText(from, text, &end);
+    store.EndUndoStep();
+    if (!inserted)
+        return false;
+    source_.ClearSelection();
+    source_.SetCaretPos(marker.value_or(end));
+    return true;
+}

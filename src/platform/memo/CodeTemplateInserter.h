@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/memo/MemoCodeTemplates.h"
+#include "platform/memo/TextPosition.h"
+
+#include <functional>
+#include <vector>
+
+class TMemoSource;
+
+// Picks one of the offered templates, or -1 for none; the widget shows them
+// in a pop-up list at the caret.
+using TTemplateChooser = std::function<int(const std::vector<const TMemoCodeTemplate*>& offered)>;
+
+// Puts a code template into the text at the caret. Without
+// soPersistentBlocks the word at the caret names the template: the one
+// template of exactly that name (case aside) goes in at once in place of
+// the word; otherwise the templates whose names begin with the word are
+// offered. With soPersistentBlocks every template is offered and goes in
+// at the caret.
+//
+// The lines after the first are indented like the caret's line. The first
+// CaretMarker of the code is taken out and the caret put in its place; a
+// code without one leaves the caret at its end. One undo step.
+class TCodeTemplateInserter {
+public:
+    static constexpr char CaretMarker = '|';
+
+    TCodeTemplateInserter(TMemoSource& source, const TMemoCodeTemplates& templates);
+
+    void SetChooser(TTemplateChooser chooser) { chooser_ = std::move(chooser); }
+
+    // True when a template went in.
+    bool ShowCodeTemplates();
+    // Replaces the text from one position to the other on one line by
+    // code; false when the text refused the change (read-only).
+    bool Insert(const TMemoCodeTemplate& code, TextPosition from, TextPosition to);
+
+private:
+    struct Word {
+        TextPosition start;
+        TextPosition end;
+        std::string text;
+    };
+
+    Word NameAtCaret() const;
+    std::vector<const TMemoCodeTemplate*> Offered(const std::string& prefix) const;
+    std::string IndentOf(int32_t line, int32_t before) const;
+
+    TMemoSource& source_;
+    const TMemoCodeTemplates& templates_;
+    TTemplateChooser chooser_;
+};
