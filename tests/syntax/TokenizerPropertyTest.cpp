@@ -277,3 +277,30 @@ TEST(TokenizerRobustness, EndlessNestingStopsAtTheContextsAStateCanName)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TokenizerRobustness, MorePairsThanAStateCanNameStillColour)
+{
+    TSyntaxScheme scheme;
+    scheme.SyntaxVersion = 3;
+    SetUpCLikeBlock(scheme.SyntaxBlocks[0]);
+    TSyntaxBlock& child = AddChildBlock(scheme, "<0", "0>", true);
+    for (int i = 1; i < 300; ++i) {
+        TDelimiters& pair = child.BlockDelimiters.Add();
+        pair.LeftDelimiter = "<" + std::to_string(i);
+        pair.RightDelimiter = std::to_string(i) + ">";
+        pair.DelimitersArePartOfBlock = i % 2 == 0;
+    }
+    TSyntaxParser parser;
+    parser.SetSyntaxScheme(scheme);
+    for (const char* opening : {"<65", "<70", "<299", "<256"}) {
+        SCOPED_TRACE(opening);
+        const auto coloured = ColourLines(parser, {std::string("a ") + opening + " b", "c 65> 70> 299> d"});
+        EXPECT_EQ(coloured[0].Attrs.substr(0, 2), "\x0a\x01");  // identifier, blank: outside the child
+        EXPECT_NE(TLineState::Unpack(coloured[0].EndState).ContextIndex, 0);
+        EXPECT_EQ(coloured[1].Attrs.find('\0'), std::string::npos);
+    }
+}
+
+}  // namespace

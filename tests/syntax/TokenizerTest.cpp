@@ -73,6 +73,22 @@ TSetUp PercentChild(bool partOfBlock)
     };
 }
 
+void WordChild(TSyntaxScheme& scheme) { AddChildBlock(scheme, "begin", "end", true).UseIdentifiers = true; }
+
+// A case-sensitive child closed by END outside itself: the closing follows
+// the case rule of the outermost block.
+TSetUp UpperEndChild(bool outermostCaseSensitive)
+{
+    return [outermostCaseSensitive](TSyntaxScheme& scheme) {
+        scheme.SyntaxBlocks[0].CaseSensitive = outermostCaseSensitive;
+        TSyntaxBlock& child = AddChildBlock(scheme, "<", "END", false);
+        child.UseIdentifiers = true;
+        child.CaseSensitive = true;
+    };
+}
+
+void AngleChild(TSyntaxScheme& scheme) { AddChildBlock(scheme, "<", ">", false).UseIdentifiers = true; }
+
 struct TEdgeCase {
     const char* Name;
     TSetUp SetUp;
@@ -112,6 +128,10 @@ const std::vector<TEdgeCase> kEdgeCases = {
      {"dddddddddddd", "cccccccddddd", "ntynnnnnnn"}, {0, 0, 0}},
     {"CommentInDirectiveEndsOnNextLine", HashDirectives, {"#x /*", "*/ x"}, {"dddcc", "cctn"}, {1, 0}},
     {"DirectiveEndsAtComment", HashDirectives, {"#define a // b"}, {"ddddddddddllll"}, {0}},
+    {"ChildOpeningWordNeedsAWordBoundary", WordChild, {"beginning begin x end y"}, {"nnnnnnnnntBBBBBABABBBtn"}, {0}},
+    {"OutsideClosingUsesTheOutermostCaseRule", UpperEndChild(false), {"<a end b"}, {"yBAnnntn"}, {0}, {0}},
+    {"OutsideClosingKeepsCaseInACaseSensitiveScheme", UpperEndChild(true), {"<a end b"}, {"yBABBBAB"}, {0}, {1}},
+    {"EmptyChildClosesAtOnce", AngleChild, {"a<>b<c"}, {"nyynyB"}, {0}, {1}},
     {"ChildDelimitersPartOfChild", PercentChild(true), {"a<%b%>c", "a<%b", "c%>d"},
      {"nAABAAn", "nAAB", "BAAn"}, {0, 0, 0}, {0, 1, 0}},
     {"ChildDelimitersPartOfParent", PercentChild(false), {"a<%b%>c", "a<%b", "c%>d"},
