@@ -46,7 +46,9 @@ uint32_t TSyntaxParser::ParseLine(const std::string& text, uint32_t startState, 
     EnterContext(start.ContextIndex, Direction::Select);
     partOfBlock_ = start.PartOfBlock;
     contextCaseSensitive_ = start.ContextCaseSensitive;
-    delimiterIndex_ = start.DelimiterIndex;
+    // The state keeps six bits of the pair; the context knows all of them.
+    if ((delimiterIndex_ & 0x3F) != start.DelimiterIndex)
+        delimiterIndex_ = start.DelimiterIndex;
     scanState_ = start.ScanState;
     itemIndex_ = start.ItemIndex;
     directiveMayStart_ = true;

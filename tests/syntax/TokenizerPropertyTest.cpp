@@ -280,27 +280,27 @@ TEST(TokenizerRobustness, EndlessNestingStopsAtTheContextsAStateCanName)
 
 namespace {
 
-TEST(TokenizerRobustness, MorePairsThanAStateCanNameStillColour)
+TEST(TokenizerRobustness, PairsBeyondSixBitsCloseByTheirOwnDelimiter)
 {
     TSyntaxScheme scheme;
     scheme.SyntaxVersion = 3;
     SetUpCLikeBlock(scheme.SyntaxBlocks[0]);
     TSyntaxBlock& child = AddChildBlock(scheme, "<0", "0>", true);
+    child.UseIdentifiers = true;
     for (int i = 1; i < 300; ++i) {
         TDelimiters& pair = child.BlockDelimiters.Add();
-        pair.LeftDelimiter = "<" + std::to_string(i);
-        pair.RightDelimiter = std::to_string(i) + ">";
-        pair.DelimitersArePartOfBlock = i % 2 == 0;
+        pair.LeftDelimiter = "<" + std::to_string(i) + "!";
+        pair.RightDelimiter = "!" + std::to_string(i) + ">";
+        pair.DelimitersArePartOfBlock = true;
     }
     TSyntaxParser parser;
     parser.SetSyntaxScheme(scheme);
-    for (const char* opening : {"<65", "<70", "<299", "<256"}) {
-        SCOPED_TRACE(opening);
-        const auto coloured = ColourLines(parser, {std::string("a ") + opening + " b", "c 65> 70> 299> d"});
-        EXPECT_EQ(coloured[0].Attrs.substr(0, 2), "\x0a\x01");  // identifier, blank: outside the child
-        EXPECT_NE(TLineState::Unpack(coloured[0].EndState).ContextIndex, 0);
-        EXPECT_EQ(coloured[1].Attrs.find('\0'), std::string::npos);
-    }
+    // Pair 65 shares its low six bits with pair 1; pairs past 255 cannot open.
+    const auto coloured = ColourLines(parser, {"a <65! b", "c !1> d !65> e", "<299! f"});
+    EXPECT_EQ(AttrLetters(coloured[0].Attrs), "ntAAAAAB");
+    EXPECT_EQ(AttrLetters(coloured[1].Attrs), "BAAAAABAAAAAtn");
+    EXPECT_EQ(TLineState::Unpack(coloured[1].EndState).ContextIndex, 0);
+    EXPECT_EQ(AttrLetters(coloured[2].Attrs), "yiiiytn");
 }
 
 }  // namespace
