@@ -64,6 +64,8 @@ TSearchMatcher::TSearchMatcher(const TSearchOptions& options, const std::string&
         needle_ = key_.text;
         for (char& c : needle_)
             c = static_cast<char>(fold_[Byte(c)]);
+        if (!needle_.empty())
+            firstUpper_ = key_.caseSensitive ? needle_[0] : latin1::ToUpper(needle_[0]);
         return;
     }
     const std::string source = key_.caseSensitive ? key_.text : FoldHighLetters(key_.text);
@@ -135,13 +137,26 @@ std::optional<TLineMatch> TSearchMatcher::PlainFirst(std::string_view line, int3
             if (found == std::string_view::npos)
                 return std::nullopt;
             column = static_cast<int32_t>(found);
-        } else if (!MatchesAt(line, column)) {
-            continue;
+        } else {
+            column = NextCandidate(scope, column);
+            if (column < 0 || column + length > limit)
+                return std::nullopt;
+            if (!MatchesAt(line, column))
+                continue;
         }
         if (IsWholeWord(line, column, length))
             return TLineMatch{column, length};
     }
     return std::nullopt;
+}
+
+int32_t TSearchMatcher::NextCandidate(std::string_view scope, int32_t column) const
+{
+    const auto at = static_cast<std::size_t>(column);
+    const std::size_t lower = scope.find(needle_[0], at);
+    const std::size_t upper = firstUpper_ == needle_[0] ? lower : scope.find(firstUpper_, at);
+    const std::size_t next = std::min(lower, upper);
+    return next == std::string_view::npos ? -1 : static_cast<int32_t>(next);
 }
 
 std::optional<TLineMatch> TSearchMatcher::PlainLast(std::string_view line, int32_t from, int32_t limit) const

@@ -73,6 +73,9 @@ private:
 
     bool IsWholeWord(std::string_view line, int32_t column, int32_t length) const;
     bool MatchesAt(std::string_view line, int32_t column) const;
+    // Where the first character of the folded text may stand next: the
+    // column or later, -1 when nowhere.
+    int32_t NextCandidate(std::string_view scope, int32_t column) const;
     std::optional<TLineMatch> PlainFirst(std::string_view line, int32_t from, int32_t limit) const;
     std::optional<TLineMatch> PlainLast(std::string_view line, int32_t from, int32_t limit) const;
     // One PCRE2 match from offset; nullopt when none.
@@ -84,6 +87,7 @@ private:
 
     Key key_;
     std::string needle_;  // the plain text, folded when caseless
+    char firstUpper_ = 0;  // the other case of its first character
     std::array<unsigned char, 256> fold_{};
     std::array<bool, 256> wordChar_{};
     std::unique_ptr<Pattern> pattern_;
