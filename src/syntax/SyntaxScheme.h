@@ -104,24 +104,12 @@ protected:
     void ItemAdded(TAttrItem& item) override;
 };
 
-class TSyntaxBlock : public TCollectionItem {
-public:
-    std::string Name;
-    int32_t ID = -1;
-    int32_t ParentID = -1;  // -1 for the outermost block
+// The switches of a block's rules, kept apart so that the tokenizer tables
+// copy them in one step.
+struct TBlockSwitches {
     bool CaseSensitive = false;
     bool UseMetaSymbol = false;
     bool UseMetaToWrapLines = true;
-    char MetaSymbol = '\0';
-
-    int32_t FIText = -1;
-    int32_t FIIntNum = -1;
-    int32_t FIFloatNum = -1;
-    int32_t FIHexNum = -1;
-    int32_t FIDirective = -1;
-    int32_t FISymbol = -1;
-    int32_t FIIdentifier = -1;
-
     bool UseSymbols = false;
     bool UseLineDirectives = false;
     bool UseComments = false;
@@ -142,6 +130,22 @@ public:
     bool UseSuffixedIdentifiers = false;
     bool UsePrefixedSuffixedIdentifiers = false;
     bool UseKeywords = false;
+};
+
+class TSyntaxBlock : public TCollectionItem, public TBlockSwitches {
+public:
+    std::string Name;
+    int32_t ID = -1;
+    int32_t ParentID = -1;  // -1 for the outermost block
+    char MetaSymbol = '\0';
+
+    int32_t FIText = -1;
+    int32_t FIIntNum = -1;
+    int32_t FIFloatNum = -1;
+    int32_t FIHexNum = -1;
+    int32_t FIDirective = -1;
+    int32_t FISymbol = -1;
+    int32_t FIIdentifier = -1;
 
     TDelimitersList BlockDelimiters;
     std::string LineDirectivePrefix;

@@ -153,32 +153,6 @@ std::vector<TAffixPair> AllPairs(const TBlockTokenList& list)
     return pairs;
 }
 
-void CopySwitches(const TSyntaxBlock& block, TBlockTables& tables)
-{
-    tables.CaseSensitive = block.CaseSensitive;
-    tables.UseMetaSymbol = block.UseMetaSymbol;
-    tables.UseMetaToWrapLines = block.UseMetaToWrapLines;
-    tables.MetaSymbol = static_cast<unsigned char>(block.MetaSymbol);
-    tables.UseLineDirectives = block.UseLineDirectives;
-    tables.UseComments = block.UseComments;
-    tables.UseSingleLineComments = block.UseSingleLineComments;
-    tables.UseMultiLineComments = block.UseMultiLineComments;
-    tables.UseFullLineComments = block.UseFullLineComments;
-    tables.UseStrings = block.UseStrings;
-    tables.UseSingleLineStrings = block.UseSingleLineStrings;
-    tables.UseMultiLineStrings = block.UseMultiLineStrings;
-    tables.UseNumbers = block.UseNumbers;
-    tables.UsePrefixedNumbers = block.UsePrefixedNumbers;
-    tables.UseSuffixedNumbers = block.UseSuffixedNumbers;
-    tables.UseMultipleNumSuffixes = block.UseMultipleNumSuffixes;
-    tables.UsePrefixedSuffixedNumbers = block.UsePrefixedSuffixedNumbers;
-    tables.UsePSNumComposition = block.UsePSNumComposition;
-    tables.UsePrefixedIdentifiers = block.UsePrefixedIdentifiers;
-    tables.UseSuffixedIdentifiers = block.UseSuffixedIdentifiers;
-    tables.UsePrefixedSuffixedIdentifiers = block.UsePrefixedSuffixedIdentifiers;
-    tables.UseKeywords = block.UseKeywords;
-}
-
 void SetKindAttrs(const TSyntaxBlock& block, TBlockTables& tables)
 {
     const int32_t text = block.FIText;
@@ -262,7 +236,8 @@ void BuildBlock(const TSyntaxScheme& scheme, int position, const TCharSet& plain
 {
     const TSyntaxBlock& block = scheme.SyntaxBlocks[position];
     const int32_t text = block.FIText;
-    CopySwitches(block, tables);
+    static_cast<TBlockSwitches&>(tables) = block;
+    tables.MetaSymbol = static_cast<unsigned char>(block.MetaSymbol);
     SetKindAttrs(block, tables);
     tables.Active[ekSingleLineComment] = ActiveList(block.SingleLineCommentDelimiters, text);
     tables.Active[ekMultiLineComment] = ActiveList(block.MultiLineCommentDelimiters, text);

@@ -133,30 +133,8 @@ private:
 
 // Everything the tokenizer needs of one block, copied out of the scheme so
 // that colouring never reads the (editable) scheme itself.
-struct TBlockTables {
-    bool CaseSensitive = false;
-    bool UseMetaSymbol = false;
-    bool UseMetaToWrapLines = true;
+struct TBlockTables : TBlockSwitches {
     unsigned char MetaSymbol = 0;
-
-    bool UseLineDirectives = false;
-    bool UseComments = false;
-    bool UseSingleLineComments = false;
-    bool UseMultiLineComments = false;
-    bool UseFullLineComments = false;
-    bool UseStrings = false;
-    bool UseSingleLineStrings = false;
-    bool UseMultiLineStrings = false;
-    bool UseNumbers = false;
-    bool UsePrefixedNumbers = false;
-    bool UseSuffixedNumbers = false;
-    bool UseMultipleNumSuffixes = false;
-    bool UsePrefixedSuffixedNumbers = false;
-    bool UsePSNumComposition = false;
-    bool UsePrefixedIdentifiers = false;
-    bool UseSuffixedIdentifiers = false;
-    bool UsePrefixedSuffixedIdentifiers = false;
-    bool UseKeywords = false;
 
     // Attribute byte of each token kind whose style is the block's own;
     // the other kinds take theirs from their entry.
