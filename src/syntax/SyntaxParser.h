@@ -116,8 +116,14 @@ private:
     // passes the first-character rule with the character after it.
     int MatchActive(TEntryKind kind, bool checkFollowing) const;
     size_t FindClosing(const std::string& right) const;
+    // Moves past a run of a first character and any further ones.
+    bool ScanRun(uint32_t firstClass, uint32_t otherClass);
     bool ScanHexRun();
-    bool ScanIdentRun();
+    // The first pair that stands at the scan position around what scanBody
+    // finds; the position is then past its right part and the item is its
+    // index. Otherwise the position stays.
+    template <class Body>
+    bool ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body scanBody);
     bool ScanNumPrefix();
     bool ScanNumSuffix();
     void ScanMoreNumSuffixes();

@@ -62,21 +62,17 @@ void AddChars(TCharSet& set, std::string_view text)
         set.set(c);
 }
 
+// The delimiters of the enabled entries of list, when its switch is on.
 template <class List>
-void AddEnabledLefts(TCharSet& used, const List& list)
+void AddEnabledDelimiters(TCharSet& used, bool on, const List& list)
 {
-    for (const auto& entry : list)
-        if (entry.UseToken)
-            AddChars(used, entry.LeftDelimiter);
-}
-
-template <class List>
-void AddEnabledPairs(TCharSet& used, const List& list)
-{
+    if (!on)
+        return;
     for (const auto& entry : list)
         if (entry.UseToken) {
             AddChars(used, entry.LeftDelimiter);
-            AddChars(used, entry.RightDelimiter);
+            if constexpr (requires { entry.RightDelimiter; })
+                AddChars(used, entry.RightDelimiter);
         }
 }
 
@@ -88,35 +84,21 @@ void AddUsedChars(const TSyntaxBlock& block, TCharSet& used)
     used |= block.OtherIdentChars;
     if (block.UseMetaSymbol)
         used.set(static_cast<unsigned char>(block.MetaSymbol));
-    AddEnabledPairs(used, block.BlockDelimiters);
-    if (block.UseComments) {
-        if (block.UseSingleLineComments)
-            AddEnabledLefts(used, block.SingleLineCommentDelimiters);
-        if (block.UseMultiLineComments)
-            AddEnabledPairs(used, block.MultiLineCommentDelimiters);
-        if (block.UseFullLineComments)
-            AddEnabledLefts(used, block.FullLineCommentDelimiters);
-    }
-    if (block.UseStrings) {
-        if (block.UseSingleLineStrings)
-            AddEnabledPairs(used, block.SingleLineStringDelimiters);
-        if (block.UseMultiLineStrings)
-            AddEnabledPairs(used, block.MultiLineStringDelimiters);
-    }
-    if (block.UseNumbers) {
-        if (block.UsePrefixedNumbers)
-            AddEnabledLefts(used, block.NumPrefixes);
-        if (block.UseSuffixedNumbers)
-            AddEnabledLefts(used, block.NumSuffixes);
-        if (block.UsePrefixedSuffixedNumbers)
-            AddEnabledPairs(used, block.NumPrefixesSuffixes);
-    }
-    if (block.UsePrefixedIdentifiers)
-        AddEnabledLefts(used, block.IdentPrefixes);
-    if (block.UseSuffixedIdentifiers)
-        AddEnabledLefts(used, block.IdentSuffixes);
-    if (block.UsePrefixedSuffixedIdentifiers)
-        AddEnabledPairs(used, block.IdentPrefixesSuffixes);
+    const bool comments = block.UseComments;
+    const bool strings = block.UseStrings;
+    const bool numbers = block.UseNumbers;
+    AddEnabledDelimiters(used, true, block.BlockDelimiters);
+    AddEnabledDelimiters(used, comments && block.UseSingleLineComments, block.SingleLineCommentDelimiters);
+    AddEnabledDelimiters(used, comments && block.UseMultiLineComments, block.MultiLineCommentDelimiters);
+    AddEnabledDelimiters(used, comments && block.UseFullLineComments, block.FullLineCommentDelimiters);
+    AddEnabledDelimiters(used, strings && block.UseSingleLineStrings, block.SingleLineStringDelimiters);
+    AddEnabledDelimiters(used, strings && block.UseMultiLineStrings, block.MultiLineStringDelimiters);
+    AddEnabledDelimiters(used, numbers && block.UsePrefixedNumbers, block.NumPrefixes);
+    AddEnabledDelimiters(used, numbers && block.UseSuffixedNumbers, block.NumSuffixes);
+    AddEnabledDelimiters(used, numbers && block.UsePrefixedSuffixedNumbers, block.NumPrefixesSuffixes);
+    AddEnabledDelimiters(used, block.UsePrefixedIdentifiers, block.IdentPrefixes);
+    AddEnabledDelimiters(used, block.UseSuffixedIdentifiers, block.IdentSuffixes);
+    AddEnabledDelimiters(used, block.UsePrefixedSuffixedIdentifiers, block.IdentPrefixesSuffixes);
     if (block.UseLineDirectives)
         AddChars(used, block.LineDirectivePrefix);
 }
@@ -138,7 +120,7 @@ std::vector<TActiveEntry> ActiveList(const TOwnedList<Entry>& list, int32_t text
         if (!entry.UseToken)
             continue;
         TActiveEntry item{entry.LeftDelimiter, {}, entry.Index(), AttrByte(entry.FontID, textStyleID)};
-        if constexpr (std::is_base_of_v<TBlockToken, Entry>)
+        if constexpr (requires { entry.RightDelimiter; })
             item.Right = entry.RightDelimiter;
         active.push_back(std::move(item));
     }
@@ -261,16 +243,17 @@ void BuildBlock(const TSyntaxScheme& scheme, int position, const TCharSet& plain
 
 bool MayHoldComma(const TSyntaxBlock& block)
 {
-    auto inLefts = [](const TLineTokenList& list) {
-        return std::any_of(list.begin(), list.end(),
-                           [](const TLineToken& entry) { return entry.LeftDelimiter.find(',') != std::string::npos; });
+    const auto hasComma = [](const std::string& text) { return text.find(',') != std::string::npos; };
+    const auto inList = [&](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& entry) {
+            if constexpr (requires { entry.RightDelimiter; })
+                return hasComma(entry.LeftDelimiter) || hasComma(entry.RightDelimiter);
+            else
+                return hasComma(entry.LeftDelimiter);
+        });
     };
-    return block.FirstIdentChars.test(',') || block.OtherIdentChars.test(',') || inLefts(block.IdentPrefixes) ||
-           inLefts(block.IdentSuffixes) ||
-           std::any_of(block.IdentPrefixesSuffixes.begin(), block.IdentPrefixesSuffixes.end(),
-                       [](const TBlockToken& entry) {
-                           return (entry.LeftDelimiter + entry.RightDelimiter).find(',') != std::string::npos;
-                       });
+    return block.FirstIdentChars.test(',') || block.OtherIdentChars.test(',') || inList(block.IdentPrefixes) ||
+           inList(block.IdentSuffixes) || inList(block.IdentPrefixesSuffixes);
 }
 
 }  // namespace

@@ -489,13 +489,20 @@ bool TSyntaxParser::ScanDirective()
     return true;
 }
 
-bool TSyntaxParser::ScanDigits()
+bool TSyntaxParser::ScanRun(uint32_t firstClass, uint32_t otherClass)
 {
-    if (pos_ >= length_ || !block_->Is(line_[pos_], ccDigit))
+    if (pos_ >= length_ || !block_->Is(line_[pos_], firstClass))
         return false;
     do
         ++pos_;
-    while (pos_ < length_ && block_->Is(line_[pos_], ccDigit));
+    while (pos_ < length_ && block_->Is(line_[pos_], otherClass));
+    return true;
+}
+
+bool TSyntaxParser::ScanDigits()
+{
+    if (!ScanRun(ccDigit, ccDigit))
+        return false;
     kind_ = TTokenKind::IntNumber;
     return true;
 }
@@ -525,13 +532,28 @@ bool TSyntaxParser::ScanNumber()
 
 bool TSyntaxParser::ScanHexRun()
 {
-    if (pos_ >= length_ || !block_->Is(line_[pos_], ccHexDigit))
+    if (!ScanRun(ccHexDigit, ccHexDigit))
         return false;
-    do
-        ++pos_;
-    while (pos_ < length_ && block_->Is(line_[pos_], ccHexDigit));
     kind_ = TTokenKind::HexNumber;
     return true;
+}
+
+template <class Body>
+bool TSyntaxParser::ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body scanBody)
+{
+    const size_t start = pos_;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (!Matches(pairs[i].Left))
+            continue;
+        pos_ += pairs[i].Left.size();
+        if (scanBody() && Matches(pairs[i].Right)) {
+            pos_ += pairs[i].Right.size();
+            itemIndex_ = static_cast<int32_t>(i);
+            return true;
+        }
+        pos_ = start;
+    }
+    return false;
 }
 
 bool TSyntaxParser::ScanNumPrefix()
@@ -581,20 +603,10 @@ bool TSyntaxParser::ScanAffixedNumber()
 {
     const TBlockTables& block = *block_;
     const size_t start = pos_;
-    if (block.UsePrefixedSuffixedNumbers && !block.UsePSNumComposition && block.Is(line_[pos_], ccStartNumPrefixSuffix)) {
-        const auto& pairs = block.NumPrefixesSuffixes;
-        for (size_t i = 0; i < pairs.size(); ++i) {
-            if (!Matches(pairs[i].Left))
-                continue;
-            pos_ += pairs[i].Left.size();
-            if (ScanHexRun() && Matches(pairs[i].Right)) {
-                pos_ += pairs[i].Right.size();
-                scanState_ = ssNone;
-                itemIndex_ = static_cast<int32_t>(i);
-                return true;
-            }
-            pos_ = start;
-        }
+    if (block.UsePrefixedSuffixedNumbers && !block.UsePSNumComposition && block.Is(line_[pos_], ccStartNumPrefixSuffix) &&
+        ScanBetweenPair(block.NumPrefixesSuffixes, [this] { return ScanHexRun(); })) {
+        scanState_ = ssNone;
+        return true;
     }
     const bool composed = block.UsePrefixedSuffixedNumbers && block.UsePSNumComposition;
     if (composed && ScanNumPrefix()) {
@@ -615,38 +627,15 @@ bool TSyntaxParser::ScanAffixedNumber()
     return false;
 }
 
-bool TSyntaxParser::ScanIdentRun()
-{
-    const TBlockTables& block = *block_;
-    size_t at = pos_;
-    if (at >= length_ || !block.Is(line_[at], ccFirstIdent))
-        return false;
-    do
-        ++at;
-    while (at < length_ && block.Is(line_[at], ccOtherIdent));
-    pos_ = at;
-    return true;
-}
-
 bool TSyntaxParser::ScanIdentifier()
 {
     const TBlockTables& block = *block_;
     const size_t start = pos_;
     const uint32_t classes = block.Classes[line_[pos_]];
-    if (block.UsePrefixedSuffixedIdentifiers && (classes & ccStartIdentPrefixSuffix)) {
-        const auto& pairs = block.IdentPrefixesSuffixes;
-        for (size_t i = 0; i < pairs.size(); ++i) {
-            if (!Matches(pairs[i].Left))
-                continue;
-            pos_ += pairs[i].Left.size();
-            if (ScanIdentRun() && Matches(pairs[i].Right)) {
-                pos_ += pairs[i].Right.size();
-                itemIndex_ = static_cast<int32_t>(i);
-                FinishIdentifier(start);
-                return true;
-            }
-            pos_ = start;
-        }
+    if (block.UsePrefixedSuffixedIdentifiers && (classes & ccStartIdentPrefixSuffix) &&
+        ScanBetweenPair(block.IdentPrefixesSuffixes, [this] { return ScanRun(ccFirstIdent, ccOtherIdent); })) {
+        FinishIdentifier(start);
+        return true;
     }
     if (block.UsePrefixedIdentifiers && (classes & ccStartIdentPrefix)) {
         // A prefix without a word after it stays skipped; the next prefix
@@ -656,7 +645,7 @@ bool TSyntaxParser::ScanIdentifier()
             if (!Matches(active[i].Left))
                 continue;
             pos_ += active[i].Left.size();
-            if (ScanIdentRun()) {
+            if (ScanRun(ccFirstIdent, ccOtherIdent)) {
                 itemIndex_ = static_cast<int32_t>(i);
                 FinishIdentifier(start);
                 return true;
@@ -664,7 +653,7 @@ bool TSyntaxParser::ScanIdentifier()
             kind_ = TTokenKind::Symbol;
         }
     }
-    const bool found = ScanIdentRun();
+    const bool found = ScanRun(ccFirstIdent, ccOtherIdent);
     if (block.UseSuffixedIdentifiers && pos_ < length_ && block.Is(line_[pos_], ccStartIdentSuffix)) {
         if (const int item = MatchActive(ekIdentSuffix, false); item >= 0) {
             pos_ += block.Active[ekIdentSuffix][static_cast<size_t>(item)].Left.size();
