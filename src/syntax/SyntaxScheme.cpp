@@ -26,31 +26,6 @@ const Item* FirstWith(const TOwnedList<Item>& list, int32_t Item::*field, int32_
     return nullptr;
 }
 
-// Calls visit with every style ID a block refers to: its seven style IDs, then
-// the entries of its twelve styled lists (block delimiters carry none).
-template <class Visit>
-void ForEachStyleReference(const TSyntaxBlock& block, Visit visit)
-{
-    for (int32_t id : block.StyleIDs())
-        visit(id);
-    auto visitList = [&](const auto& list) {
-        for (const auto& entry : list)
-            visit(entry.FontID);
-    };
-    visitList(block.SingleLineCommentDelimiters);
-    visitList(block.MultiLineCommentDelimiters);
-    visitList(block.FullLineCommentDelimiters);
-    visitList(block.SingleLineStringDelimiters);
-    visitList(block.MultiLineStringDelimiters);
-    visitList(block.NumPrefixes);
-    visitList(block.NumSuffixes);
-    visitList(block.NumPrefixesSuffixes);
-    visitList(block.IdentPrefixes);
-    visitList(block.IdentSuffixes);
-    visitList(block.IdentPrefixesSuffixes);
-    visitList(block.KeywordSets);
-}
-
 }  // namespace
 
 const TCharSet& DefaultFirstIdentChars()
@@ -277,7 +252,7 @@ void TSyntaxScheme::UpgradeVersion()
         for (TSyntaxBlock& block : SyntaxBlocks)
             block.ParentID = block.Index() == 0 ? -1 : outermostID;
         for (const TSyntaxBlock& block : SyntaxBlocks)
-            ForEachStyleReference(block, [&](int32_t id) {
+            ForEachStyleReference(block, [&](int32_t id, const char*) {
                 if (TAttrItem* style = id == -1 ? nullptr : FindStyle(FontTable, id))
                     style->BlockID = block.ID;
             });

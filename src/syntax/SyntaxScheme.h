@@ -173,6 +173,35 @@ public:
 
 using TSyntaxBlockList = TOwnedList<TSyntaxBlock>;
 
+// Calls visit(id, name) with every style ID a block refers to and the name of
+// the field or list holding it: the seven style IDs, then the entries of the
+// twelve styled lists (block delimiters carry none).
+template <class Visit>
+void ForEachStyleReference(const TSyntaxBlock& block, Visit visit)
+{
+    static constexpr const char* styleNames[] = {"FIText",      "FIIntNum", "FIFloatNum",  "FIHexNum",
+                                                 "FIDirective", "FISymbol", "FIIdentifier"};
+    const auto ids = block.StyleIDs();
+    for (size_t i = 0; i < ids.size(); ++i)
+        visit(ids[i], styleNames[i]);
+    const auto visitList = [&](const auto& list, const char* name) {
+        for (const auto& entry : list)
+            visit(entry.FontID, name);
+    };
+    visitList(block.SingleLineCommentDelimiters, "SingleLineCommentDelimiters");
+    visitList(block.MultiLineCommentDelimiters, "MultiLineCommentDelimiters");
+    visitList(block.FullLineCommentDelimiters, "FullLineCommentDelimiters");
+    visitList(block.SingleLineStringDelimiters, "SingleLineStringDelimiters");
+    visitList(block.MultiLineStringDelimiters, "MultiLineStringDelimiters");
+    visitList(block.NumPrefixes, "NumPrefixes");
+    visitList(block.NumSuffixes, "NumSuffixes");
+    visitList(block.NumPrefixesSuffixes, "NumPrefixesSuffixes");
+    visitList(block.IdentPrefixes, "IdentPrefixes");
+    visitList(block.IdentSuffixes, "IdentSuffixes");
+    visitList(block.IdentPrefixesSuffixes, "IdentPrefixesSuffixes");
+    visitList(block.KeywordSets, "KeywordSets");
+}
+
 // The default style of a parser: a change of its font or background made
 // through SetFont or SetBackColor makes the parser rebuild its attributes
 // (writing the fields directly does not).

@@ -1,5 +1,6 @@
 #include "AnsiOutput.h"
 
+#include "AttrRuns.h"
 #include "VisibleText.h"
 
 namespace {
@@ -32,18 +33,13 @@ TAnsiOutput::~TAnsiOutput()
 void TAnsiOutput::EndLine(int32_t, const std::string& text, const std::string& attrs)
 {
     std::string& out = out_.Text();
-    std::size_t run = 0;
-    while (run < text.size()) {
-        const auto attr = static_cast<unsigned char>(attrs[run]);
-        std::size_t end = run + 1;
-        while (end < text.size() && static_cast<unsigned char>(attrs[end]) == attr) ++end;
+    ForEachAttrRun(text, attrs, [&](unsigned char attr, std::string_view piece) {
         if (attr != current_) {
             out += escapes_[attr];
             current_ = attr;
         }
-        AppendVisible(out, std::string_view(text).substr(run, end - run));
-        run = end;
-    }
+        AppendVisible(out, piece);
+    });
     out += '\n';
     out_.Written();
 }

@@ -1,5 +1,6 @@
 #include "HtmlOutput.h"
 
+#include "AttrRuns.h"
 #include "VisibleText.h"
 
 #include <cstdio>
@@ -60,16 +61,11 @@ THtmlOutput::~THtmlOutput() { out_ << "</pre>\n</body>\n</html>\n"; }
 void THtmlOutput::EndLine(int32_t, const std::string& text, const std::string& attrs)
 {
     std::string& out = out_.Text();
-    std::size_t run = 0;
-    while (run < text.size()) {
-        const auto attr = static_cast<unsigned char>(attrs[run]);
-        std::size_t end = run + 1;
-        while (end < text.size() && static_cast<unsigned char>(attrs[end]) == attr) ++end;
+    ForEachAttrRun(text, attrs, [&](unsigned char attr, std::string_view piece) {
         out += openings_[attr];
-        AppendHtml(out, std::string_view(text).substr(run, end - run));
+        AppendHtml(out, piece);
         out += "</span>";
-        run = end;
-    }
+    });
     out += '\n';
     out_.Written();
 }

@@ -40,24 +40,6 @@ std::string styleLine(const TAttrItem& style)
            (style.UseDefFont ? ", block font" : "") + (style.UseDefBack ? ", block background" : "") + "\n";
 }
 
-// Every style ID a block refers to, with where it is used.
-template <class Visit>
-void forEachStyleID(const TSyntaxBlock& block, Visit visit)
-{
-    static constexpr const char* styleNames[] = {"FIText", "FIIntNum", "FIFloatNum", "FIHexNum", "FIDirective", "FISymbol", "FIIdentifier"};
-    const auto ids = block.StyleIDs();
-    for (std::size_t i = 0; i < ids.size(); ++i) visit(ids[i], styleNames[i]);
-    const auto visitList = [&](const auto& list, const char* name) {
-        for (const auto& entry : list) visit(entry.FontID, name);
-    };
-    visitList(block.SingleLineCommentDelimiters, "SingleLineCommentDelimiters");
-    visitList(block.MultiLineCommentDelimiters, "MultiLineCommentDelimiters");
-    visitList(block.FullLineCommentDelimiters, "FullLineCommentDelimiters");
-    visitList(block.SingleLineStringDelimiters, "SingleLineStringDelimiters");
-    visitList(block.MultiLineStringDelimiters, "MultiLineStringDelimiters");
-    visitList(block.KeywordSets, "KeywordSets");
-}
-
 }  // namespace
 
 std::string TSchemeReport::Summary() const
@@ -120,7 +102,7 @@ void TSchemeReport::checkParents(std::vector<std::string>& problems) const
 void TSchemeReport::checkStyleReferences(std::vector<std::string>& problems) const
 {
     for (const TSyntaxBlock& block : scheme_.SyntaxBlocks)
-        forEachStyleID(block, [&](int32_t id, const char* where) {
+        ForEachStyleReference(block, [&](int32_t id, const char* where) {
             if (id != -1 && !FindStyle(scheme_.FontTable, id))
                 problems.push_back("block " + quoted(block.Name) + ": " + where + " uses the style " + std::to_string(id) +
                                    ", which the scheme lacks");
