@@ -5,16 +5,42 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <type_traits>
 
 namespace {
 
 THostEntryPoints entryPoints;
 
-template <class Function>
-void lookUp(Function& entry, const char* name)
+// Each group's entries with their exported names, so that loading and
+// clearing cannot drift apart.
+template <class Visit>
+void forEachClientEntry(Visit visit)
 {
-    entry = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    visit(entryPoints.GetClientInterface, "ClientAPI_GetClientInterface");
+    visit(entryPoints.ExtractFileDirFromPath, "ClientAPI_ExtractFileDirFromPath");
+    visit(entryPoints.ExtractFileNameFromPath, "ClientAPI_ExtractFileNameFromPath");
+    visit(entryPoints.ForceFileNameExtension, "ClientAPI_ForceFileNameExtension");
 }
+
+template <class Visit>
+void forEachVFSEntry(Visit visit)
+{
+    visit(entryPoints.FileExists, "VFSAPI_VFS_FileExists");
+    visit(entryPoints.ExtractFileExt, "VFSAPI_VFS_ExtractFileExt");
+    visit(entryPoints.GetFileEditorName, "VFSAPI_VFS_GetFileEditorName");
+    visit(entryPoints.ChangeFileName, "VFSAPI_VFS_ChangeFileName");
+    visit(entryPoints.StreamCreate, "VFSAPI_VFS_StreamCreate");
+    visit(entryPoints.StreamRead, "VFSAPI_VFS_StreamRead");
+    visit(entryPoints.StreamWrite, "VFSAPI_VFS_StreamWrite");
+    visit(entryPoints.StreamSeek, "VFSAPI_VFS_StreamSeek");
+    visit(entryPoints.StreamSetSize, "VFSAPI_VFS_StreamSetSize");
+    visit(entryPoints.StreamDestroy, "VFSAPI_VFS_StreamDestroy");
+}
+
+const auto lookUp = [](auto& entry, const char* name) {
+    entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(RTLD_DEFAULT, name));
+};
+const auto clear = [](auto& entry, const char*) { entry = nullptr; };
 
 // Calls an entry that answers text into a host-sized buffer; the last byte
 // stays a terminator whatever the host wrote.
@@ -38,47 +64,23 @@ THostEntryPoints& HostEntryPoints()
 
 void LoadClientEntryPoints()
 {
-    lookUp(entryPoints.GetClientInterface, "ClientAPI_GetClientInterface");
-    lookUp(entryPoints.ExtractFileDirFromPath, "ClientAPI_ExtractFileDirFromPath");
-    lookUp(entryPoints.ExtractFileNameFromPath, "ClientAPI_ExtractFileNameFromPath");
-    lookUp(entryPoints.ForceFileNameExtension, "ClientAPI_ForceFileNameExtension");
+    forEachClientEntry(lookUp);
     CurrentClient = HostClientInterface();
 }
 
 void LoadVFSEntryPoints()
 {
-    lookUp(entryPoints.FileExists, "VFSAPI_VFS_FileExists");
-    lookUp(entryPoints.ExtractFileExt, "VFSAPI_VFS_ExtractFileExt");
-    lookUp(entryPoints.GetFileEditorName, "VFSAPI_VFS_GetFileEditorName");
-    lookUp(entryPoints.ChangeFileName, "VFSAPI_VFS_ChangeFileName");
-    lookUp(entryPoints.StreamCreate, "VFSAPI_VFS_StreamCreate");
-    lookUp(entryPoints.StreamRead, "VFSAPI_VFS_StreamRead");
-    lookUp(entryPoints.StreamWrite, "VFSAPI_VFS_StreamWrite");
-    lookUp(entryPoints.StreamSeek, "VFSAPI_VFS_StreamSeek");
-    lookUp(entryPoints.StreamSetSize, "VFSAPI_VFS_StreamSetSize");
-    lookUp(entryPoints.StreamDestroy, "VFSAPI_VFS_StreamDestroy");
+    forEachVFSEntry(lookUp);
 }
 
 void ClearVFSEntryPoints()
 {
-    entryPoints.FileExists = nullptr;
-    entryPoints.ExtractFileExt = nullptr;
-    entryPoints.GetFileEditorName = nullptr;
-    entryPoints.ChangeFileName = nullptr;
-    entryPoints.StreamCreate = nullptr;
-    entryPoints.StreamRead = nullptr;
-    entryPoints.StreamWrite = nullptr;
-    entryPoints.StreamSeek = nullptr;
-    entryPoints.StreamSetSize = nullptr;
-    entryPoints.StreamDestroy = nullptr;
+    forEachVFSEntry(clear);
 }
 
 void ClearClientEntryPoints()
 {
-    entryPoints.GetClientInterface = nullptr;
-    entryPoints.ExtractFileDirFromPath = nullptr;
-    entryPoints.ExtractFileNameFromPath = nullptr;
-    entryPoints.ForceFileNameExtension = nullptr;
+    forEachClientEntry(clear);
 }
 
 IClient* HostClientInterface()
