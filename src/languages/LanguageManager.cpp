@@ -103,6 +103,23 @@ void RenameFile(const std::string& from, const std::string& to)
         fs::rename(from, to, error);
 }
 
+template <class Item>
+Item* ItemAt(const std::vector<std::unique_ptr<Item>>& items, int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)].get() : nullptr;
+}
+
+// The first item whose field equals text (cut), ignoring ASCII case.
+template <class Item>
+Item* FindByText(const std::vector<std::unique_ptr<Item>>& items, std::string Item::*field, std::string_view text)
+{
+    text = Cut(text);
+    for (const auto& item : items)
+        if (TextEquals((*item).*field, text))
+            return item.get();
+    return nullptr;
+}
+
 }  // namespace
 
 bool IsValidLanguageName(std::string_view name)
@@ -205,30 +222,22 @@ void TLanguageManager::Clear()
 
 TLanguage* TLanguageManager::Languages(int index) const
 {
-    return index >= 0 && index < LanguageCount() ? languages_[static_cast<size_t>(index)].get() : nullptr;
+    return ItemAt(languages_, index);
 }
 
 TLanguageAssociation* TLanguageManager::Associations(int index) const
 {
-    return index >= 0 && index < AssociationCount() ? associations_[static_cast<size_t>(index)].get() : nullptr;
+    return ItemAt(associations_, index);
 }
 
 TLanguage* TLanguageManager::FindLanguage(std::string_view name) const
 {
-    name = Cut(name);
-    for (const auto& language : languages_)
-        if (TextEquals(language->Name, name))
-            return language.get();
-    return nullptr;
+    return FindByText(languages_, &TLanguage::Name, name);
 }
 
 TLanguageAssociation* TLanguageManager::FindAssociation(std::string_view extension) const
 {
-    extension = Cut(extension);
-    for (const auto& association : associations_)
-        if (TextEquals(association->Extension, extension))
-            return association.get();
-    return nullptr;
+    return FindByText(associations_, &TLanguageAssociation::Extension, extension);
 }
 
 bool TLanguageManager::LanguageExists(std::string_view name) const { return FindLanguage(name) != nullptr; }
@@ -245,8 +254,7 @@ void TLanguageManager::AddLanguage(std::string_view name)
 
 void TLanguageManager::SetSyntaxFile(std::string_view language, std::string_view fileName)
 {
-    if (!LanguageExists(language))
-        AddLanguage(language);
+    AddLanguage(language);
     if (TLanguage* found = FindLanguage(language))
         found->SyntaxFile = Cut(fileName);
 }
@@ -280,16 +288,14 @@ void TLanguageManager::RenameLanguage(std::string_view oldName, std::string_view
         if (!TextEquals(language->Name, from))
             continue;
         language->Name = to;
-        if (FileExists(language->SyntaxFile)) {
-            const std::string path = SyntaxFilePath(to);
-            RenameFile(language->SyntaxFile, path);
-            language->SyntaxFile = Cut(path);
-        }
-        if (FileExists(language->TemplateFile)) {
-            const std::string path = TemplateFilePath(to);
-            RenameFile(language->TemplateFile, path);
-            language->TemplateFile = Cut(path);
-        }
+        const auto moveFile = [](std::string& file, const std::string& path) {
+            if (!FileExists(file))
+                return;
+            RenameFile(file, path);
+            file = Cut(path);
+        };
+        moveFile(language->SyntaxFile, SyntaxFilePath(to));
+        moveFile(language->TemplateFile, TemplateFilePath(to));
     }
     for (const auto& association : associations_)
         if (TextEquals(association->Language, from))
@@ -335,16 +341,20 @@ std::string TLanguageManager::LanguageOfExtension(std::string_view extension) co
     return association ? association->Language : std::string();
 }
 
-std::string TLanguageManager::SyntaxFileOf(std::string_view language) const
+const TLanguage* TLanguageManager::FindTrimmed(std::string_view language) const
 {
     language = TrimmedView(language);
-    const TLanguage* found = language.empty() ? nullptr : FindLanguage(language);
+    return language.empty() ? nullptr : FindLanguage(language);
+}
+
+std::string TLanguageManager::SyntaxFileOf(std::string_view language) const
+{
+    const TLanguage* found = FindTrimmed(language);
     return found ? found->SyntaxFile : std::string();
 }
 
 std::string TLanguageManager::TemplateFileOf(std::string_view language) const
 {
-    language = TrimmedView(language);
-    const TLanguage* found = language.empty() ? nullptr : FindLanguage(language);
+    const TLanguage* found = FindTrimmed(language);
     return found ? found->TemplateFile : std::string();
 }

@@ -105,6 +105,8 @@ private:
     std::string FilePath(const std::string& directory, std::string_view language, const std::string& extension) const;
     TLanguage* FindLanguage(std::string_view name) const;
     TLanguageAssociation* FindAssociation(std::string_view extension) const;
+    // The language of the trimmed name; nullptr for a blank one.
+    const TLanguage* FindTrimmed(std::string_view language) const;
     void ReadFolder();
     void ReadAssociations();
 
