@@ -123,6 +123,12 @@ void TMemoSource::Restore(const CaretState& state)
     selection_ = state.selection;
 }
 
+void TMemoSource::RestoreSaved(const std::any& state)
+{
+    if (const auto* saved = std::any_cast<CaretState>(&state))
+        Restore(*saved);
+}
+
 StateEvents::Operation TMemoSource::BeginMove()
 {
     text_.BreakUndoGroup();
@@ -411,6 +417,16 @@ void TMemoSource::DropSelectionUnlessPersistent()
         selection_.Clear();
 }
 
+bool TMemoSource::TakeSelection()
+{
+    if (!ReplacesSelection()) {
+        DropSelectionUnlessPersistent();
+        return false;
+    }
+    DeleteSelection();
+    return true;
+}
+
 void TMemoSource::DeleteSelection()
 {
     const TextPosition start = selection_.Start();
@@ -469,9 +485,8 @@ void TMemoSource::DeleteCharacter()
     if (ReadOnly())
         return;
     EditScope edit(*this, ukDeletingRight);
-    if (ReplacesSelection())
-        return DeleteSelection();
-    DropSelectionUnlessPersistent();
+    if (TakeSelection())
+        return;
     const TextPosition at = caret_;
     if (at.column < LengthOf(at.line))
         DeleteSpan(at, {at.line, at.column + 1});
@@ -484,9 +499,8 @@ void TMemoSource::DeleteCharacterToLeft()
     if (ReadOnly())
         return;
     EditScope edit(*this, ukDeletingLeft);
-    if (ReplacesSelection())
-        return DeleteSelection();
-    DropSelectionUnlessPersistent();
+    if (TakeSelection())
+        return;
     const TextPosition at = caret_;
     if (at.column > LengthOf(at.line))
         return PlaceCaret({at.line, at.column - 1});
@@ -560,9 +574,7 @@ void TMemoSource::InsertChar(char c)
     if (ReadOnly())
         return;
     EditScope edit(*this, ukTyping);
-    if (ReplacesSelection())
-        DeleteSelection();
-    DropSelectionUnlessPersistent();
+    TakeSelection();
     if (!InsertMode() && caret_.column < LengthOf(caret_.line))
         text_.DeleteText(caret_, {caret_.line, caret_.column + 1});
     InsertAtCaret(std::string_view(&c, 1));
@@ -602,9 +614,7 @@ void TMemoSource::InsertReturn()
     if (ReadOnly())
         return;
     EditScope edit(*this, ukSingle);
-    if (ReplacesSelection())
-        DeleteSelection();
-    DropSelectionUnlessPersistent();
+    TakeSelection();
     if (InsertMode())
         BreakLine(true);
     else
@@ -697,9 +707,7 @@ void TMemoSource::InsertText(std::string_view text)
     if (text.empty() || ReadOnly())
         return;
     EditScope edit(*this, ukSingle);
-    if (ReplacesSelection())
-        DeleteSelection();
-    DropSelectionUnlessPersistent();
+    TakeSelection();
     std::string converted;
     for (char c : text) {
         if (c == '\t' && !HasOption(soUseTabCharacter))
@@ -859,8 +867,7 @@ void TMemoSource::Undo()
     const auto operation = Operation();
     std::any before;
     if (text_.Undo(&before))
-        if (const auto* state = std::any_cast<CaretState>(&before))
-            Restore(*state);
+        RestoreSaved(before);
 }
 
 void TMemoSource::Redo()
@@ -868,8 +875,7 @@ void TMemoSource::Redo()
     const auto operation = Operation();
     std::any after;
     if (text_.Redo(&after))
-        if (const auto* state = std::any_cast<CaretState>(&after))
-            Restore(*state);
+        RestoreSaved(after);
 }
 
 // --- bookmarks ---

@@ -9,6 +9,7 @@
 #include "platform/memo/TabRack.h"
 #include "platform/memo/WordBoundaries.h"
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -177,6 +178,8 @@ private:
     StateEvents::Operation Operation() { return StateEvents::Operation(text_.Events()); }
     CaretState SavedState() const;
     void Restore(const CaretState& state);
+    // The state an undo step carries, when it is one of ours.
+    void RestoreSaved(const std::any& state);
 
     StateEvents::Operation BeginMove();
     TextPosition Limited(TextPosition position, Reach reach = Reach::Options) const;
@@ -188,7 +191,6 @@ private:
     TextPosition WordLeftOf(TextPosition position) const;
     TextPosition WordRightOf(TextPosition position) const;
     TextPosition VerticalTarget(int32_t line) const;
-    void PageBy(int32_t lines);
     int32_t LastTopLine() const;
     void Extend(TextPosition anchor, TSelectionType type);
     TSelectionType AllowedType(TSelectionType type) const;
@@ -200,6 +202,9 @@ private:
     bool ReplacesSelection() const;
     void DeleteSelection();
     void DropSelectionUnlessPersistent();
+    // Before an edit at the caret: deletes a selection the edit replaces
+    // (true), or drops a selection that does not persist.
+    bool TakeSelection();
     void InsertAtCaret(std::string_view text);
     void InsertBlock(std::string_view text);
     void BreakLine(bool moveCaret);
