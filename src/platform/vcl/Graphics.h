@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -94,17 +95,28 @@ constexpr int32_t EASTEUROPE_CHARSET = 238;
 constexpr int32_t OEM_CHARSET = 255;
 constexpr int ScreenPixelsPerInch = 96;
 
+namespace font_measure {
+// value / divisor with halves rounded away from zero (divisor > 0).
+constexpr int64_t DivideRounded(int64_t value, int64_t divisor)
+{
+    return (value >= 0 ? value + divisor / 2 : value - divisor / 2) / divisor;
+}
+constexpr int32_t ClampToInt32(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+}  // namespace font_measure
+
 // Size and height describe one measure: height is the character height in
-// pixels, negated; size is in points.
+// pixels, negated; size is in points. Computed in 64 bits, so that sizes
+// from a file cannot overflow; results beyond 32 bits are clamped.
 constexpr int32_t FontHeightFromSize(int32_t size, int ppi = ScreenPixelsPerInch)
 {
-    const int32_t scaled = size * ppi;
-    return -((scaled >= 0 ? scaled + 36 : scaled - 36) / 72);
+    return font_measure::ClampToInt32(-font_measure::DivideRounded(int64_t{size} * ppi, 72));
 }
 constexpr int32_t FontSizeFromHeight(int32_t height, int ppi = ScreenPixelsPerInch)
 {
-    const int32_t scaled = -height * 72;
-    return (scaled >= 0 ? scaled + ppi / 2 : scaled - ppi / 2) / ppi;
+    return font_measure::ClampToInt32(font_measure::DivideRounded(-int64_t{height} * 72, ppi));
 }
 
 struct TFont {
