@@ -84,7 +84,8 @@ const std::array<TStyleKey, 4> StyleKeys = {{
     {"FontStrikeOut", fsStrikeOut},
 }};
 
-// Font sizes and heights beyond this would overflow their conversion.
+// A stored font size or height beyond this is damage: the font stays as it
+// was rather than taking a clamped measure.
 constexpr int32_t MaxFontMeasure = std::numeric_limits<int32_t>::max() / ScreenPixelsPerInch;
 
 bool IsFontMeasure(int32_t value) { return value >= -MaxFontMeasure && value <= MaxFontMeasure; }
