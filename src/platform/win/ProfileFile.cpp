@@ -50,12 +50,6 @@ std::string TProfileFile::ReadString(std::string_view section, std::string_view 
     });
 }
 
-int32_t TProfileFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const
-{
-    return GetPrivateProfileIntA(std::string(section).c_str(), std::string(key).c_str(), defaultValue,
-                                 fileName_.c_str());
-}
-
 std::vector<std::string> TProfileFile::ReadKeyNames(std::string_view section) const
 {
     const std::string sectionName(section);
@@ -71,14 +65,6 @@ std::vector<std::string> TProfileFile::ReadSectionNames() const
     }));
 }
 
-std::vector<std::string> TProfileFile::ReadSectionLines(std::string_view section) const
-{
-    const std::string sectionName(section);
-    return SplitList(ReadGrowing(2, [&](char* buffer, uint32_t size) {
-        return GetPrivateProfileSectionA(sectionName.c_str(), buffer, size, fileName_.c_str());
-    }));
-}
-
 bool TProfileFile::SectionExists(std::string_view section) const
 {
     return !ReadKeyNames(section).empty();
@@ -88,11 +74,6 @@ bool TProfileFile::WriteString(std::string_view section, std::string_view key, s
 {
     return WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
                                       std::string(value).c_str(), fileName_.c_str());
-}
-
-bool TProfileFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) const
-{
-    return WriteString(section, key, std::to_string(value));
 }
 
 bool TProfileFile::DeleteKey(std::string_view section, std::string_view key) const

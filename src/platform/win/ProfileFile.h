@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,24 +21,18 @@ class TProfileFile {
 public:
     explicit TProfileFile(std::string fileName);
 
-    const std::string& FileName() const { return fileName_; }
-
     // The value without one pair of surrounding quotes; `defaultValue` when
     // the key or the file is missing.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
-    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
     // Every key name of the section in file order, however many there are.
     std::vector<std::string> ReadKeyNames(std::string_view section) const;
     std::vector<std::string> ReadSectionNames() const;
-    // The section's entries as "name=value" texts.
-    std::vector<std::string> ReadSectionLines(std::string_view section) const;
     // True when the section holds at least one key.
     bool SectionExists(std::string_view section) const;
 
     // Each returns false when the file could not be written; it is then left
     // as it was.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
-    bool WriteInteger(std::string_view section, std::string_view key, int32_t value) const;
     bool DeleteKey(std::string_view section, std::string_view key) const;
     bool EraseSection(std::string_view section) const;
     // Every write is already on disk; kept for callers that flush as the
