@@ -64,26 +64,35 @@ void ColouringCache::ParseInto(int32_t line, uint32_t startState, Entry& entry)
         entries_[next].parsed = false;
 }
 
+const ColouringCache::Entry* ColouringCache::EntryOf(int32_t line) const
+{
+    return line >= 0 && static_cast<std::size_t>(line) < entries_.size() ? &entries_[static_cast<std::size_t>(line)]
+                                                                          : nullptr;
+}
+
 const std::string& ColouringCache::Attributes(int32_t line) const
 {
     static const std::string kNone;
-    return line >= 0 && static_cast<std::size_t>(line) < entries_.size() ? entries_[static_cast<std::size_t>(line)].attrs
-                                                                          : kNone;
+    const Entry* entry = EntryOf(line);
+    return entry ? entry->attrs : kNone;
 }
 
 uint32_t ColouringCache::StartState(int32_t line) const
 {
-    return line >= 0 && static_cast<std::size_t>(line) < entries_.size() ? entries_[static_cast<std::size_t>(line)].startState : 0;
+    const Entry* entry = EntryOf(line);
+    return entry ? entry->startState : 0;
 }
 
 uint32_t ColouringCache::EndState(int32_t line) const
 {
-    return line >= 0 && static_cast<std::size_t>(line) < entries_.size() ? entries_[static_cast<std::size_t>(line)].endState : 0;
+    const Entry* entry = EntryOf(line);
+    return entry ? entry->endState : 0;
 }
 
 bool ColouringCache::IsParsed(int32_t line) const
 {
-    return line >= 0 && static_cast<std::size_t>(line) < entries_.size() && entries_[static_cast<std::size_t>(line)].parsed;
+    const Entry* entry = EntryOf(line);
+    return entry && entry->parsed;
 }
 
 void ColouringCache::InvalidateAll()

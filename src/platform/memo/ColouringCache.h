@@ -4,8 +4,8 @@
 #include "platform/memo/LineData.h"
 #include "platform/memo/SimpleParser.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -63,6 +63,8 @@ private:
         std::string attrs;
     };
 
+    // nullptr for a line without an entry.
+    const Entry* EntryOf(int32_t line) const;
     void ParserChanged(TSimpleParser& parser) override;
     void ParserDestroyed(TSimpleParser& parser) override;
     void ParseInto(int32_t line, uint32_t startState, Entry& entry);

@@ -299,39 +299,33 @@ void MemoText::EndUndoStep(std::any caretAfter)
 
 bool MemoText::Undo(std::any* caretBefore)
 {
-    if (!CanUndo())
-        return false;
-    while (history_.InStep())
-        history_.EndStep({});
-    StateEvents::Operation operation(events_);
-    const uint64_t group = history_.GroupBehind();
-    do {
-        const UndoStep& step = history_.StepBack();
-        for (auto action = step.actions.rbegin(); action != step.actions.rend(); ++action)
-            Apply(*action, true);
-        if (caretBefore)
-            *caretBefore = step.caretBefore;
-    } while (groupUndo_ && history_.GroupBehind() == group);
-    lines_.CompactWhenWasteful();
-    SetModifiedState(!history_.AtSavePoint());
-    return true;
+    return CanUndo() && Replay(true, caretBefore);
 }
 
 bool MemoText::Redo(std::any* caretAfter)
 {
-    if (!CanRedo())
-        return false;
+    return CanRedo() && Replay(false, caretAfter);
+}
+
+bool MemoText::Replay(bool back, std::any* caret)
+{
     while (history_.InStep())
         history_.EndStep({});
     StateEvents::Operation operation(events_);
-    const uint64_t group = history_.GroupAhead();
+    const auto nextGroup = [&] { return back ? history_.GroupBehind() : history_.GroupAhead(); };
+    const uint64_t group = nextGroup();
     do {
-        const UndoStep& step = history_.StepForward();
-        for (const UndoAction& action : step.actions)
-            Apply(action, false);
-        if (caretAfter)
-            *caretAfter = step.caretAfter;
-    } while (groupUndo_ && history_.GroupAhead() == group);
+        const UndoStep& step = back ? history_.StepBack() : history_.StepForward();
+        if (back) {
+            for (auto action = step.actions.rbegin(); action != step.actions.rend(); ++action)
+                Apply(*action, true);
+        } else {
+            for (const UndoAction& action : step.actions)
+                Apply(action, false);
+        }
+        if (caret)
+            *caret = back ? step.caretBefore : step.caretAfter;
+    } while (groupUndo_ && nextGroup() == group);
     lines_.CompactWhenWasteful();
     SetModifiedState(!history_.AtSavePoint());
     return true;

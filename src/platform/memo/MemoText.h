@@ -139,6 +139,9 @@ private:
     TextPosition ApplyInsert(TextPosition at, std::string_view text, bool linesFromAt);
     void ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt);
     void Apply(const UndoAction& action, bool inverse);
+    // Takes one step (a group with GroupUndo) back or forward; caret
+    // receives the caret value stored on the side it lands on.
+    bool Replay(bool back, std::any* caret);
     void EditDone();
     void SetModifiedState(bool modified);
     void Notify(const TextChange& change);
