@@ -15,11 +15,8 @@ TSyntaxParser::~TSyntaxParser() = default;
 
 void TSyntaxParser::SetSyntaxScheme(const TSyntaxScheme& scheme)
 {
-    if (&scheme == &scheme_)
-        return;
-    scheme_.Clear();
-    scheme_.Assign(scheme);
-    Reset();
+    if (&scheme != &scheme_)
+        scheme_.Assign(scheme);  // resets through SchemeChanged
 }
 
 void TSyntaxParser::SetDefaultAttr(const TAttrItem& attr)

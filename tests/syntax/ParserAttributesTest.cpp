@@ -166,7 +166,7 @@ TEST_F(ParserAttributes, ASchemeChangeResetsAndTellsTheListeners)
     parser.AddListener(listener);
     scheme.Name = "New";
     Use(scheme);
-    EXPECT_GE(listener.Changes, 1);
+    EXPECT_EQ(listener.Changes, 1) << "one reset, one repaint";
     EXPECT_EQ(parser.SyntaxScheme().Name, "New");
     const int before = listener.Changes;
     parser.SetSyntaxScheme(parser.SyntaxScheme());  // its own scheme: nothing
