@@ -57,7 +57,7 @@ void TParameterList::Add(std::string_view name, std::string_view value)
 
 bool SameParameterName(std::string_view a, std::string_view b)
 {
-    return UpperCaseASCII(TrimmedView(a)) == UpperCaseASCII(TrimmedView(b));
+    return SameTrimmedText(a, b);
 }
 
 void ParseParameters(TParameterList& list, std::string_view text)
