@@ -102,10 +102,7 @@ void RemoveUnusedStyles(TFontList& styles, TUsedStyles used)
 std::unique_ptr<TSyntaxScheme> NewEmptyScheme()
 {
     auto scheme = std::make_unique<TSyntaxScheme>();
-    TSyntaxBlock& block = scheme->SyntaxBlocks[0];
-    block.Name.clear();
-    block.FIText = block.FIIntNum = block.FIFloatNum = block.FIHexNum = -1;
-    block.FIDirective = block.FISymbol = block.FIIdentifier = -1;
+    scheme->SyntaxBlocks[0].Name.clear();  // its style IDs are all -1 already
     return scheme;
 }
 
