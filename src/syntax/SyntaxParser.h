@@ -116,6 +116,9 @@ private:
     // passes the first-character rule with the character after it.
     int MatchActive(TEntryKind kind, bool checkFollowing) const;
     size_t FindClosing(const std::string& right) const;
+    // Opens a comment or string of one of the entries that may go on over
+    // lines: the scan state holds it open until its right part.
+    bool OpenMultiLine(TEntryKind entries, TTokenKind kind, uint8_t state);
     // Moves past a run of a first character and any further ones.
     bool ScanRun(uint32_t firstClass, uint32_t otherClass);
     bool ScanHexRun();

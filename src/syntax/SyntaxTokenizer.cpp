@@ -412,19 +412,25 @@ void TSyntaxParser::ScanOutside()
         kind_ = TTokenKind::Symbol;
 }
 
+bool TSyntaxParser::OpenMultiLine(TEntryKind entries, TTokenKind kind, uint8_t state)
+{
+    const int item = MatchActive(entries, true);
+    if (item < 0)
+        return false;
+    kind_ = kind;
+    scanState_ = state;
+    itemIndex_ = item;
+    pos_ += block_->Active[entries][static_cast<size_t>(item)].Left.size();
+    return true;
+}
+
 bool TSyntaxParser::ScanComment()
 {
     const TBlockTables& block = *block_;
     const uint32_t classes = block.Classes[line_[pos_]];
-    if (block.UseMultiLineComments && (classes & ccStartMultiLineComment)) {
-        if (const int item = MatchActive(ekMultiLineComment, true); item >= 0) {
-            kind_ = TTokenKind::MultiLineComment;
-            scanState_ = ssMultiLineComment;
-            itemIndex_ = item;
-            pos_ += block.Active[ekMultiLineComment][static_cast<size_t>(item)].Left.size();
-            return true;
-        }
-    }
+    if (block.UseMultiLineComments && (classes & ccStartMultiLineComment) &&
+        OpenMultiLine(ekMultiLineComment, TTokenKind::MultiLineComment, ssMultiLineComment))
+        return true;
     // Comments to the end of the line also end an open directive.
     auto toEndOfLine = [&](TEntryKind kind, TTokenKind tokenKind) {
         const int item = MatchActive(kind, true);
@@ -447,15 +453,9 @@ bool TSyntaxParser::ScanString()
 {
     const TBlockTables& block = *block_;
     const uint32_t classes = block.Classes[line_[pos_]];
-    if (block.UseMultiLineStrings && (classes & ccStartMultiLineString)) {
-        if (const int item = MatchActive(ekMultiLineString, true); item >= 0) {
-            kind_ = TTokenKind::MultiLineString;
-            scanState_ = ssMultiLineString;
-            itemIndex_ = item;
-            pos_ += block.Active[ekMultiLineString][static_cast<size_t>(item)].Left.size();
-            return true;
-        }
-    }
+    if (block.UseMultiLineStrings && (classes & ccStartMultiLineString) &&
+        OpenMultiLine(ekMultiLineString, TTokenKind::MultiLineString, ssMultiLineString))
+        return true;
     if (!block.UseSingleLineStrings || !(classes & ccStartSingleLineString))
         return false;
     const auto& active = block.Active[ekSingleLineString];
