@@ -102,6 +102,20 @@ TEST_F(TemplateInsertion, ExactNameGoesInAtOnceIndentedWithTheCaretAtTheMarker)
     EXPECT_FALSE(source.CanUndo());
 }
 
+TEST_F(TemplateInsertion, NameSpeltLikeTheWordWinsOverOneInOtherCase)
+{
+    templates.Items().insert(templates.Items().begin(), {"WHILE", "loud", {"LOOP"}});
+    Load(source, "while");
+    source.SetCaretPos({0, 5});
+    EXPECT_TRUE(inserter.ShowCodeTemplates());
+    EXPECT_EQ(Contents(source), "while (x)");
+    Load(source, "While");
+    source.SetCaretPos({0, 5});
+    EXPECT_TRUE(inserter.ShowCodeTemplates());
+    EXPECT_EQ(Contents(source), "LOOP");
+    EXPECT_TRUE(offeredNames.empty());
+}
+
 TEST_F(TemplateInsertion, CodeWithoutMarkerLeavesTheCaretAtItsEnd)
 {
     Load(source, "\twhile;");

@@ -226,6 +226,29 @@ TEST_F(FindReplaceFixture, ReplaceAllInsideAColumnBlockKeepsToEachLinesColumns)
     EXPECT_EQ(Contents(source), "a.bbbb.a\na.bbbb.a");
 }
 
+TEST_F(FindReplaceFixture, ReplaceAllInSelectedWholeLinesLeavesTheNextLineAlone)
+{
+    Load(source, "a\nb\nc\nd");
+    source.Select({1, 0}, {3, 0});
+    Search("^", [](TSearchOptions& o) {
+        o.RegularExpr = true;
+        o.ReplaceWith = "> ";
+        o.ReplaceAll = true;
+        o.PromptOnReplace = false;
+    });
+    EXPECT_EQ(commands.FindAndReplace(), 2);
+    EXPECT_EQ(Contents(source), "a\n> b\n> c\nd");
+}
+
+TEST_F(FindReplaceFixture, EmptyMatchAtTheStartOfTheSelectionIsFound)
+{
+    Load(source, "ab\ncd");
+    source.Select({1, 0}, {1, 2});
+    Search("^", [](TSearchOptions& o) { o.RegularExpr = true; });
+    ASSERT_TRUE(commands.Find());
+    EXPECT_EQ(source.CaretPos(), (TextPosition{1, 0}));
+}
+
 TEST_F(FindReplaceFixture, RegularExpressionReplacementUsesGroups)
 {
     Load(source, "x=1; y=22;");

@@ -91,23 +91,40 @@ INSTANTIATE_TEST_SUITE_P(Classic, KeySetTable, ::testing::Values(
             "ab", {0, 1}, ""}),
     CaseName<KeyCase>);
 
-TEST(KeyDispatcher, KeyListStartsEmptyAndAnUnknownSetLeavesItEmpty)
+TEST(KeyDispatcher, KeyListStartsEmptyAndTakesNoKeyBeforeASetIsApplied)
 {
     TMemoSource source;
     Load(source, "ab");
     TKeyDispatcher keys(source);
     EXPECT_TRUE(keys.Keys().Empty());
     EXPECT_FALSE(keys.KeyDown(vk::Right, {}));
-    keys.SetKeyMapping("Default");
-    EXPECT_FALSE(keys.Keys().Empty());
-    keys.SetKeyMapping("NoSuchSet");
-    EXPECT_TRUE(keys.Keys().Empty());
     EXPECT_FALSE(keys.KeyDown(vk::Delete, {}));
     keys.KeyPress('x');
     keys.KeyPress('\t');
     EXPECT_EQ(Contents(source), "xab");
     EXPECT_EQ(source.CaretPos(), (TextPosition{0, 1}));
 }
+
+// The preferences dialog stores an empty name when its combo box is left
+// alone; the editor must keep its keys.
+class UnknownMapping : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnknownMapping, KeepsTheNameAndFallsBackToTheDefaultKeys)
+{
+    TMemoSource source;
+    Load(source, "abc");
+    TKeyDispatcher keys(source);
+    keys.SetKeyMapping("Classic");
+    keys.SetKeyMapping(GetParam());
+    EXPECT_EQ(keys.KeyMapping(), GetParam());
+    EXPECT_TRUE(keys.KeyDown(vk::Right, {}));
+    EXPECT_TRUE(keys.KeyDown(vk::Delete, {}));
+    EXPECT_EQ(Contents(source), "ac");
+    EXPECT_TRUE(keys.KeyDown('Y', {ssCtrl}));  // redo in the default set, not delete line
+    EXPECT_EQ(Contents(source), "ac");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnknownMapping, ::testing::Values("", "NoSuchSet"));
 
 TEST(KeyDispatcher, ModifierKeysAloneNeitherRunNorBreakASequence)
 {

@@ -135,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(RegularExpressions, SearchEngineTable, ::testing::Value
     SearchCase{"empty match at scope edge", "xx", {0, 0}, Find("y*", [](auto& o) { Regex(o); EntireScope(o); }), {},
                Expected{0, 0, 0}},
     SearchCase{"backward empty not again at cursor", "xx", {0, 2},
-               Find("y*", [](auto& o) { Regex(o); Backward(o); }), {}, Expected{0, 1, 0}}),
+               Find("y*", [](auto& o) { Regex(o); Backward(o); }), {}, Expected{0, 1, 0}},
+    SearchCase{"match past scope end gives way to a later one", "abz", {0, 0}, Find("a.*z|b", Regex),
+               TSearchRange{{0, 0}, {0, 2}}, Expected{0, 1, 1}},
+    SearchCase{"backward match past cursor gives way to a later one", "abz", {0, 2},
+               Find("a.*z|b", [](auto& o) { Regex(o); Backward(o); }), {}, Expected{0, 1, 1}}),
     CaseName<SearchCase>);
 
 TEST(SearchEngine, InvalidPatternIsAnErrorWithTheReason)

@@ -16,8 +16,8 @@ bool TCodeTemplateInserter::ShowCodeTemplates()
     if (source_.ReadOnly())
         return false;
     const Word word = NameAtCaret();
-    if (const int exact = templates_.IndexOf(word.text); exact >= 0 && !word.text.empty())
-        return Insert(templates_.Items()[exact], word.start, word.end);
+    if (const TMemoCodeTemplate* named = Named(word.text))
+        return Insert(*named, word.start, word.end);
     const auto offered = Offered(word.text);
     if (offered.empty() || !chooser_)
         return false;
@@ -37,6 +37,20 @@ TCodeTemplateInserter::Word TCodeTemplateInserter::NameAtCaret() const
     if (span.empty())
         return {caret, caret, {}};
     return {{caret.line, span.start}, {caret.line, span.end}, line.substr(span.start, span.end - span.start)};
+}
+
+const TMemoCodeTemplate* TCodeTemplateInserter::Named(const std::string& name) const
+{
+    if (name.empty())
+        return nullptr;
+    const auto& items = templates_.Items();
+    // A file may hold names that differ only in case; the one spelt like
+    // the word wins.
+    const auto spelt = std::ranges::find(items, name, &TMemoCodeTemplate::Name);
+    if (spelt != items.end())
+        return &*spelt;
+    const int index = templates_.IndexOf(name);
+    return index < 0 ? nullptr : &items[static_cast<std::size_t>(index)];
 }
 
 std::vector<const TMemoCodeTemplate*> TCodeTemplateInserter::Offered(const std::string& prefix) const

@@ -14,7 +14,8 @@ using TTemplateChooser = std::function<int(const std::vector<const TMemoCodeTemp
 
 // Puts a code template into the text at the caret. Without
 // soPersistentBlocks the word at the caret names the template: the one
-// template of exactly that name (case aside) goes in at once in place of
+// template of exactly that name (case aside, one spelt alike first) goes
+// in at once in place of
 // the word; otherwise the templates whose names begin with the word are
 // offered. With soPersistentBlocks every template is offered and goes in
 // at the caret.
@@ -44,6 +45,8 @@ private:
     };
 
     Word NameAtCaret() const;
+    // The template the word names, case aside; nullptr when none.
+    const TMemoCodeTemplate* Named(const std::string& name) const;
     std::vector<const TMemoCodeTemplate*> Offered(const std::string& prefix) const;
     std::string IndentOf(int32_t line, int32_t before) const;
 

@@ -77,7 +77,7 @@ bool TMemoFindReplace::Search()
         return false;
     const TSearchRange range = ScopeRange();
     try {
-        const auto match = engine_.Find(source_.Text(), options_, source_.Delimeters(), StartPosition(range), range);
+        const auto match = FindFrom(StartPosition(range), range, StartsAtUserBlock());
         options_.FirstSearch = false;
         if (!match) {
             NotFound();
@@ -116,6 +116,11 @@ TSearchRange TMemoFindReplace::ScopeRange()
     else if (!IsOwnMark())
         block_.reset();
     return block_ ? *block_ : TSearchRange::WholeText(source_.Text());
+}
+
+bool TMemoFindReplace::StartsAtUserBlock() const
+{
+    return block_ && !IsOwnMark();
 }
 
 TextPosition TMemoFindReplace::StartPosition(const TSearchRange& range) const
@@ -159,7 +164,7 @@ int TMemoFindReplace::Replace()
     if (source_.ReadOnly() || options_.TextToFind.empty())
         return 0;
     const TSearchRange range = ScopeRange();
-    const bool fromEdge = options_.StartsAtScopeEdge();
+    const bool fromEdge = options_.StartsAtScopeEdge() || StartsAtUserBlock();
     TextPosition from = StartPosition(range);
     if (fromEdge)
         from = Forward() ? range.Start : TextPosition{range.End.line, range.RightOn(range.End.line)};

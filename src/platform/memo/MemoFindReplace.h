@@ -82,6 +82,9 @@ private:
     bool IsOwnMark() const;
     bool HasUserSelection() const;
     TSearchRange ScopeRange();
+    // The search starts at the edge of the block the user selected, where
+    // an empty match counts too.
+    bool StartsAtUserBlock() const;
     TextPosition StartPosition(const TSearchRange& range) const;
     bool Forward() const { return options_.Direction != sdBackward; }
     std::optional<TSearchMatch> FindFrom(TextPosition from, const TSearchRange& range, bool emptyAtFrom = false);

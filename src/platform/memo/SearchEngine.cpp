@@ -23,7 +23,12 @@ TSearchRange TSearchRange::WholeText(const MemoText& text)
 
 TSearchRange TSearchRange::OfSelection(const TMemoSelection& selection)
 {
-    return {selection.Start(), selection.End(), selection.Type() == stColumn};
+    const bool block = selection.Type() == stColumn;
+    // A stream that only reaches column 0 of its last line (whole lines
+    // selected) ends with the line before: "^" must not match past it.
+    const int32_t lastLine = selection.LastLine();
+    const TextPosition end = lastLine == selection.End().line ? selection.End() : TextPosition{lastLine, LineEnd};
+    return {selection.Start(), end, block};
 }
 
 int32_t TSearchRange::LeftOn(int32_t line) const

@@ -15,7 +15,8 @@ class TMemoSource;
 
 // The part of a text a search looks at: a stream from Start to End, or the
 // column block with the corners Start (top left) and End (bottom right),
-// whose lines run from column Start.column up to End.column.
+// whose lines run from column Start.column up to End.column. An End
+// column past the line's end stands for the end of that line.
 struct TSearchRange {
     TextPosition Start;
     TextPosition End;

@@ -217,9 +217,11 @@ std::optional<TLineMatch> TSearchMatcher::RegexFirst(std::string_view line, int3
     uint32_t flags = emptyAtFrom ? 0 : PCRE2_NOTEMPTY_ATSTART;
     while (offset <= limit) {
         const auto match = RegexAt(subject, offset, flags);
-        if (!match || match->Column + match->Length > limit)
+        if (!match || match->Column > limit)
             return std::nullopt;
-        if (IsWholeWord(line, match->Column, match->Length))
+        // A match running past the limit does not end the search: a later
+        // one may still fit.
+        if (match->Column + match->Length <= limit && IsWholeWord(line, match->Column, match->Length))
             return match;
         offset = match->Column + 1;
         flags = 0;
@@ -236,8 +238,13 @@ std::optional<TLineMatch> TSearchMatcher::RegexLast(std::string_view line, int32
     uint32_t flags = 0;
     while (offset <= limit) {
         const auto match = RegexAt(subject, offset, flags);
-        if (!match || match->Column + match->Length > limit)
+        if (!match || match->Column > limit)
             break;
+        if (match->Column + match->Length > limit) {
+            offset = match->Column + 1;
+            flags = 0;
+            continue;
+        }
         const bool whole = IsWholeWord(line, match->Column, match->Length);
         const bool emptyAtEnd = match->Length == 0 && match->Column == limit;
         if (whole && (emptyAtLimit || !emptyAtEnd))
