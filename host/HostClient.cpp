@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -198,25 +199,29 @@ std::optional<std::string> THostClient::clientProcess(const std::string& prefix,
 
 int32_t THostClient::runClientProcess(const std::string& process, char* parameters, int32_t capacity)
 {
+    // The request is read within the caller's buffer, terminated or not.
+    const std::string request =
+        parameters && capacity > 0 ? std::string(parameters, strnlen(parameters, static_cast<std::size_t>(capacity)))
+                                   : std::string();
     if (TextEquals(process, "RunCommonDialog"))
-        return runCommonDialog(parameters, capacity);
+        return runCommonDialog(request, parameters, capacity);
     if (TextEquals(process, "RunHelpTopic"))
-        return runHelpTopic(parameters, capacity);
+        return runHelpTopic(request);
     return 0;
 }
 
-int32_t THostClient::runHelpTopic(char* parameters, int32_t capacity)
+int32_t THostClient::runHelpTopic(const std::string& requestText)
 {
     std::string topic;
-    GetParameter(parameters, "Topic", topic);
+    GetParameter(requestText.c_str(), "Topic", topic);
     dialogs_.showHelpTopic(topic);
     return HostTrue;
 }
 
-int32_t THostClient::runCommonDialog(char* parameters, int32_t capacity)
+int32_t THostClient::runCommonDialog(const std::string& requestText, char* parameters, int32_t capacity)
 {
     TParameterList request;
-    ParseParameters(request, parameters ? parameters : "");
+    ParseParameters(request, requestText);
     const auto valueOf = [&request](std::string_view name) {
         const TParameter* parameter = request.Find(name);
         return parameter ? Trim(parameter->Value) : std::string();

@@ -72,8 +72,9 @@ private:
     int32_t launch(const TServerEntry& server, const char* process, char* parameters, int32_t capacity,
                    IServerDocumentView* view);
     int32_t runClientProcess(const std::string& process, char* parameters, int32_t capacity);
-    int32_t runCommonDialog(char* parameters, int32_t capacity);
-    int32_t runHelpTopic(char* parameters, int32_t capacity);
+    // Replies go into `parameters`, which holds `requestText`.
+    int32_t runCommonDialog(const std::string& requestText, char* parameters, int32_t capacity);
+    int32_t runHelpTopic(const std::string& requestText);
     void releaseDocumentsOf(IServerModule* module);
 
     THostDialogs& dialogs_;

@@ -2,6 +2,8 @@
 
 #include "framework/InterfacePtr.h"
 
+#include <cstring>
+
 namespace {
 
 // Each entry names its operation once, so name and operation cannot drift.
@@ -145,6 +147,15 @@ constexpr TProcessEntry processTable[] = {
 
 static_assert(std::size(processTable) == TextProcessCount);
 
+// Operations read their parameters as zero-terminated text. A caller that
+// gives no buffer gets an empty one; text that fills its whole buffer is cut
+// at the last byte rather than read past it.
+void terminateWithinCapacity(char* parameters, int32_t capacity)
+{
+    if (!std::memchr(parameters, '\0', static_cast<std::size_t>(capacity)))
+        parameters[capacity - 1] = '\0';
+}
+
 }  // namespace
 
 std::span<const TProcessEntry> ProcessTable()
@@ -162,8 +173,16 @@ TInterfacePtr<ITextCommands> TextCommandsOfView(IServerDocumentView* view)
 TProcessHandler MakeProcessHandler(TTextProcessOperation operation)
 {
     return [operation](IServerDocumentView* view, char* parameters, int32_t capacity) {
-        if (const auto commands = TextCommandsOfView(view))
-            (commands.get()->*operation)(parameters, capacity);
+        const auto commands = TextCommandsOfView(view);
+        if (!commands)
+            return;
+        char empty[1] = {'\0'};
+        if (!parameters || capacity <= 0) {
+            parameters = empty;
+            capacity = sizeof empty;
+        }
+        terminateWithinCapacity(parameters, capacity);
+        (commands.get()->*operation)(parameters, capacity);
     };
 }
 
@@ -174,7 +193,7 @@ TStateHandler MakeStateHandler(TTextStateOperation operation)
     return [operation](IServerDocumentView* view, const char* parameters, int32_t* enabled, int32_t* checked,
                        int32_t* visible, char* text1, char* text2) {
         if (const auto commands = TextCommandsOfView(view))
-            (commands.get()->*operation)(parameters, enabled, checked, visible, text1, text2);
+            (commands.get()->*operation)(parameters ? parameters : "", enabled, checked, visible, text1, text2);
     };
 }
 

@@ -27,7 +27,8 @@ std::span<const TProcessEntry> ProcessTable();
 TInterfacePtr<ITextCommands> TextCommandsOfView(IServerDocumentView* view);
 
 // Handlers that go view -> owner document -> ITextCommands and do nothing
-// when that chain breaks. MakeStateHandler(nullptr) is an empty handler.
+// when that chain breaks. An operation always gets zero-terminated text in a
+// buffer of at least one byte. MakeStateHandler(nullptr) is an empty handler.
 TProcessHandler MakeProcessHandler(TTextProcessOperation operation);
 TStateHandler MakeStateHandler(TTextStateOperation operation);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -141,6 +142,24 @@ TEST_F(HostClient, HelpTopicGoesToTheDialogs)
 {
     EXPECT_CALL(dialogs, showHelpTopic("entity"));
     EXPECT_EQ(run("client:runhelptopic", "Topic = entity"), HostTrue);
+}
+
+// A request that fills its whole buffer is read within it, not past it.
+TEST_F(HostClient, RequestsWithoutTerminatorAreReadWithinTheirBuffer)
+{
+    const std::string topic = "Topic=entity";
+    std::vector<char> helpRequest(topic.begin(), topic.end());
+    EXPECT_CALL(dialogs, showHelpTopic("entity"));
+    EXPECT_EQ(client.RunProcess("Client:RunHelpTopic", helpRequest.data(), static_cast<int32_t>(helpRequest.size()), nullptr),
+              HostTrue);
+
+    const std::string dialog = "Dialog=FileOpenSave|Mode=1";
+    std::vector<char> dialogRequest(dialog.begin(), dialog.end());
+    EXPECT_CALL(dialogs, chooseFile(Field(&THostDialogs::TFileRequest::Save, true))).WillOnce(Return(std::nullopt));
+    EXPECT_EQ(client.RunProcess("Client:RunCommonDialog", dialogRequest.data(),
+                                static_cast<int32_t>(dialogRequest.size()), nullptr),
+              HostTrue);
+    EXPECT_EQ(dialogRequest.back(), '\0');
 }
 
 TEST_F(HostClient, UnknownClientProcessesAndDialogsDoNotRun)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,31 @@ TEST_F(ProcessHandlers, StateHandlersReachTheirStateOperations)
         EXPECT_EQ(enabled, isWordWrap ? HostTrue : HostFalse) << registration.Name;
         EXPECT_EQ(checked, isWordWrap ? HostFalse : HostTrue) << registration.Name;
         EXPECT_EQ(visible, HostTrue);
+    }
+}
+
+// Whatever buffer the caller gives, the operation reads text that ends
+// inside it; the recording document reads up to the terminator.
+TEST_F(ProcessHandlers, OperationsGetTextThatEndsInsideTheBuffer)
+{
+    const TProcessHandler handler = MakeProcessHandler(&ITextCommands::InsertText);
+
+    std::vector<char> full(8, 'x');
+    handler(&document.view, full.data(), static_cast<int32_t>(full.size()));
+    ASSERT_EQ(document.calls.size(), 1u);
+    EXPECT_EQ(document.calls[0].Parameters, "xxxxxxx");
+    EXPECT_EQ(document.calls[0].Capacity, 8);
+
+    char untouched[4] = "abc";
+    for (const int32_t capacity : {0, -5}) {
+        handler(&document.view, untouched, capacity);
+        EXPECT_STREQ(untouched, "abc");
+    }
+    handler(&document.view, nullptr, 16);
+    ASSERT_EQ(document.calls.size(), 4u);
+    for (size_t index = 1; index < 4; ++index) {
+        EXPECT_EQ(document.calls[index].Parameters, "");
+        EXPECT_EQ(document.calls[index].Capacity, 1);
     }
 }
 
