@@ -221,16 +221,20 @@ std::vector<std::string> TIniDocument::SectionLines(std::string_view section) co
     return entries;
 }
 
+TIniDocument::TSectionRange TIniDocument::FindOrAppendSection(std::string_view section)
+{
+    if (const auto range = FindSection(section))
+        return *range;
+    InsertLine(lines_.size(), MakeLine("[" + std::string(TrimProfileBlanks(FirstLine(section))) + "]"));
+    return {lines_.size() - 1, lines_.size()};
+}
+
 bool TIniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::string_view newValue = FirstLine(TrimLeadingProfileBlanks(value));
     const std::string_view keyName = TrimProfileBlanks(FirstLine(key));
-    auto range = FindSection(section);
-    if (!range) {
-        InsertLine(lines_.size(), MakeLine("[" + std::string(TrimProfileBlanks(FirstLine(section))) + "]"));
-        range = TSectionRange{lines_.size() - 1, lines_.size()};
-    }
-    if (const auto entry = FindEntry(*range, key)) {
+    const auto range = FindOrAppendSection(section);
+    if (const auto entry = FindEntry(range, key)) {
         TLine& line = lines_[*entry];
         if (line.kind == TKind::Entry && line.value == newValue)
             return false;
@@ -239,7 +243,7 @@ bool TIniDocument::SetValue(std::string_view section, std::string_view key, std:
         line = MakeLine(prefix + std::string(newValue));
         return true;
     }
-    InsertLine(InsertionPoint(*range), MakeLine(std::string(keyName) + "=" + std::string(newValue)));
+    InsertLine(InsertionPoint(range), MakeLine(std::string(keyName) + "=" + std::string(newValue)));
     return true;
 }
 
@@ -266,12 +270,8 @@ bool TIniDocument::DeleteSection(std::string_view section)
 bool TIniDocument::ReplaceSection(std::string_view section, const std::vector<std::string>& lines)
 {
     const std::string before = Serialize();
-    auto range = FindSection(section);
-    if (!range) {
-        InsertLine(lines_.size(), MakeLine("[" + std::string(TrimProfileBlanks(FirstLine(section))) + "]"));
-        range = TSectionRange{lines_.size() - 1, lines_.size()};
-    }
-    for (size_t i = range->end; i > range->header + 1; --i) {
+    const auto range = FindOrAppendSection(section);
+    for (size_t i = range.end; i > range.header + 1; --i) {
         const TKind kind = lines_[i - 1].kind;
         if (kind == TKind::Entry || kind == TKind::Bare)
             lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i - 1));

@@ -72,6 +72,8 @@ private:
     void InsertLine(size_t index, TLine line);
 
     std::optional<TSectionRange> FindSection(std::string_view section) const;
+    // The section's range, after appending an empty section when it is missing.
+    TSectionRange FindOrAppendSection(std::string_view section);
     std::optional<size_t> FindEntry(const TSectionRange& range, std::string_view key) const;
     size_t InsertionPoint(const TSectionRange& range) const;
 
