@@ -30,6 +30,7 @@ public:
     int32_t FindFirstInstance(const TMemoSource& source, const std::string& text, bool matchCase,
                               bool regularExpression, bool wholeWords);
     // From column 1 of the line after the last hit, with the same options.
+    // Throws ESearchError when the pattern's match limit is hit.
     int32_t FindNextInstance(const TMemoSource& source);
 
 private:
