@@ -5,6 +5,7 @@
 #include "BatchDialogs.h"
 #include "BatchMode.h"
 #include "HostSession.h"
+#include "RuntimeFolder.h"
 
 #include <QApplication>
 
@@ -36,6 +37,7 @@ int runBatch(const std::vector<std::string>& arguments)
 {
     // Batch mode never shows a window, but servers still make Qt objects.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ProvideRuntimeFolder();
     int argc = 1;
     char name[] = "texthost";
     char* argv[] = {name, nullptr};

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,19 @@ TEST(HostBatch, RunsAServerProcessAndPrintsTheBuffer)
     const TRunResult result = runHost({"--run", "textedit:gotolinenumber", "NewLineNumber=3"});
     EXPECT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_EQ(result.Out, "NewLineNumber=3\n");
+}
+
+TEST(HostBatch, IsQuietWithoutARuntimeFolderNamed)
+{
+    const char* named = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> saved = named ? std::optional<std::string>(named) : std::nullopt;
+    unsetenv("XDG_RUNTIME_DIR");
+    const TRunResult result = runHost({"--run", "TextEdit:Copy"});
+    if (saved)
+        setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Out, "\n");
 }
 
 TEST(HostBatch, RunsTheHostsOwnProcesses)
