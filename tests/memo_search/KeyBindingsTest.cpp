@@ -105,11 +105,11 @@ TEST(KeyDispatcher, KeyListStartsEmptyAndTakesNoKeyBeforeASetIsApplied)
     EXPECT_EQ(source.CaretPos(), (TextPosition{0, 1}));
 }
 
-// The preferences dialog stores an empty name when its combo box is left
-// alone; the editor must keep its keys.
+// An empty name is what the preferences dialog stores when left alone; like
+// any name that is no set it leaves the keys to the host, but typing goes on.
 class UnknownMapping : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(UnknownMapping, KeepsTheNameAndFallsBackToTheDefaultKeys)
+TEST_P(UnknownMapping, KeepsTheNameAndEmptiesTheKeyList)
 {
     TMemoSource source;
     Load(source, "abc");
@@ -117,11 +117,12 @@ TEST_P(UnknownMapping, KeepsTheNameAndFallsBackToTheDefaultKeys)
     keys.SetKeyMapping("Classic");
     keys.SetKeyMapping(GetParam());
     EXPECT_EQ(keys.KeyMapping(), GetParam());
-    EXPECT_TRUE(keys.KeyDown(vk::Right, {}));
-    EXPECT_TRUE(keys.KeyDown(vk::Delete, {}));
-    EXPECT_EQ(Contents(source), "ac");
-    EXPECT_TRUE(keys.KeyDown('Y', {ssCtrl}));  // redo in the default set, not delete line
-    EXPECT_EQ(Contents(source), "ac");
+    EXPECT_TRUE(keys.Keys().Empty());
+    EXPECT_FALSE(keys.KeyDown(vk::Right, {}));
+    EXPECT_FALSE(keys.KeyDown(vk::Delete, {}));
+    EXPECT_FALSE(keys.KeyDown('Y', {ssCtrl}));
+    keys.KeyPress('x');
+    EXPECT_EQ(Contents(source), "xabc");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnknownMapping, ::testing::Values("", "NoSuchSet"));

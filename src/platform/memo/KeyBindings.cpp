@@ -162,11 +162,6 @@ std::vector<std::string> TKeyMappings::Names()
     return {std::string(DefaultSet), std::string(ClassicSet)};
 }
 
-bool TKeyMappings::Exists(std::string_view name)
-{
-    return SameIdent(name, DefaultSet) || SameIdent(name, ClassicSet);
-}
-
 TKeyList TKeyMappings::Get(std::string_view name)
 {
     if (SameIdent(name, DefaultSet))

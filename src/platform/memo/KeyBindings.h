@@ -69,7 +69,6 @@ private:
 class TKeyMappings {
 public:
     static std::vector<std::string> Names();
-    static bool Exists(std::string_view name);
     // The set of that name; an empty list for a name that is no set.
     static TKeyList Get(std::string_view name);
 };

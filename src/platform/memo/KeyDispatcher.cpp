@@ -67,7 +67,7 @@ TKeyDispatcher::TKeyDispatcher(TMemoSource& source) : source_(source)
 void TKeyDispatcher::SetKeyMapping(std::string_view name)
 {
     mapping_ = name;
-    keys_ = TKeyMappings::Get(TKeyMappings::Exists(name) ? name : FallbackMapping);
+    keys_ = TKeyMappings::Get(name);
     pending_.clear();
 }
 

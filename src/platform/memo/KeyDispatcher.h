@@ -23,15 +23,11 @@ class TKeyDispatcher {
 public:
     explicit TKeyDispatcher(TMemoSource& source);
 
-    // The set in place of a name that is no set. An empty name is what the
-    // preferences dialog stores when left alone; it must not take away
-    // the arrow, Delete and Enter keys.
-    static constexpr std::string_view FallbackMapping = "Default";
-
     TKeyList& Keys() { return keys_; }
     // The name as it was given, also when it is no set.
     const std::string& KeyMapping() const { return mapping_; }
-    // Puts the named set in place, the fallback set for any other name.
+    // Puts the named set in place; a name that is no set empties the list,
+    // so keys then do only what the host binds, plus typing characters.
     void SetKeyMapping(std::string_view name);
 
     // True when the key list took the key.
