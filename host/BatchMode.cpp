@@ -2,6 +2,8 @@
 
 #include "framework/ParameterList.h"
 
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -51,7 +53,8 @@ int TBatchMode::run(const std::string& process, const std::string& parameters)
     THostClient& client = session_.client();
     const auto view = TInterfacePtr<IServerDocumentView>::adopt(client.GetCurrentView());
     const int32_t result = client.RunProcess(known->c_str(), buffer.data(), HostParameterCapacity, view.get());
-    out_ << buffer.data() << '\n';
+    // A server's reply ends inside the buffer, terminated or not.
+    out_ << std::string_view(buffer.data(), strnlen(buffer.data(), buffer.size())) << '\n';
     if (result == 0) {
         err_ << "texthost: " << *known << " did not run\n";
         return NotRun;

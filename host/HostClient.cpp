@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -127,12 +128,25 @@ IServerDocument* THostClient::OpenDocument(const char* editor, const char* file)
     const TServerEntry* server = findServer(editor ? editor : "");
     if (!server || !file || !*file)
         return nullptr;
+    if (auto open = findOpenDocument(server->Module.get(), file))
+        return open.detach();
     auto document = TInterfacePtr<IServerDocument>::adopt(server->Module->CreateDocument(documentKindOf(file).c_str(), file));
     if (!document)
         return nullptr;
     document->LoadFromFile();
     documents_.push_back(document);
     return document.detach();
+}
+
+TInterfacePtr<IServerDocument> THostClient::findOpenDocument(IServerModule* module, const std::string& file) const
+{
+    const auto normal = [](const std::string& path) { return std::filesystem::path(path).lexically_normal(); };
+    for (const auto& document : documents_) {
+        const char* name = document->GetFileName();
+        if (name && normal(name) == normal(file) && TInterfacePtr<IServerModule>::adopt(document->GetModule()).get() == module)
+            return document;
+    }
+    return nullptr;
 }
 
 void THostClient::ShowDocument(IServerDocument* document)

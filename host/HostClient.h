@@ -76,6 +76,9 @@ private:
     int32_t runCommonDialog(const std::string& requestText, char* parameters, int32_t capacity);
     int32_t runHelpTopic(const std::string& requestText);
     void releaseDocumentsOf(IServerModule* module);
+    // The document of `module` already open for `file`: opening a file twice
+    // shows the same document rather than a second copy.
+    TInterfacePtr<IServerDocument> findOpenDocument(IServerModule* module, const std::string& file) const;
 
     THostDialogs& dialogs_;
     THostGUIManager guiManager_;

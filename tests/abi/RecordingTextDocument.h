@@ -67,6 +67,7 @@ public:
     int32_t stateAnswer = HostFalse;
     // A reply every process operation writes into its buffer when not empty.
     std::string reply;
+    std::string fileName;
     TRecordingView view{*this};
 
     HRESULT QueryInterface(const TGUID& iid, void** object) override
@@ -100,7 +101,7 @@ public:
     int32_t SaveToFile(const char*) override { return HostFalse; }
     int32_t IsUnmodified() override { return HostTrue; }
     int32_t GetViewCount() override { return 1; }
-    const char* GetFileName() override { return ""; }
+    const char* GetFileName() override { return fileName.c_str(); }
     const char* SetFileName(const char*) override { return ""; }
     const char* GetKind() override { return "TEXT"; }
     int32_t GetModified() override { return HostFalse; }

@@ -255,6 +255,22 @@ TEST_F(HostDocuments, OpenDocumentCreatesAndLoadsThroughTheNamedEditor)
     EXPECT_EQ(client.openDocuments().size(), 1u);
 }
 
+TEST_F(HostDocuments, OpeningAnOpenFileAgainAnswersTheSameDocument)
+{
+    textEdit.nextDocument = &document;
+    document.fileName = "/d/top.vhd";
+    TInterfacePtr<IServerDocument>::adopt(client.OpenDocument("TextEdit", "/d/top.vhd"));
+    const auto again = TInterfacePtr<IServerDocument>::adopt(client.OpenDocument("TEXTEDIT", "/d/./top.vhd"));
+    EXPECT_EQ(again.get(), static_cast<IServerDocument*>(&document));
+    EXPECT_EQ(textEdit.created.size(), 1u);
+    EXPECT_EQ(document.loads, 1);
+    EXPECT_EQ(client.openDocuments().size(), 1u);
+    // Another file is another document.
+    EXPECT_EQ(client.OpenDocument("TextEdit", "/d/lib.vhd"), static_cast<IServerDocument*>(&document));
+    document.Release();
+    EXPECT_EQ(textEdit.created.size(), 2u);
+}
+
 TEST_F(HostDocuments, OpenDocumentAnswersNullWhenNothingOpens)
 {
     EXPECT_EQ(client.OpenDocument("TextEdit", "/d/top.vhd"), nullptr);
