@@ -136,7 +136,10 @@ TEST(SyntaxTool, CheckReportsBrokenRules)
                          "object TPersHolder\r\n"
                          "  P.SyntaxBlocks = <\r\n"
                          "    item\r\n      ID = 0\r\n      FIText = 9\r\n    end\r\n"
-                         "    item\r\n      Name = 'A'\r\n      ID = 1\r\n      ParentID = 2\r\n    end\r\n"
+                         "    item\r\n      Name = 'A'\r\n      ID = 1\r\n      ParentID = 2\r\n"
+                         "      UseNumbers = True\r\n      UsePrefixedNumbers = True\r\n"
+                         "      NumPrefixes = <\r\n        item\r\n          FontID = 11\r\n"
+                         "          LeftDelimiter = '$'\r\n        end>\r\n    end\r\n"
                          "    item\r\n      Name = 'B'\r\n      ID = 2\r\n      ParentID = 1\r\n    end\r\n"
                          "    item\r\n      Name = 'C'\r\n      ID = 2\r\n      ParentID = 7\r\n    end>\r\n"
                          "  P.SyntaxVersion = 3\r\n"
@@ -144,6 +147,7 @@ TEST(SyntaxTool, CheckReportsBrokenRules)
     const RunResult result = runTool({"check", scheme});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_THAT(result.out, HasSubstr("FIText uses the style 9, which the scheme lacks"));
+    EXPECT_THAT(result.out, HasSubstr("block \"A\": NumPrefixes uses the style 11, which the scheme lacks"));
     EXPECT_THAT(result.out, HasSubstr("the parents of block \"A\" form a cycle"));
     EXPECT_THAT(result.out, HasSubstr("block \"C\" repeats the ID 2"));
     EXPECT_THAT(result.out, HasSubstr("block \"C\" names the missing parent 7"));
