@@ -198,7 +198,7 @@ std::string TMemoSource::SelectedText() const
 std::string TMemoSource::WordAtCaret() const
 {
     const std::string_view text = LineText(caret_.line);
-    const auto word = words_.WordAt(std::string(text), caret_.column);
+    const auto word = words_.WordAt(text, caret_.column);
     return std::string(text.substr(static_cast<std::size_t>(word.start),
                                    static_cast<std::size_t>(word.end - word.start)));
 }
@@ -226,7 +226,7 @@ TextPosition TMemoSource::RightOf(TextPosition position) const
 
 TextPosition TMemoSource::WordLeftOf(TextPosition position) const
 {
-    const std::string text(LineText(position.line));
+    const std::string_view text = LineText(position.line);
     const int32_t column = std::min(position.column, static_cast<int32_t>(text.size()));
     if (column == 0 && position.line > 0)
         return {position.line - 1, LengthOf(position.line - 1)};
@@ -235,7 +235,7 @@ TextPosition TMemoSource::WordLeftOf(TextPosition position) const
 
 TextPosition TMemoSource::WordRightOf(TextPosition position) const
 {
-    const std::string text(LineText(position.line));
+    const std::string_view text = LineText(position.line);
     if (position.column < static_cast<int32_t>(text.size()))
         return {position.line, words_.NextWordStart(text, position.column)};
     if (position.line + 1 < text_.LineCount())
@@ -388,7 +388,7 @@ void TMemoSource::SelectLine()
 
 void TMemoSource::SelectWord()
 {
-    const auto word = words_.WordAt(std::string(LineText(caret_.line)), caret_.column);
+    const auto word = words_.WordAt(LineText(caret_.line), caret_.column);
     if (word.empty())
         return ClearSelection();
     Select({caret_.line, word.start}, {caret_.line, word.end});
@@ -764,7 +764,7 @@ void TMemoSource::ChangeCase(bool upper, bool wholeSelection)
     EditScope edit(*this, ukSingle);
     const CaretState earlier = SavedState();
     if (!wholeSelection) {
-        const auto word = words_.WordAt(std::string(LineText(caret_.line)), caret_.column);
+        const auto word = words_.WordAt(LineText(caret_.line), caret_.column);
         ConvertCase(caret_.line, word.start, word.end, upper);
     } else {
         const TextPosition start = selection_.Start();

@@ -7,12 +7,12 @@ bool TWordBoundaries::IsWordChar(char c) const
     return static_cast<unsigned char>(c) > 32 && delimiters_.find(c) == std::string::npos;
 }
 
-bool TWordBoundaries::IsWordAt(const std::string& text, int32_t column) const
+bool TWordBoundaries::IsWordAt(std::string_view text, int32_t column) const
 {
     return column >= 0 && column < static_cast<int32_t>(text.size()) && IsWordChar(text[column]);
 }
 
-int32_t TWordBoundaries::NextWordStart(const std::string& text, int32_t column) const
+int32_t TWordBoundaries::NextWordStart(std::string_view text, int32_t column) const
 {
     const auto length = static_cast<int32_t>(text.size());
     column = std::clamp(column, 0, length);
@@ -23,7 +23,7 @@ int32_t TWordBoundaries::NextWordStart(const std::string& text, int32_t column) 
     return column;
 }
 
-int32_t TWordBoundaries::PreviousWordStart(const std::string& text, int32_t column) const
+int32_t TWordBoundaries::PreviousWordStart(std::string_view text, int32_t column) const
 {
     column = std::clamp(column, 0, static_cast<int32_t>(text.size()));
     while (column > 0 && !IsWordAt(text, column - 1))
@@ -33,7 +33,7 @@ int32_t TWordBoundaries::PreviousWordStart(const std::string& text, int32_t colu
     return column;
 }
 
-TWordBoundaries::Span TWordBoundaries::WordAt(const std::string& text, int32_t column) const
+TWordBoundaries::Span TWordBoundaries::WordAt(std::string_view text, int32_t column) const
 {
     if (!IsWordAt(text, column)) {
         if (!IsWordAt(text, column - 1))

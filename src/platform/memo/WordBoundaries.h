@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Words within one line: runs of characters that are neither delimiters nor
 // blanks and control characters (codes 0 to 32). Columns are character
@@ -16,9 +17,9 @@ public:
     bool IsWordChar(char c) const;
 
     // Start of the next word after column, or the text's end when none follows.
-    int32_t NextWordStart(const std::string& text, int32_t column) const;
+    int32_t NextWordStart(std::string_view text, int32_t column) const;
     // Start of the word before column, or 0 when none precedes.
-    int32_t PreviousWordStart(const std::string& text, int32_t column) const;
+    int32_t PreviousWordStart(std::string_view text, int32_t column) const;
 
     struct Span {
         int32_t start = 0;
@@ -26,10 +27,10 @@ public:
         bool empty() const { return start == end; }
     };
     // The word the column is in or just behind; empty when there is none.
-    Span WordAt(const std::string& text, int32_t column) const;
+    Span WordAt(std::string_view text, int32_t column) const;
 
 private:
-    bool IsWordAt(const std::string& text, int32_t column) const;
+    bool IsWordAt(std::string_view text, int32_t column) const;
 
     std::string delimiters_;
 };
