@@ -12,10 +12,15 @@ uint32_t Bit(int picture) { return 1u << static_cast<unsigned>(picture); }
 
 }  // namespace
 
+std::vector<LineStates::Entry>::iterator LineStates::FirstAtOrAfter(int32_t line)
+{
+    return std::lower_bound(entries_.begin(), entries_.end(), line,
+                            [](const Entry& entry, int32_t value) { return entry.line < value; });
+}
+
 LineStates::Entry* LineStates::Find(int32_t line)
 {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), line,
-                               [](const Entry& entry, int32_t value) { return entry.line < value; });
+    const auto it = FirstAtOrAfter(line);
     return it != entries_.end() && it->line == line ? &*it : nullptr;
 }
 
@@ -26,18 +31,16 @@ const LineStates::Entry* LineStates::Find(int32_t line) const
 
 LineStates::Entry& LineStates::FindOrAdd(int32_t line)
 {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), line,
-                               [](const Entry& entry, int32_t value) { return entry.line < value; });
+    auto it = FirstAtOrAfter(line);
     if (it == entries_.end() || it->line != line)
         it = entries_.insert(it, Entry{line, 0, kNoStyle});
     return *it;
 }
 
-void LineStates::DropIfEmpty(int32_t line)
+void LineStates::DropIfEmpty(Entry& entry)
 {
-    std::erase_if(entries_, [line](const Entry& entry) {
-        return entry.line == line && entry.marks == 0 && entry.style == kNoStyle;
-    });
+    if (entry.marks == 0 && entry.style == kNoStyle)
+        entries_.erase(entries_.begin() + (&entry - entries_.data()));
 }
 
 void LineStates::SetMark(int32_t line, int picture)
@@ -52,7 +55,7 @@ void LineStates::ClearMark(int32_t line, int picture)
         return;
     if (Entry* entry = Find(line)) {
         entry->marks &= ~Bit(picture);
-        DropIfEmpty(line);
+        DropIfEmpty(*entry);
     }
 }
 
@@ -74,7 +77,7 @@ void LineStates::SetStyle(int32_t line, int style)
     if (style == kNoStyle) {
         if (Entry* entry = Find(line)) {
             entry->style = kNoStyle;
-            DropIfEmpty(line);
+            DropIfEmpty(*entry);
         }
         return;
     }
@@ -99,20 +102,17 @@ int32_t LineStates::FirstLineWithMark(int picture) const
 void LineStates::LinesInserted(int32_t line, int32_t count)
 {
     lineCount_ += count;
-    for (Entry& entry : entries_) {
-        if (entry.line >= line)
-            entry.line += count;
-    }
+    for (auto it = FirstAtOrAfter(line); it != entries_.end(); ++it)
+        it->line += count;
 }
 
 void LineStates::LinesRemoved(int32_t line, int32_t count)
 {
     lineCount_ -= count;
-    std::erase_if(entries_, [&](const Entry& entry) { return entry.line >= line && entry.line < line + count; });
-    for (Entry& entry : entries_) {
-        if (entry.line >= line)
-            entry.line -= count;
-    }
+    const auto first = FirstAtOrAfter(line);
+    const auto last = FirstAtOrAfter(line + count);
+    for (auto it = entries_.erase(first, last); it != entries_.end(); ++it)
+        it->line -= count;
 }
 
 void LineStates::LinesReset(int32_t lineCount)

@@ -41,10 +41,12 @@ private:
         int style;
     };
 
+    std::vector<Entry>::iterator FirstAtOrAfter(int32_t line);
     Entry* Find(int32_t line);
     const Entry* Find(int32_t line) const;
     Entry& FindOrAdd(int32_t line);
-    void DropIfEmpty(int32_t line);
+    // Removes the entry (of entries_) once it carries neither marks nor style.
+    void DropIfEmpty(Entry& entry);
 
     std::vector<Entry> entries_;
     int32_t lineCount_ = 1;
