@@ -340,8 +340,9 @@ TEST_P(PromptTable, AnswersDecideEachMatch)
     EXPECT_EQ(Contents(source), c.expected);
     EXPECT_EQ(asked, std::vector<std::string>(c.answers.size(), "a"));  // each match was shown selected
     source.Undo();
-    if (c.count > 0)
+    if (c.count > 0) {
         EXPECT_EQ(Contents(source), "a1 a2 a3 a4");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PromptTable, ::testing::Values(

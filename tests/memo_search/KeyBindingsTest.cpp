@@ -168,8 +168,9 @@ TEST(KeyMappings, NoSequenceIsBoundTwice)
         const TKeyList list = TKeyMappings::Get(name);
         for (const TKeyBinding& binding : list.Bindings()) {
             EXPECT_EQ(list.Find(binding.Keys), &binding) << name << " key " << binding.Keys.front().Key;
-            if (binding.Keys.size() == 1)
+            if (binding.Keys.size() == 1) {
                 EXPECT_FALSE(list.IsPrefix(binding.Keys)) << name << " key " << binding.Keys.front().Key;
+            }
         }
     }
 }

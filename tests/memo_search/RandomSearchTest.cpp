@@ -60,8 +60,9 @@ TEST(RandomSearch, PlainSearchAgreesWithTryingEveryColumn)
         const auto match = engine.Find(text, options, Delimiters, {0, from}, TSearchRange::WholeText(text));
         const auto expected = Reference(line, options.TextToFind, from, options.CaseSensitive, options.WholeWordsOnly);
         ASSERT_EQ(match.has_value(), expected.has_value()) << "round " << round;
-        if (match)
+        if (match) {
             ASSERT_EQ(match->Column, *expected) << "round " << round;
+        }
     }
 }
 
