@@ -107,6 +107,39 @@ TEST_F(MemoEditTest, UndoAndRedoRestoreTheCaretOfACompoundEdit)
     EXPECT_EQ(source.CaretPos(), (TextPosition{1, 4}));
 }
 
+TEST_F(MemoEditTest, AnOutsideEditInAnUndoStepIsUndoneWithTheCaret)
+{
+    Load("alpha\nbeta\ngamma", {}, {soGroupUndo});
+    source.InsertChar('x');
+    source.Select({1, 1}, {2, 3});
+    std::vector<uint32_t> states;
+    source.Text().Events().SetHandler([&](uint32_t state) { states.push_back(state); });
+    {
+        TMemoSource::UndoStep step(source);
+        source.Text().ReplaceLine(0, "ALPHA");
+        source.Text().InsertLine(1, "new");
+        source.Text().DeleteText({3, 0}, {3, 2});
+        source.ClearSelection();
+        source.SetCaretPos({0, 0});
+        EXPECT_TRUE(states.empty());
+    }
+    EXPECT_EQ(states, std::vector<uint32_t>{msCaretMoved});
+    source.Text().Events().SetHandler({});
+    ASSERT_EQ(Contents(source), "ALPHA\nnew\nbeta\nmma");
+    source.Undo();
+    EXPECT_EQ(Contents(source), "xalpha\nbeta\ngamma");
+    EXPECT_EQ(source.CaretPos(), (TextPosition{2, 3}));
+    ExpectSelection({1, 1}, {2, 3});
+    source.Redo();
+    EXPECT_EQ(Contents(source), "ALPHA\nnew\nbeta\nmma");
+    EXPECT_EQ(source.CaretPos(), (TextPosition{0, 0}));
+    EXPECT_FALSE(source.HasSelection());
+    source.Undo();
+    source.Undo();
+    EXPECT_EQ(Contents(source), "alpha\nbeta\ngamma");
+    EXPECT_FALSE(source.CanUndo());
+}
+
 TEST_F(MemoEditTest, GroupUndoTakesBackTheTypedRun)
 {
     Load("", {}, {soGroupUndo});

@@ -49,22 +49,15 @@ bool IsVertical(TCaretMove move)
 
 }  // namespace
 
-// One edit: one undo step carrying the caret and selection before and after
-// it, and one raise of the state bits it caused.
-class TMemoSource::EditScope {
-public:
-    EditScope(TMemoSource& source, int kind) : source_(source), events_(source.text_.Events())
-    {
-        source_.text_.BeginUndoStep(kind, source_.SavedState());
-    }
-    ~EditScope() { source_.text_.EndUndoStep(source_.SavedState()); }
-    EditScope(const EditScope&) = delete;
-    EditScope& operator=(const EditScope&) = delete;
+TMemoSource::UndoStep::UndoStep(TMemoSource& source, int kind) : source_(source), events_(source.text_.Events())
+{
+    source_.text_.BeginUndoStep(kind, source_.SavedState());
+}
 
-private:
-    TMemoSource& source_;
-    StateEvents::Operation events_;
-};
+TMemoSource::UndoStep::~UndoStep()
+{
+    source_.text_.EndUndoStep(source_.SavedState());
+}
 
 TMemoSource::TMemoSource()
     : options_{soAutoIndent, soBackUnindents, soGroupUndo, soBeyondFileEnd, soOverwriteBlocks},
@@ -476,7 +469,7 @@ void TMemoSource::Clear()
 {
     if (!HasSelection() || ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     DeleteSelection();
 }
 
@@ -484,7 +477,7 @@ void TMemoSource::DeleteCharacter()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukDeletingRight);
+    UndoStep edit(*this, ukDeletingRight);
     if (TakeSelection())
         return;
     const TextPosition at = caret_;
@@ -498,7 +491,7 @@ void TMemoSource::DeleteCharacterToLeft()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukDeletingLeft);
+    UndoStep edit(*this, ukDeletingLeft);
     if (TakeSelection())
         return;
     const TextPosition at = caret_;
@@ -525,7 +518,7 @@ void TMemoSource::DeleteLine()
     const int32_t line = caret_.line;
     if (ReadOnly() || !text_.IsValidLine(line))
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     DropSelectionUnlessPersistent();
     if (line == text_.LineCount() - 1)
         text_.DeleteText({line, 0}, {line, LengthOf(line)});
@@ -538,7 +531,7 @@ void TMemoSource::DeleteToEndOfLine()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     DropSelectionUnlessPersistent();
     const auto length = LengthOf(caret_.line);
     if (caret_.column < length)
@@ -549,7 +542,7 @@ void TMemoSource::DeleteToEndOfWord()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     const TMemoSelection earlier = selection_;
     DeleteSpan(caret_, WordRightOf(Limited(caret_)));
     selection_ = earlier;
@@ -559,7 +552,7 @@ void TMemoSource::DeleteToBeginningOfWord()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     const TMemoSelection earlier = selection_;
     const TextPosition start = WordLeftOf(Limited(caret_));
     DeleteSpan(start, caret_);
@@ -573,7 +566,7 @@ void TMemoSource::InsertChar(char c)
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukTyping);
+    UndoStep edit(*this, ukTyping);
     TakeSelection();
     if (!InsertMode() && caret_.column < LengthOf(caret_.line))
         text_.DeleteText(caret_, {caret_.line, caret_.column + 1});
@@ -613,7 +606,7 @@ void TMemoSource::InsertReturn()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     TakeSelection();
     if (InsertMode())
         BreakLine(true);
@@ -625,7 +618,7 @@ void TMemoSource::InsertLine()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     DropSelectionUnlessPersistent();
     BreakLine(false);
 }
@@ -665,7 +658,7 @@ void TMemoSource::InsertTab()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     const bool useTabs = HasOption(soUseTabCharacter);
     if (SelectionSpansLines()) {
         return ForEachSelectedLine([&](int32_t line) {
@@ -689,7 +682,7 @@ void TMemoSource::InsertShiftTab()
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     if (SelectionSpansLines()) {
         return ForEachSelectedLine([&](int32_t line) {
             if (const int32_t width = indentation_.Width(line); width > 0)
@@ -706,7 +699,7 @@ void TMemoSource::InsertText(std::string_view text)
 {
     if (text.empty() || ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     TakeSelection();
     std::string converted;
     for (char c : text) {
@@ -722,7 +715,7 @@ void TMemoSource::DuplicateSelected()
 {
     if (!HasSelection() || ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     const bool block = selection_.Type() == stColumn;
     const std::string copy = SelectedText();
     selection_.Clear();
@@ -736,7 +729,7 @@ void TMemoSource::QuoteSelected()
 {
     if (!HasSelection() || ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     ForEachSelectedLine([&](int32_t line) { text_.InsertText({line, 0}, ">"); });
 }
 
@@ -761,7 +754,7 @@ void TMemoSource::ChangeCase(bool upper, bool wholeSelection)
 {
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     const CaretState earlier = SavedState();
     if (!wholeSelection) {
         const auto word = words_.WordAt(LineText(caret_.line), caret_.column);
@@ -805,7 +798,7 @@ void TMemoSource::IndentTextBlock()
 {
     if (!HasSelection() || ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     ForEachSelectedLine([&](int32_t line) {
         if (!LineText(line).empty())
             text_.InsertText({line, 0}, Blanks(blockIndent_));
@@ -816,7 +809,7 @@ void TMemoSource::UnindentTextBlock()
 {
     if (!HasSelection() || ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     ForEachSelectedLine([&](int32_t line) {
         const std::string_view text = LineText(line);
         const auto limit = std::min<std::size_t>(text.size(), static_cast<std::size_t>(blockIndent_));
@@ -841,7 +834,7 @@ void TMemoSource::Cut()
     Copy();
     if (ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     DeleteSelection();
 }
 
@@ -849,7 +842,7 @@ void TMemoSource::Paste()
 {
     if (!CanPaste() || ReadOnly())
         return;
-    EditScope edit(*this, ukSingle);
+    UndoStep edit(*this, ukSingle);
     if (ReplacesSelection())
         DeleteSelection();
     const ClipboardContent content = clipboard_->Content();

@@ -166,12 +166,31 @@ public:
     void GotoBookmark(int number);
     void RemoveBookmark(int number);
 
+    // Makes every change made while it lives, through Text() as well, one
+    // undo step: undoing it puts back the caret and selection it found, and
+    // the state bits are raised once when it ends. Steps nest; the
+    // outermost makes the step.
+    class UndoStep {
+    public:
+        explicit UndoStep(TMemoSource& source) : UndoStep(source, 0) {}
+        ~UndoStep();
+        UndoStep(const UndoStep&) = delete;
+        UndoStep& operator=(const UndoStep&) = delete;
+
+    private:
+        friend class TMemoSource;
+        // kind: consecutive steps of one nonzero kind are undone together.
+        UndoStep(TMemoSource& source, int kind);
+
+        TMemoSource& source_;
+        StateEvents::Operation events_;
+    };
+
 private:
     struct CaretState {
         TextPosition caret;
         TMemoSelection selection;
     };
-    class EditScope;
     // How far the caret may go: as the options allow, or past one limit.
     enum class Reach { Options, PastFileEnd, PastLineEnd };
 
