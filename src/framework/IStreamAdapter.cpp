@@ -1,21 +1,36 @@
 #include "framework/IStreamAdapter.h"
 
+#include <algorithm>
+
+namespace {
+
+// A peer's stream may report more than it was asked for; callers size their
+// buffers by what they asked.
+int32_t countWithin(uint32_t reported, int32_t asked)
+{
+    return static_cast<int32_t>(std::min(reported, static_cast<uint32_t>(asked)));
+}
+
+}  // namespace
+
 TIStreamAdapter::TIStreamAdapter(IStream* stream) : stream(TInterfacePtr<IStream>::share(stream)) {}
 
 int32_t TIStreamAdapter::Read(void* buffer, int32_t count)
 {
+    if (count <= 0)
+        return 0;
     uint32_t done = 0;
-    if (count > 0)
-        stream->Read(buffer, static_cast<uint32_t>(count), &done);
-    return static_cast<int32_t>(done);
+    stream->Read(buffer, static_cast<uint32_t>(count), &done);
+    return countWithin(done, count);
 }
 
 int32_t TIStreamAdapter::Write(const void* buffer, int32_t count)
 {
+    if (count <= 0)
+        return 0;
     uint32_t done = 0;
-    if (count > 0)
-        stream->Write(buffer, static_cast<uint32_t>(count), &done);
-    return static_cast<int32_t>(done);
+    stream->Write(buffer, static_cast<uint32_t>(count), &done);
+    return countWithin(done, count);
 }
 
 int64_t TIStreamAdapter::Seek(int64_t offset, uint16_t origin)

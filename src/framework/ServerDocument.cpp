@@ -31,7 +31,9 @@ TServerDocument::TServerDocument(IServerModule* module, const std::string& kind,
 
 void TServerDocument::AddView(IServerDocumentView* view)
 {
-    views.push_back(TInterfacePtr<IServerDocumentView>::share(view));
+    // The host may add views of its own: the list holds no null entry.
+    if (view)
+        views.push_back(TInterfacePtr<IServerDocumentView>::share(view));
 }
 
 void TServerDocument::SetModified(int32_t value)
@@ -63,8 +65,10 @@ IServerDocumentView* TServerDocument::GetView(int32_t index)
 IServerDocumentView* TServerDocument::FindView(const char* name)
 {
     const std::string_view wanted = name ? name : "";
-    const auto found = std::find_if(views.begin(), views.end(),
-                                    [wanted](const auto& view) { return TextEquals(view->GetViewName(), wanted); });
+    const auto found = std::find_if(views.begin(), views.end(), [wanted](const auto& view) {
+        const char* viewName = view->GetViewName();
+        return TextEquals(viewName ? viewName : "", wanted);
+    });
     return found == views.end() ? nullptr : TInterfacePtr<IServerDocumentView>(*found).detach();
 }
 

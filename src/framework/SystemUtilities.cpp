@@ -30,6 +30,14 @@ std::string withoutTrailingSlash(std::string path)
     return path;
 }
 
+// The XDG folder variables count only when they hold an absolute path, as
+// the base-directory rules say and as the preferences' folder is found.
+std::string xdgFolder(const char* variable)
+{
+    const std::string folder = environmentFolder(variable);
+    return folder.starts_with('/') ? withoutTrailingSlash(folder) : std::string();
+}
+
 std::string homeFolder(const char* below)
 {
     const std::string home = environmentFolder("HOME");
@@ -116,11 +124,11 @@ std::string SpecialFolderPath(int32_t id)
 {
     switch (id) {
     case CSIDL_APPDATA: {
-        const std::string config = withoutTrailingSlash(environmentFolder("XDG_CONFIG_HOME"));
+        const std::string config = xdgFolder("XDG_CONFIG_HOME");
         return config.empty() ? homeFolder("/.config") : config;
     }
     case CSIDL_LOCAL_APPDATA: {
-        const std::string data = withoutTrailingSlash(environmentFolder("XDG_DATA_HOME"));
+        const std::string data = xdgFolder("XDG_DATA_HOME");
         return data.empty() ? homeFolder("/.local/share") : data;
     }
     case CSIDL_DESKTOP:

@@ -32,7 +32,8 @@ constexpr int32_t CSIDL_LOCAL_APPDATA = 28;
 // The folder's path without a trailing "/", empty for a folder the system
 // has not got.
 std::string SpecialFolderPath(int32_t id);
-// The per-user application-data folder: $XDG_CONFIG_HOME, else ~/.config.
+// The per-user application-data folder: $XDG_CONFIG_HOME when it is an
+// absolute path, else ~/.config.
 std::string AppDataFolder();
 // AppDataFolder() + "/Quorel", created when missing.
 std::string MakerDataFolder();

@@ -164,6 +164,29 @@ TEST_F(ServerFrameworkTest, CreateDocumentKeepsTheKindAndBuildsTheViews)
     EXPECT_EQ(document->GetView(-1), nullptr);
 }
 
+// A view a host adds of its own, answering no name at all.
+class TNamelessView : public TServerDocumentView {
+public:
+    using TServerDocumentView::TServerDocumentView;
+    const char* GetViewName() override { return nullptr; }
+};
+
+TEST_F(ServerFrameworkTest, ViewsAddedByTheHostAreLookedUpSafely)
+{
+    auto document = createDocument();
+    document->AddView(nullptr);
+    EXPECT_EQ(document->GetViewCount(), 2);
+    auto nameless = TInterfacePtr<TNamelessView>::share(new TNamelessView(false, "", document.get(), nullptr));
+    document->AddView(nameless.get());
+    EXPECT_EQ(document->GetViewCount(), 3);
+    EXPECT_EQ(document->FindView("NoSuchView"), nullptr);
+    auto editor = TInterfacePtr<IServerDocumentView>::adopt(document->FindView("BasicTextEditor"));
+    EXPECT_TRUE(editor);
+    auto notification = TInterfacePtr<INotification>::share(new TDocumentNotification(5, document.get()));
+    document->NotifyViews(notification.get());
+    EXPECT_EQ(testModule().lastDocument->editor->received, std::vector<int32_t>{5});
+}
+
 TEST_F(ServerFrameworkTest, NoDocumentWhenTheModuleMakesNone)
 {
     EXPECT_FALSE(createDocument("none"));

@@ -19,7 +19,7 @@ public:
         const size_t done = std::min<size_t>(count, bytes.size() - std::min(bytes.size(), position));
         std::memcpy(buffer, bytes.data() + position, done);
         position += done;
-        *read = static_cast<uint32_t>(done);
+        *read = overReport ? count + 100 : static_cast<uint32_t>(done);
         return S_OK;
     }
     HRESULT Write(const void* buffer, uint32_t count, uint32_t* written) override
@@ -28,7 +28,7 @@ public:
             bytes.resize(position + count);
         std::memcpy(bytes.data() + position, buffer, count);
         position += count;
-        *written = count;
+        *written = overReport ? count + 100 : count;
         return S_OK;
     }
     HRESULT Seek(int64_t move, uint32_t origin, uint64_t* newPosition) override
@@ -61,6 +61,7 @@ public:
     size_t position = 0;
     bool refuseSeek = false;
     bool refuseSize = false;
+    bool overReport = false;
 };
 
 class StreamAdapterTest : public testing::Test {
@@ -124,6 +125,16 @@ TEST_F(StreamAdapterTest, ARefusedSizeRaises)
     } catch (const EStreamError& error) {
         EXPECT_STREQ(error.what(), "Error setting stream size");
     }
+}
+
+TEST_F(StreamAdapterTest, AnOverReportedCountStaysWithinTheRequest)
+{
+    com->bytes = "abc";
+    com->overReport = true;
+    TIStreamAdapter adapter(com.get());
+    char buffer[8] = {};
+    EXPECT_EQ(adapter.Read(buffer, 2), 2);
+    EXPECT_EQ(adapter.Write("xy", 2), 2);
 }
 
 }  // namespace

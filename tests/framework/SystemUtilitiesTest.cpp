@@ -53,6 +53,14 @@ TEST_F(FolderTest, AppDataFallsBackToTheHomeConfigFolder)
     EXPECT_EQ(SpecialFolderPath(12345), "");
 }
 
+TEST_F(FolderTest, ARelativeConfigFolderIsIgnored)
+{
+    const fs::path home = testpaths::freshDir("home-relative");
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(AppDataFolder(), home.string() + "/.config");
+}
+
 TEST_F(FolderTest, TemporaryFilesAreNewAndBeginWithPro)
 {
     const fs::path temp = testpaths::freshDir("temp-here");
