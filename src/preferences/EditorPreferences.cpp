@@ -1,7 +1,7 @@
 #include "preferences/EditorPreferences.h"
 
+#include "framework/SystemUtilities.h"
 #include "platform/win/AnsiText.h"
-#include "platform/win/Folders.h"
 #include "preferences/IniRoutines.h"
 
 #include <array>
@@ -229,9 +229,7 @@ void FreeGlobalPreferences() { GlobalInstance().reset(); }
 
 std::string PreferencesFileName()
 {
-    const std::string folder = GetSpecialFolderPath(CSIDL_APPDATA) + "/Quorel";
-    ForceDirectories(folder);
-    return folder + "/TextEditQuillon.INI";
+    return MakerDataFolder() + "/TextEditQuillon.INI";
 }
 
 void LoadPreferences()

@@ -1,5 +1,6 @@
 #include "preferences/IniRoutines.h"
 
+#include "framework/TextUtilities.h"
 #include "platform/win/AnsiText.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/ProfileFile.h"
@@ -72,13 +73,6 @@ std::optional<double> ParseSingle(std::string_view text)
     return static_cast<double>(static_cast<float>(*value));
 }
 
-std::string RealText(double value)
-{
-    char text[400];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    return error == std::errc() ? std::string(text, end) : "0.00";
-}
-
 template <typename T>
 T ReadNumber(std::string_view section, std::string_view key, T defaultValue,
              std::optional<T> (*parse)(std::string_view))
@@ -131,7 +125,7 @@ void WriteIniString(std::string_view section, std::string_view key, std::string_
 
 void WriteIniInteger(std::string_view section, std::string_view key, int32_t value)
 {
-    WriteIniString(section, key, std::to_string(value));
+    WriteIniString(section, key, IntegerToText(value));
 }
 
 void WriteIniBoolean(std::string_view section, std::string_view key, bool value)
@@ -141,12 +135,12 @@ void WriteIniBoolean(std::string_view section, std::string_view key, bool value)
 
 void WriteIniByte(std::string_view section, std::string_view key, uint8_t value)
 {
-    WriteIniString(section, key, std::to_string(static_cast<unsigned>(value)));
+    WriteIniString(section, key, IntegerToText(value));
 }
 
 void WriteIniReal(std::string_view section, std::string_view key, double value)
 {
-    WriteIniString(section, key, RealText(value));
+    WriteIniString(section, key, RealToText(value));
 }
 
 bool IniSectionExists(std::string_view section) { return TProfileFile(ProfilePath()).SectionExists(section); }
