@@ -542,6 +542,7 @@ template <class Body>
 bool TSyntaxParser::ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body scanBody)
 {
     const size_t start = pos_;
+    const TTokenKind kindBefore = kind_;
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (!Matches(pairs[i].Left))
             continue;
@@ -551,7 +552,10 @@ bool TSyntaxParser::ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body s
             itemIndex_ = static_cast<int32_t>(i);
             return true;
         }
+        // A pair without its right part leaves no trace, not even the kind
+        // its body set.
         pos_ = start;
+        kind_ = kindBefore;
     }
     return false;
 }

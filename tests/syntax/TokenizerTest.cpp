@@ -19,6 +19,16 @@ void DollarPrefix(TSyntaxScheme& scheme)
     block.NumPrefixes.Add().LeftDelimiter = "$";
 }
 
+// A pair opened by a byte that no other rule knows, closed by a quote.
+void SectionQuotedHexNumbers(TSyntaxScheme& scheme)
+{
+    TSyntaxBlock& block = scheme.SyntaxBlocks[0];
+    block.UsePrefixedSuffixedNumbers = true;
+    TBlockToken& pair = block.NumPrefixesSuffixes.Add();
+    pair.LeftDelimiter = "\xA7";
+    pair.RightDelimiter = "'";
+}
+
 void WordComments(TSyntaxScheme& scheme)
 {
     TBlockToken& pair = scheme.SyntaxBlocks[0].MultiLineCommentDelimiters[0];
@@ -121,6 +131,8 @@ const std::vector<TEdgeCase> kEdgeCases = {
      {}, "Identifier:a Symbol:++= Identifier:b"},
     {"DollarPrefixedNumbers", DollarPrefix, {"$FF $12 $ $12AB"}, {"hhhtiiitythhhhh"}, {0},
      {}, "HexNumber:$FF Text:  IntNumber:$12 Text:  Symbol:$ Text:  HexNumber:$12AB"},
+    {"PrefixSuffixPairWithoutRightPartLeavesText", SectionQuotedHexNumbers, {"\xA7" "1F' \xA7" "1F x"},
+     {"hhhhttintn"}, {0}, {}, "HexNumber:\xA7" "1F' Text:  Text:\xA7 IntNumber:1 Identifier:F Text:  Identifier:x"},
     {"WordCommentEndInsideWordDoesNotClose", WordComments, {"comment ending end", "end x"},
      {"cccccccccccccccccc", "ccctn"}, {1, 0}},
     {"FullLineCommentOnlyAfterBlanks", StarFullLineComments, {"  * word", "x * y"}, {"ttFFFFFF", "ntytn"}, {0, 0}},
