@@ -35,4 +35,6 @@ bool NaturalLess(std::string_view a, std::string_view b);
 bool NaturalGreater(std::string_view a, std::string_view b);
 
 // a * b / c rounded to the nearest, halves away from zero; 0 when c is 0.
+// The product is exact in 64 bits; the caller keeps the quotient within 32
+// bits (a larger one wraps), as the gradient's band arithmetic always does.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);
