@@ -3,6 +3,36 @@
 #include "framework/InterfacePtr.h"
 
 #include <algorithm>
+#include <exception>
+
+namespace {
+
+TCommandLauncher::TFailureReporter& failureReporter()
+{
+    static TCommandLauncher::TFailureReporter reporter;
+    return reporter;
+}
+
+template <class Call>
+void guarded(Call&& call)
+{
+    try {
+        call();
+    } catch (const std::exception& error) {
+        if (failureReporter())
+            failureReporter()(error.what());
+    } catch (...) {
+        if (failureReporter())
+            failureReporter()("Unknown error");
+    }
+}
+
+}  // namespace
+
+void TCommandLauncher::SetFailureReporter(TFailureReporter reporter)
+{
+    failureReporter() = std::move(reporter);
+}
 
 bool TProcessNameLess::operator()(std::string_view a, std::string_view b) const
 {
@@ -34,7 +64,7 @@ int32_t TCommandLauncher::LaunchCommand(const char* processName, char* parameter
     if (!command || !command->ProcessHandler)
         return 0;
     const auto heldView = TInterfacePtr<IServerDocumentView>::share(view);
-    command->ProcessHandler(view, parameters, parameters ? capacity : 0);
+    guarded([&] { command->ProcessHandler(view, parameters, parameters ? capacity : 0); });
     return HostTrue;
 }
 
@@ -51,5 +81,5 @@ void TCommandLauncher::GetCommandState(const char* processName, const char* para
         *text2 = '\0';
     const TCommandHandler* command = find(processName);
     if (command && command->StateHandler)
-        command->StateHandler(view, parameters, &enabled, &checked, &visible, text1, text2);
+        guarded([&] { command->StateHandler(view, parameters, &enabled, &checked, &visible, text1, text2); });
 }

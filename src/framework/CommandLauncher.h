@@ -2,6 +2,7 @@
 
 #include "framework/InterfacedObject.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +34,12 @@ public:
                          int32_t& enabled, int32_t& checked, int32_t& visible, char* text1, char* text2) override;
 
     size_t CommandCount() const { return commands.size(); }
+
+    // No exception may cross into the host: a handler that throws is
+    // reported here (the message box layer shows it) and the call ends as if
+    // it had run. Until set, failures are dropped.
+    using TFailureReporter = std::function<void(const std::string& message)>;
+    static void SetFailureReporter(TFailureReporter reporter);
 
 private:
     const TCommandHandler* find(const char* processName) const;

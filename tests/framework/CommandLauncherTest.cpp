@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,25 @@ TEST_F(CommandLauncherTest, AStateHandlerChangesOnlyWhatItDecides)
     EXPECT_EQ(s.checked, 0);
     EXPECT_EQ(s.visible, -1);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CommandLauncherTest, AFailingHandlerIsReportedAndNeverReachesTheHost)
+{
+    std::vector<std::string> reported;
+    TCommandLauncher::SetFailureReporter([&](const std::string& message) { reported.push_back(message); });
+    launcher.RegisterCommand(
+        "Copy", [](IServerDocumentView*, char*, int32_t) { throw std::runtime_error("disk full"); },
+        [](IServerDocumentView*, const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*) {
+            *enabled = HostFalse;
+            throw 42;
+        });
+    EXPECT_EQ(launcher.LaunchCommand("Copy", nullptr, 0, nullptr), -1);
+    int32_t enabled = 0, checked = 0, visible = 0;
+    launcher.GetCommandState("Copy", "", nullptr, enabled, checked, visible, nullptr, nullptr);
+    EXPECT_EQ(enabled, HostFalse);
+    EXPECT_EQ(visible, HostTrue);
+    TCommandLauncher::SetFailureReporter({});
+    EXPECT_EQ(reported, (std::vector<std::string>{"disk full", "Unknown error"}));
 }
 
 TEST_F(CommandLauncherTest, IsNotReferenceCounted)
