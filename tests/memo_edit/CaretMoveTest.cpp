@@ -1,5 +1,7 @@
 #include "MemoEditSupport.h"
 
+#include <limits>
+
 namespace {
 
 const TStringsOptions kFree{soBeyondFileEnd};            // beyond EOL and EOF
@@ -149,6 +151,22 @@ TEST_F(WindowMoves, MovesScrollTheCaretIntoView)
     EXPECT_TRUE(source.Viewport().ShowsLine(30));
     source.CenterLine(15);
     EXPECT_EQ(source.Viewport().TopLine(), 10);
+}
+
+TEST_F(MemoEditTest, ACaretPlacedFarOutsideStaysWithinReach)
+{
+    constexpr int32_t kFar = std::numeric_limits<int32_t>::max();
+    Load("ab", {}, {soBeyondFileEnd});
+    source.SetCaretPos({kFar, kFar});
+    source.MoveCaret(TCaretMove::Right);
+    source.MoveCaret(TCaretMove::Down);
+    EXPECT_GT(source.CaretLine(), 0);
+    EXPECT_GT(source.CaretColumn(), 2);
+    source.InsertChar('x');
+    EXPECT_LT(source.Text().ByteSize(), std::size_t{16} << 20);
+    const int32_t last = source.Text().LineCount() - 1;
+    EXPECT_EQ(source.Text().Line(last).back(), 'x');
+    EXPECT_EQ(source.CaretPos(), (TextPosition{last, source.Text().LineLength(last)}));
 }
 
 }  // namespace

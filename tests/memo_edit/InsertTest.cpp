@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Text, Inserts, ::testing::Values(
     EditCase{"TypingBeyondTheLastLine", "a", {2, 1}, TStringsOptions{soBeyondFileEnd}, Typing("b"), "a\n\n b", {2, 2}},
     EditCase{"TypingReplacesTheBlock", "abcd", {0, 0}, TStringsOptions{soOverwriteBlocks},
              Selecting({0, 1}, {0, 3}, Typing("X")), "aXd", {0, 2}},
+    EditCase{"OverwriteTypingReplacesOnlyTheBlock", "abcd", {0, 0}, TStringsOptions{soOverwriteBlocks},
+             Overwriting(Selecting({0, 1}, {0, 3}, Typing("X"))), "aXd", {0, 2}},
     EditCase{"TypingBesideTheBlock", "abcd", {0, 0}, kNone, Selecting({0, 1}, {0, 3}, Typing("X")), "abcXd", {0, 4}},
     EditCase{"DuplicateStream", "abc", {0, 0}, kNone,
              Selecting({0, 0}, {0, 2}, [](TMemoSource& s) { s.DuplicateSelected(); }), "ababc", {0, 4}},

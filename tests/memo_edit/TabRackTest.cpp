@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,6 +82,20 @@ TEST_P(TabRackInvalid, RaisesAndKeepsTheStops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TabRackInvalid,
-    ::testing::Values("7,4", "4,4", "0", "-2", "4,,7", "4,x", "4,7,", "a", "99999999999"));
+    ::testing::Values("7,4", "4,4", "0", "-2", "4,,7", "4,x", "4,7,", "a", "99999999999", "65536", "4,70000"));
+
+TEST(TabRack, VisualColumnsOfALongLineOfTabsStopAtTheLargestColumn)
+{
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    TTabRack rack;
+    rack.SetTabStops("65535");
+    const std::string tabs(32769, '\t');  // one tab more than the columns hold
+    EXPECT_EQ(rack.VisualColumn(tabs, 32768), 32768 * 65535);
+    EXPECT_EQ(rack.VisualColumn(tabs + "x", 32770), kLargest);
+    EXPECT_EQ(rack.VisualColumn(tabs, 32769 + 5), kLargest);
+    EXPECT_EQ(rack.NextStop(kLargest - 10), kLargest);
+    EXPECT_EQ(rack.Fill(kLargest - 10, kLargest, true), "\t");
+    EXPECT_EQ(rack.ColumnAt(tabs, kLargest), 32769);
+}
 
 }  // namespace

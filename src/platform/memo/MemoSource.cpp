@@ -16,6 +16,11 @@ const std::string kDefaultDelimeters = "{}+-/*():=,;><$.#[]^@&~|%'\"";
 
 bool insertMode = true;
 
+// How far the caret may stand in the free area beyond the text: a position
+// given from outside (a peer, a bookmark) cannot make the next keystroke
+// fill gigabytes of padding or overflow a column.
+constexpr int32_t kFreeReach = 1 << 20;
+
 std::vector<TMemoSource*>& LiveSources()
 {
     static std::vector<TMemoSource*> sources;
@@ -130,12 +135,12 @@ StateEvents::Operation TMemoSource::BeginMove()
 
 TextPosition TMemoSource::Limited(TextPosition position, Reach reach) const
 {
-    position.line = std::max(position.line, 0);
-    if (reach != Reach::PastFileEnd && !HasOption(soBeyondFileEnd))
-        position.line = std::min(position.line, text_.LineCount() - 1);
-    position.column = std::max(position.column, 0);
-    if (reach != Reach::PastLineEnd && HasOption(soLimitEOL))
-        position.column = std::min(position.column, LengthOf(position.line));
+    const int32_t lastLine = text_.LineCount() - 1;
+    const bool pastFileEnd = reach == Reach::PastFileEnd || HasOption(soBeyondFileEnd);
+    position.line = std::clamp(position.line, 0, pastFileEnd ? lastLine + kFreeReach : lastLine);
+    const int32_t length = LengthOf(position.line);
+    const bool pastLineEnd = reach == Reach::PastLineEnd || !HasOption(soLimitEOL);
+    position.column = std::clamp(position.column, 0, pastLineEnd ? std::max(length, kFreeReach) : length);
     return position;
 }
 
@@ -567,8 +572,9 @@ void TMemoSource::InsertChar(char c)
     if (ReadOnly())
         return;
     UndoStep edit(*this, ukTyping);
-    TakeSelection();
-    if (!InsertMode() && caret_.column < LengthOf(caret_.line))
+    // A character that replaces a selection overwrites nothing else.
+    const bool replacedSelection = TakeSelection();
+    if (!replacedSelection && !InsertMode() && caret_.column < LengthOf(caret_.line))
         text_.DeleteText(caret_, {caret_.line, caret_.column + 1});
     InsertAtCaret(std::string_view(&c, 1));
 }

@@ -40,7 +40,8 @@ enum class TCaretMove {
 //
 // Caret columns are character indexes into the line's text and may lie
 // beyond its end unless soLimitEOL is set; the caret reaches lines beyond
-// the last one only with soBeyondFileEnd (and through Enter). Every public
+// the last one only with soBeyondFileEnd (and through Enter). The free area
+// beyond the text is bounded (about a million lines and columns). Every public
 // operation raises the state bits it caused once, and every edit is one
 // undo step.
 class TMemoSource : private TextChangeListener {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -18,9 +19,17 @@ int32_t PositiveNumber(const std::string& field)
     const std::string digits = Trimmed(field);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value <= 0)
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value <= 0 ||
+        value > TTabRack::kMaxStop)
         throw std::invalid_argument("Invalid Tab Rack");
     return value;
+}
+
+// Visual columns stop at the largest int32_t, so that a long line of tabs
+// cannot overflow them.
+int32_t Saturated(int64_t column)
+{
+    return static_cast<int32_t>(std::min<int64_t>(column, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -56,9 +65,9 @@ int32_t TTabRack::NextStop(int32_t column) const
     const auto listed = std::upper_bound(stops_.begin(), stops_.end(), column);
     if (listed != stops_.end())
         return *listed;
-    const int32_t last = stops_.back();
-    const int32_t step = stops_.size() > 1 ? last - stops_[stops_.size() - 2] : last;
-    return last + ((column - last) / step + 1) * step;
+    const int64_t last = stops_.back();
+    const int64_t step = stops_.size() > 1 ? last - stops_[stops_.size() - 2] : last;
+    return Saturated(last + ((column - last) / step + 1) * step);
 }
 
 int32_t TTabRack::PreviousStop(int32_t column) const
@@ -74,8 +83,8 @@ int32_t TTabRack::VisualColumn(std::string_view text, int32_t column) const
     const auto inText = std::min<int32_t>(column, static_cast<int32_t>(text.size()));
     int32_t visual = 0;
     for (int32_t index = 0; index < inText; ++index)
-        visual = text[index] == '\t' ? NextStop(visual) : visual + 1;
-    return visual + (column - inText);
+        visual = text[index] == '\t' ? NextStop(visual) : Saturated(int64_t{visual} + 1);
+    return Saturated(int64_t{visual} + (column - inText));
 }
 
 int32_t TTabRack::ColumnAt(std::string_view text, int32_t visual) const
@@ -84,15 +93,16 @@ int32_t TTabRack::ColumnAt(std::string_view text, int32_t visual) const
     for (int32_t index = 0; index < static_cast<int32_t>(text.size()); ++index) {
         if (shown >= visual)
             return index;
-        shown = text[index] == '\t' ? NextStop(shown) : shown + 1;
+        shown = text[index] == '\t' ? NextStop(shown) : Saturated(int64_t{shown} + 1);
     }
-    return static_cast<int32_t>(text.size()) + std::max(visual - shown, 0);
+    return Saturated(static_cast<int64_t>(text.size()) + std::max(visual - shown, 0));
 }
 
 std::string TTabRack::Fill(int32_t from, int32_t to, bool useTabs) const
 {
     std::string fill;
-    for (int32_t stop = NextStop(from); useTabs && stop <= to; stop = NextStop(stop)) {
+    // At the saturated last column a stop makes no progress: blanks fill on.
+    for (int32_t stop = NextStop(from); useTabs && stop <= to && stop > from; stop = NextStop(stop)) {
         fill += '\t';
         from = stop;
     }

@@ -12,9 +12,13 @@ class TTabRack {
 public:
     TTabRack();
 
+    // The furthest column a listed stop may name: one tab never asks for
+    // more blanks than this, whatever a settings file holds.
+    static constexpr int32_t kMaxStop = 65535;
+
     // "4,7" gives 4, 7, 10, 13... An empty text keeps the current stops;
-    // anything but strictly increasing positive integers throws
-    // std::invalid_argument("Invalid Tab Rack") and keeps them too.
+    // anything but strictly increasing positive integers up to kMaxStop
+    // throws std::invalid_argument("Invalid Tab Rack") and keeps them too.
     void SetTabStops(const std::string& text);
     const std::string& TabStops() const { return text_; }
 
