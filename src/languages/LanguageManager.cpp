@@ -5,9 +5,11 @@
 #include "platform/win/ProfileFile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -40,17 +42,16 @@ std::string ExecutablePath()
     return error ? std::string() : path.string();
 }
 
-// The file-system time in two-second units, as the index file's age is
-// compared; 0 when the file has none.
-int64_t FileTimeInTwoSeconds(const std::string& path)
+// The file's modification time in two-second units, as the index file's age
+// is compared; none when it cannot be read. Whole seconds from stat: the
+// library's clock conversions overflow for dates past 2262.
+std::optional<int64_t> FileTimeInTwoSeconds(const std::string& path)
 {
-    std::error_code error;
-    const auto time = fs::last_write_time(path, error);
-    if (error)
-        return 0;
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(time).time_since_epoch());
-    return seconds.count() / 2;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    const int64_t seconds = status.st_mtim.tv_sec;
+    return seconds >= 0 ? seconds / 2 : (seconds - 1) / 2;
 }
 
 bool EndsWithExtension(const std::string& fileName, const std::string& extension)
@@ -168,8 +169,8 @@ void TLanguageManager::Load()
     const std::string indexPath = IndexFilePath();
     if (!FileExists(indexPath))
         return;
-    const int64_t time = FileTimeInTwoSeconds(indexPath);
-    if (indexFileTime_ != 0 && time <= indexFileTime_)
+    const std::optional<int64_t> time = FileTimeInTwoSeconds(indexPath);
+    if (time && indexFileTime_ && *time <= *indexFileTime_)
         return;
     indexFileTime_ = time;
     Clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,5 +113,5 @@ private:
 
     std::vector<std::unique_ptr<TLanguage>> languages_;
     std::vector<std::unique_ptr<TLanguageAssociation>> associations_;
-    int64_t indexFileTime_ = 0;  // in two-second units; 0 before the first reading
+    std::optional<int64_t> indexFileTime_;  // in two-second units; none before the first reading
 };

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -69,6 +72,14 @@ protected:
     void AgeIndex() const
     {
         fs::last_write_time(folder_ / "Languages.ini", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    // Sets the index file's time directly: the library's setter cannot
+    // reach dates far ahead.
+    void DateIndex(time_t seconds) const
+    {
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, (folder_ / "Languages.ini").c_str(), times, 0), 0);
     }
 
     // The folder of the edge cases: CUPL with templates, VHDL without, a
@@ -171,6 +182,23 @@ TEST_F(LanguageManagerTest, LoadReadsTheFolderAgainOnlyWhenTheIndexIsNewer)
     manager_.Save();
     manager_.Load();
     EXPECT_THAT(LanguageNames(), ElementsAre("Basic", "CUPL", "VHDL"));
+}
+
+TEST_F(LanguageManagerTest, AnIndexDatedFarAheadIsReadAndComparedLikeAnyOther)
+{
+    MakeSampleFolder();
+    // Past the year 2262, where nanoseconds since 1970 no longer fit 64 bits.
+    constexpr time_t farAhead = 9'500'000'000;
+    DateIndex(farAhead);
+    manager_.Load();
+    EXPECT_THAT(LanguageNames(), ElementsAre("CUPL", "VHDL"));
+
+    Touch("Basic.syn");
+    manager_.Load();
+    EXPECT_EQ(manager_.LanguageCount(), 2);
+    DateIndex(farAhead + 3600);
+    manager_.Load();
+    EXPECT_EQ(manager_.LanguageCount(), 3);
 }
 
 TEST_F(LanguageManagerTest, InMemoryChangesAreLostAtTheNextReading)
