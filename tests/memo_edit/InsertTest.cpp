@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Enter, Inserts, ::testing::Values(
     EditCase{"AutoIndentCopiesTabs", "\tabc", {0, 4}, kIndent, kReturn, "\tabc\n\t", {1, 1}},
     EditCase{"OptimalFillWithTabs", "        abc", {0, 11}, TStringsOptions{soAutoIndent, soOptimalFill, soUseTabCharacter},
              kReturn, "        abc\n\t\t ", {1, 3}},
+    EditCase{"TabCharacterIndentsWithTabs", "        abc", {0, 11}, TStringsOptions{soAutoIndent, soUseTabCharacter},
+             kReturn, "        abc\n\t\t ", {1, 3}},
     EditCase{"OptimalFillWithBlanks", "\tabc", {0, 4}, TStringsOptions{soAutoIndent, soOptimalFill}, kReturn,
              "\tabc\n    ", {1, 4}},
     EditCase{"IndentsOnlyUpToTheCaret", "    abc", {0, 2}, kIndent, kReturn, "  \n  abc", {1, 2}},

@@ -39,7 +39,7 @@ std::string TIndentation::ForNewLine(int32_t line, int32_t column, bool optimalF
 {
     const std::string_view text = LineText(line);
     const int32_t length = std::min(Length(line), column);
-    if (optimalFill)
+    if (optimalFill || useTabs)
         return tabs_.Fill(0, tabs_.VisualColumn(text, length), useTabs);
     return std::string(text.substr(0, static_cast<std::size_t>(length)));
 }

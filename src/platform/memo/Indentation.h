@@ -26,7 +26,8 @@ public:
     // than width; 0 when there is none.
     int32_t LevelAbove(int32_t line, int32_t width) const;
     // The indentation for a line broken off line at column: its own, up to
-    // the column; rebuilt from blanks (and tabs) with optimalFill.
+    // the column; rebuilt from tabs and blanks with useTabs, from blanks
+    // alone with optimalFill.
     std::string ForNewLine(int32_t line, int32_t column, bool optimalFill, bool useTabs) const;
     // Where the next word after visual column from starts in the nearest
     // line above line that reaches past from; -1 when there is none.
