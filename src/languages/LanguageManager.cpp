@@ -151,7 +151,11 @@ std::string TLanguageManager::FilePath(const std::string& directory, std::string
     const std::string base = BaseFolder();
     if (base.empty() || !IsValidLanguageName(Cut(language)))
         return {};
-    return ForceFileNameExtension(base + directory + std::string(Cut(language)), extension);
+    // The host keeps a name that already ends in the extension as it is;
+    // such a path would be the file of another language ("C.syn" is C's).
+    const std::string stem = base + directory + std::string(Cut(language));
+    const std::string path = ForceFileNameExtension(stem, extension);
+    return path == stem + "." + extension ? path : std::string();
 }
 
 std::string TLanguageManager::SyntaxFilePath(std::string_view language) const
@@ -283,7 +287,7 @@ void TLanguageManager::RenameLanguage(std::string_view oldName, std::string_view
 {
     const std::string from(Cut(oldName));
     const std::string to(Cut(newName));
-    if (!IsValidLanguageName(to) || !LanguageExists(from) || LanguageExists(to))
+    if (SyntaxFilePath(to).empty() || TemplateFilePath(to).empty() || !LanguageExists(from) || LanguageExists(to))
         return;
     for (const auto& language : languages_) {
         if (!TextEquals(language->Name, from))

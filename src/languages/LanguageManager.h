@@ -80,7 +80,7 @@ public:
     // Deletes the language, its scheme and template files and associations.
     void DeleteLanguage(std::string_view name);
     // Renames the language, its files and its associations, when a language
-    // `oldName` exists and none named `newName` does.
+    // `oldName` exists, none named `newName` does and that name has files.
     void RenameLanguage(std::string_view oldName, std::string_view newName);
 
     // For an existing language: re-points the first association with that
@@ -96,7 +96,8 @@ public:
     std::string TemplateFileOf(std::string_view language) const;
 
     // Where the files of a language of that name belong, whether they exist
-    // or not; empty for a name that is not a valid language name.
+    // or not: the name followed by the extension. Empty for a name that is
+    // not a valid language name or whose file would not carry it back.
     std::string SyntaxFilePath(std::string_view language) const;
     std::string TemplateFilePath(std::string_view language) const;
 

@@ -1,6 +1,7 @@
 #include "languages/LanguageManager.h"
 
 #include "framework/HostEntryPoints.h"
+#include "framework/TextUtilities.h"
 #include "platform/win/ProfileFile.h"
 #include "support/TestPaths.h"
 
@@ -40,6 +41,15 @@ void FakeExtractFileDirFromPath(const char* path, char* buffer)
 void FakeForceFileNameExtension(const char* name, const char* ext, char* buffer)
 {
     CopyAnswer(std::string(name) + "." + ext, buffer);
+}
+
+// The host's own rule: a name that already ends in the extension keeps it.
+void HostLikeForceFileNameExtension(const char* name, const char* ext, char* buffer)
+{
+    const std::string text(name);
+    const std::string dotted = std::string(".") + ext;
+    const bool hasIt = text.size() >= dotted.size() && TextEquals(text.substr(text.size() - dotted.size()), dotted);
+    CopyAnswer(hasIt ? text : text + dotted, buffer);
 }
 
 class LanguageManagerTest : public ::testing::Test {
@@ -345,6 +355,22 @@ TEST_F(LanguageManagerTest, FilePathsArePlacedInTheirFolders)
     manager_.TemplateDirectory = "System/Templates/";
     EXPECT_EQ(manager_.SyntaxFilePath("New Language"), InFolder("New Language.syn"));
     EXPECT_EQ(manager_.TemplateFilePath("New Language"), (base_ / "System/Templates/New Language.tpl").string());
+}
+
+TEST_F(LanguageManagerTest, ANameEndingInTheExtensionNeverTakesAnotherLanguagesFile)
+{
+    HostEntryPoints().ForceFileNameExtension = HostLikeForceFileNameExtension;
+    MakeSampleFolder();
+    manager_.Load();
+
+    EXPECT_EQ(manager_.SyntaxFilePath("CUPL.syn"), "");
+    EXPECT_EQ(manager_.TemplateFilePath("CUPL.TPL"), "");
+    manager_.RenameLanguage("VHDL", "CUPL.syn");
+
+    EXPECT_THAT(LanguageNames(), ElementsAre("CUPL", "VHDL"));
+    EXPECT_EQ(manager_.Languages(1)->SyntaxFile, InFolder("VHDL.syn"));
+    EXPECT_EQ(testpaths::readFile(folder_ / "CUPL.syn"), "CUPL.syn");
+    EXPECT_EQ(manager_.SyntaxFilePath("CUPL 2"), InFolder("CUPL 2.syn"));
 }
 
 // Names that would leave the language folder or could not be read back from
