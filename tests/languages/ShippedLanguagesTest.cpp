@@ -1,3 +1,5 @@
+#include "platform/memo/CodeTemplateInserter.h"
+#include "platform/memo/MemoSource.h"
 #include "platform/vcl/PersHolder.h"
 #include "support/TestPaths.h"
 #include "syntax/SyntaxParser.h"
@@ -85,6 +87,66 @@ TEST(ShippedLanguages, EveryExampleFileHasALanguage)
     }
     EXPECT_GE(examples, 8);
 }
+
+TEST(ShippedLanguages, NoTemplateCodeHoldsABarBesidesItsCaretMarker)
+{
+    for (const fs::path& file : ShippedFiles(".tpl")) {
+        TMemoCodeTemplates templates;
+        templates.LoadFromFile(file.string());
+        for (const TMemoCodeTemplate& code : templates.Items()) {
+            size_t bars = 0;
+            for (const std::string& line : code.Code)
+                bars += std::ranges::count(line, TCodeTemplateInserter::CaretMarker);
+            EXPECT_LE(bars, 1u) << file.filename() << ": " << code.Name;
+        }
+    }
+}
+
+// A shipped template typed on an indented line, and the line the caret then
+// stands on, with "|" marking the caret.
+struct TTemplateCase {
+    const char* language;
+    const char* name;
+    const char* caretLine;
+};
+
+std::ostream& operator<<(std::ostream& out, const TTemplateCase& sample)
+{
+    return out << sample.language << ": " << sample.name;
+}
+
+class ShippedTemplateTest : public ::testing::TestWithParam<TTemplateCase> {};
+
+TEST_P(ShippedTemplateTest, CaretLandsWhereTypingGoesOn)
+{
+    const TTemplateCase& sample = GetParam();
+    TMemoCodeTemplates templates;
+    templates.LoadFromFile((ShippedFolder() / (std::string(sample.language) + ".tpl")).string());
+    TMemoSource source;
+    const std::string typed = std::string("    ") + sample.name;
+    source.Text().LoadFromBytes(typed);
+    source.SetCaretPos({0, static_cast<int32_t>(typed.size())});
+
+    ASSERT_TRUE(TCodeTemplateInserter(source, templates).ShowCodeTemplates());
+
+    const TextPosition caret = source.CaretPos();
+    std::string line(source.Text().Line(caret.line));
+    line.insert(static_cast<size_t>(caret.column), 1, '|');
+    EXPECT_EQ(line, sample.caretLine);
+}
+
+const TTemplateCase templateCases[] = {
+    {"C", "if", "    if (|) {"},
+    {"C", "for", "        |"},
+    {"C", "main", "        |"},
+    {"VHDL", "case", "    case | is"},
+    {"VHDL", "entity", "    entity |name is"},
+    {"VHDL", "process", "        |"},
+    {"VHDL", "library", "    use ieee.numeric_std.all;|"},
+    {"Verilog", "always", "        |"},
+    {"Verilog", "case", "    case (|)"},
+};
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplateTest, ::testing::ValuesIn(templateCases));
 
 // The style IDs every shipped scheme uses for the same kind of element.
 enum TShippedStyle : uint8_t {
@@ -178,6 +240,10 @@ const TColourCase verilogCases[] = {
     {"Verilog", "`timescale 1ns / 1ps\n$display(\"a \\\" b\"); /* c */",
      {{"`timescale", Directive}, {"$display", Names2}, {"\"a \\\" b\"", String}, {"/* c */", Comment}}},
     {"Verilog", "Module MODULE endmodule", {{"Module MODULE", Text}, {"endmodule", Keyword}}},
+    {"Verilog", "x = 50_000_000 + 16'hFF_FF + 4'b1010_0101 + 3'sd7;",
+     {{"50_000_000", Integer}, {"16'hFF_FF", Integer}, {"4'b1010_0101", Integer}, {"3'sd7", Integer}}},
+    {"Verilog", "if ($test$plusargs(\"trace\")) a$b = 1;",
+     {{"$test$plusargs", Names2}, {"a$b", Text}}},
 };
 INSTANTIATE_TEST_SUITE_P(Verilog, ShippedColouringTest, ::testing::ValuesIn(verilogCases));
 
@@ -191,6 +257,7 @@ const TColourCase cCases[] = {
     {"C", "size_t n = sizeof(struct s); char *p = \"x\\\"y\";",
      {{"size_t", Names}, {"sizeof", Keyword}, {"struct", Keyword}, {"char", Keyword}, {"\"x\\\"y\"", String}}},
     {"C", "Return RETURN class", {{"Return RETURN class", Text}}},
+    {"C", "mask = 0xFFu | 0x1Ful | 0XABCDEFULL;", {{"0xFFu", Hex}, {"0x1Ful", Hex}, {"0XABCDEFULL", Hex}}},
 };
 INSTANTIATE_TEST_SUITE_P(C, ShippedColouringTest, ::testing::ValuesIn(cCases));
 
@@ -202,7 +269,7 @@ const TColourCase cppCases[] = {
      {{"std", Names}, {"unique_ptr", Names}, {"nullptr", Keyword}, {"// owner", Comment},
       {"#pragma once", Directive}}},
     {"C++", "auto x = 0xFFu + 3.0e2 + 7;",
-     {{"auto", Keyword}, {"0xFF", Hex}, {"3.0e2", Float}, {"7", Integer}}},
+     {{"auto", Keyword}, {"0xFFu", Hex}, {"3.0e2", Float}, {"7", Integer}}},
 };
 INSTANTIATE_TEST_SUITE_P(Cpp, ShippedColouringTest, ::testing::ValuesIn(cppCases));
 
@@ -221,7 +288,7 @@ const TColourCase basicCases[] = {
     {"Basic", "Dim count As Integer ' how many\nREM a remark",
      {{"Dim", Keyword}, {"As", Keyword}, {"Integer", Keyword}, {"' how many", Comment}, {"REM a remark", Comment}}},
     {"Basic", "If x = &HFF Then Print \"done\": x = 2.5 + 10",
-     {{"If", Keyword}, {"&HFF", Hex}, {"Then", Keyword}, {"\"done\"", String}, {"2.5", Float},
+     {{"If", Keyword}, {"&HFF", Hex}, {"Then", Keyword}, {"Print", Keyword}, {"\"done\"", String}, {"2.5", Float},
       {"10", Integer}}},
     {"Basic", "Remove = 1", {{"Remove", Text}}},
 };
@@ -233,6 +300,8 @@ const TColourCase cuplCases[] = {
     {"CUPL", "$DEFINE ROM_END 'h'3F\nw0.oe = 'b'1;",
      {{"$DEFINE ROM_END 'h'3F", Directive}, {".oe", Names}, {"'b'1", Integer}}},
     {"CUPL", "FIELD address = [a15..8];\nx = 'h'FF;", {{"FIELD", Keyword}, {"'h'FF", Hex}}},
+    {"CUPL", "SEQUENCE waits {\n  PRESENT 'b'00 IF rom_cs NEXT 'b'01;",
+     {{"SEQUENCE", Keyword}, {"PRESENT", Keyword}, {"IF", Keyword}, {"NEXT", Keyword}, {"'b'01", Integer}}},
 };
 INSTANTIATE_TEST_SUITE_P(CUPL, ShippedColouringTest, ::testing::ValuesIn(cuplCases));
 
@@ -242,6 +311,8 @@ const TColourCase edifCases[] = {
     {"EDIF", "(port A (direction INPUT)) (comment \"a note\") (net &sum",
      {{"port", Keyword}, {"direction", Keyword}, {"INPUT", Names}, {"comment", Keyword}, {"\"a note\"", String},
       {"net", Keyword}, {"&sum", Text}}},
+    {"EDIF", "(scale 1 (e 1 -9) (unit TIME)) (pt -40 +25)",
+     {{"1", Integer}, {"-9", Integer}, {"TIME", Names}, {"-40", Integer}, {"+25", Integer}}},
 };
 INSTANTIATE_TEST_SUITE_P(EDIF, ShippedColouringTest, ::testing::ValuesIn(edifCases));
 
@@ -262,6 +333,7 @@ const TColourCase spiceCases[] = {
     {"SPICE Model", ".MODEL QN NPN (IS=10f BF=300 VAF=80)\n+ CJE=5p",
      {{".MODEL", Keyword}, {"NPN", Names2}, {"IS", Names}, {"10f", Integer}, {"BF", Names}, {"300", Integer},
       {"VAF", Names}, {"CJE", Names}, {"5p", Integer}}},
+    {"SPICE Model", ".model SW1 D (IS=3n M=0.4)", {{"D", Names2}, {"IS", Names}, {"M", Names}}},
 };
 INSTANTIATE_TEST_SUITE_P(SPICE, ShippedColouringTest, ::testing::ValuesIn(spiceCases));
 

@@ -4,7 +4,7 @@ object TPersHolder
       Name = 'if'
       Description = 'if statement'
       Code.Strings = (
-        'if () {'
+        'if (|) {'
         ''
         '}')
     end
@@ -12,7 +12,7 @@ object TPersHolder
       Name = 'ifelse'
       Description = 'if-else statement'
       Code.Strings = (
-        'if () {'
+        'if (|) {'
         ''
         '} else {'
         ''
@@ -23,14 +23,14 @@ object TPersHolder
       Description = 'for loop'
       Code.Strings = (
         'for (i = 0; i < n; i++) {'
-        ''
+        '    |'
         '}')
     end
     item
       Name = 'while'
       Description = 'while loop'
       Code.Strings = (
-        'while () {'
+        'while (|) {'
         ''
         '}')
     end
@@ -39,14 +39,14 @@ object TPersHolder
       Description = 'do-while loop'
       Code.Strings = (
         'do {'
-        ''
+        '    |'
         '} while ();')
     end
     item
       Name = 'switch'
       Description = 'switch statement'
       Code.Strings = (
-        'switch () {'
+        'switch (|) {'
         'case 0:'
         '    break;'
         'default:'
@@ -58,7 +58,7 @@ object TPersHolder
       Description = 'structure declaration'
       Code.Strings = (
         'typedef struct {'
-        ''
+        '    |'
         '} name_t;')
     end
     item
@@ -69,7 +69,7 @@ object TPersHolder
         ''
         'int main(int argc, char *argv[])'
         '{'
-        ''
+        '    |'
         '    return 0;'
         '}')
     end>

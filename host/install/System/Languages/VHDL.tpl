@@ -4,7 +4,7 @@ object TPersHolder
       Name = 'entity'
       Description = 'entity declaration'
       Code.Strings = (
-        'entity name is'
+        'entity |name is'
         '  port ('
         '    clk   : in  std_logic;'
         '    reset : in  std_logic;'
@@ -19,7 +19,7 @@ object TPersHolder
       Code.Strings = (
         'architecture rtl of name is'
         'begin'
-        ''
+        '  |'
         'end architecture rtl;')
     end
     item
@@ -29,7 +29,7 @@ object TPersHolder
         'process (clk, reset)'
         'begin'
         '  if reset = '#39'1'#39' then'
-        ''
+        '    |'
         '  elsif rising_edge(clk) then'
         ''
         '  end if;'
@@ -41,14 +41,14 @@ object TPersHolder
       Code.Strings = (
         'process (all)'
         'begin'
-        ''
+        '  |'
         'end process;')
     end
     item
       Name = 'case'
       Description = 'case statement'
       Code.Strings = (
-        'case selector is'
+        'case | is'
         '  when "00" =>'
         ''
         '  when others =>'
@@ -59,7 +59,7 @@ object TPersHolder
       Name = 'if'
       Description = 'if statement'
       Code.Strings = (
-        'if condition then'
+        'if | then'
         ''
         'end if;')
     end
@@ -67,7 +67,7 @@ object TPersHolder
       Name = 'ifelse'
       Description = 'if-else statement'
       Code.Strings = (
-        'if condition then'
+        'if | then'
         ''
         'else'
         ''
@@ -78,14 +78,14 @@ object TPersHolder
       Description = 'for loop'
       Code.Strings = (
         'for i in 0 to 7 loop'
-        ''
+        '  |'
         'end loop;')
     end
     item
       Name = 'component'
       Description = 'component declaration'
       Code.Strings = (
-        'component name is'
+        'component |name is'
         '  port ('
         '    a : in  std_logic;'
         '    y : out std_logic'
@@ -96,7 +96,7 @@ object TPersHolder
       Name = 'instance'
       Description = 'component instance'
       Code.Strings = (
-        'u1 : entity work.name'
+        'u1 : entity work.|name'
         '  port map ('
         '    a => a,'
         '    y => y'

@@ -4,7 +4,7 @@ object TPersHolder
       Name = 'module'
       Description = 'module declaration'
       Code.Strings = (
-        'module name ('
+        'module |name ('
         '  input  wire       clk,'
         '  input  wire       reset,'
         '  input  wire [7:0] d,'
@@ -19,7 +19,7 @@ object TPersHolder
       Code.Strings = (
         'always @(posedge clk or posedge reset) begin'
         '  if (reset) begin'
-        ''
+        '    |'
         '  end else begin'
         ''
         '  end'
@@ -30,14 +30,14 @@ object TPersHolder
       Description = 'combinational always block'
       Code.Strings = (
         'always @* begin'
-        ''
+        '  |'
         'end')
     end
     item
       Name = 'case'
       Description = 'case statement'
       Code.Strings = (
-        'case (selector)'
+        'case (|)'
         '  2'#39'b00: begin'
         ''
         '  end'
@@ -50,7 +50,7 @@ object TPersHolder
       Name = 'if'
       Description = 'if statement'
       Code.Strings = (
-        'if (condition) begin'
+        'if (|) begin'
         ''
         'end')
     end
@@ -59,7 +59,7 @@ object TPersHolder
       Description = 'for loop'
       Code.Strings = (
         'for (i = 0; i < 8; i = i + 1) begin'
-        ''
+        '  |'
         'end')
     end
     item
@@ -67,14 +67,14 @@ object TPersHolder
       Description = 'initial block'
       Code.Strings = (
         'initial begin'
-        ''
+        '  |'
         'end')
     end
     item
       Name = 'function'
       Description = 'function declaration'
       Code.Strings = (
-        'function [7:0] name;'
+        'function [7:0] |name;'
         '  input [7:0] a;'
         '  begin'
         '    name = a;'
