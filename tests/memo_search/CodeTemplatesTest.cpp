@@ -99,7 +99,10 @@ TEST_F(TemplateInsertion, ExactNameGoesInAtOnceIndentedWithTheCaretAtTheMarker)
     EXPECT_EQ(source.CaretPos(), (TextPosition{1, 6}));
     source.Undo();
     EXPECT_EQ(Contents(source), "  x;\n  IF");
+    EXPECT_EQ(source.CaretPos(), (TextPosition{1, 4}));
     EXPECT_FALSE(source.CanUndo());
+    source.Redo();
+    EXPECT_EQ(source.CaretPos(), (TextPosition{1, 6}));
 }
 
 TEST_F(TemplateInsertion, NameSpeltLikeTheWordWinsOverOneInOtherCase)

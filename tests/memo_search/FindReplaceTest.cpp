@@ -195,9 +195,14 @@ TEST_F(FindReplaceFixture, ReplaceAllIsOneUndoStepAndCountsTheReplacements)
     source.SetCaretPos({2, 0});
     EXPECT_EQ(commands.FindAndReplace(), 4);
     EXPECT_EQ(Contents(source), "xyz b xyz\nxyz\nb xyz");
+    const TextPosition afterReplacing = source.CaretPos();
     source.Undo();
     EXPECT_EQ(Contents(source), "a b a\na\nb a");
+    EXPECT_EQ(source.CaretPos(), (TextPosition{2, 0}));
+    EXPECT_FALSE(source.HasSelection());
     EXPECT_FALSE(source.CanUndo());
+    source.Redo();
+    EXPECT_EQ(source.CaretPos(), afterReplacing);
 }
 
 TEST_F(FindReplaceFixture, ReplaceAllInsideAStreamSelectionFollowsItsMovingEnd)

@@ -84,13 +84,11 @@ bool TCodeTemplateInserter::Insert(const TMemoCodeTemplate& code, TextPosition f
         }
         text += index == 0 ? line : "\n" + indent + line;
     }
+    TMemoSource::UndoStep step(source_);
     MemoText& store = source_.Text();
-    store.BeginUndoStep();
     store.DeleteText(from, to);
     TextPosition end = from;
-    const bool inserted = text.empty() || store.InsertText(from, text, &end);
-    store.EndUndoStep();
-    if (!inserted)
+    if (!text.empty() && !store.InsertText(from, text, &end))
         return false;
     source_.ClearSelection();
     source_.SetCaretPos(marker.value_or(end));

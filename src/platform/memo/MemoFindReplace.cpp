@@ -3,6 +3,7 @@
 #include "platform/memo/MemoSource.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -193,10 +194,8 @@ int TMemoFindReplace::ReplaceNext(const TSearchRange& range, TextPosition from, 
                                           : raReplace;
         switch (answer) {
         case raReplace: {
-            source_.Text().BeginUndoStep();
-            const TextPosition end = ReplaceMatch(*match);
-            source_.Text().EndUndoStep();
-            MarkRange(match->Start(), end);
+            TMemoSource::UndoStep step(source_);
+            MarkRange(match->Start(), ReplaceMatch(*match));
             return 1;
         }
         case raReplaceAll:
@@ -213,14 +212,14 @@ int TMemoFindReplace::ReplaceNext(const TSearchRange& range, TextPosition from, 
 
 int TMemoFindReplace::ReplaceEvery(TSearchRange range, TextPosition from, bool ask, bool emptyAtFrom)
 {
-    MemoText& text = source_.Text();
     int count = 0;
     bool found = false;
     std::optional<TextPosition> caret;
     // Forward, the right edge of the line being worked on moves with the
     // replacements made on it.
     int32_t right = range.RightOn(from.line);
-    text.BeginUndoStep();
+    // One step for every replacement, undone with the caret where it was.
+    std::optional<TMemoSource::UndoStep> step(std::in_place, source_);
     while (true) {
         std::optional<TSearchMatch> match;
         if (Forward()) {
@@ -266,13 +265,13 @@ int TMemoFindReplace::ReplaceEvery(TSearchRange range, TextPosition from, bool a
         }
         caret = Forward() ? end : match->Start();
     }
-    text.EndUndoStep();
-    if (!found)
-        NotFound();
     if (caret) {
         source_.ClearSelection();
         source_.SetCaretPos(*caret);
     }
+    step.reset();
+    if (!found)
+        NotFound();
     return count;
 }
 
