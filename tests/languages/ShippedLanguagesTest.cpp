@@ -270,6 +270,8 @@ const TColourCase cppCases[] = {
       {"#pragma once", Directive}}},
     {"C++", "auto x = 0xFFu + 3.0e2 + 7;",
      {{"auto", Keyword}, {"0xFFu", Hex}, {"3.0e2", Float}, {"7", Integer}}},
+    {"C++", "long n = 1'000'000 + 0xFF'FFu + 0b1010; char c = 'a'; // note",
+     {{"1'000'000", Integer}, {"0xFF'FFu", Hex}, {"0b1010", Integer}, {"'a'", String}, {"// note", Comment}}},
 };
 INSTANTIATE_TEST_SUITE_P(Cpp, ShippedColouringTest, ::testing::ValuesIn(cppCases));
 
