@@ -139,6 +139,8 @@ const TTemplateCase templateCases[] = {
     {"C", "if", "    if (|) {"},
     {"C", "for", "        |"},
     {"C", "main", "        |"},
+    {"C++", "forrange", "    for (const auto& item : |) {"},
+    {"C++", "try", "        |"},
     {"VHDL", "case", "    case | is"},
     {"VHDL", "entity", "    entity |name is"},
     {"VHDL", "process", "        |"},
