@@ -20,23 +20,25 @@ public:
     virtual ~TCollectionItem() = default;
 
     const TCollectionBase* Collection() const { return collection_; }
-    int Index() const;  // -1 outside any list
+    // -1 outside any list. Kept up to date by the list, so that asking costs
+    // nothing: the tokenizer asks for every block and entry.
+    int Index() const { return collection_ ? index_ : -1; }
 
 private:
     friend class TCollectionBase;
     TCollectionBase* collection_ = nullptr;
+    int index_ = -1;
 };
 
 class TCollectionBase {
 public:
-    virtual int IndexOf(const TCollectionItem& item) const = 0;
+    int IndexOf(const TCollectionItem& item) const { return item.collection_ == this ? item.index_ : -1; }
 
 protected:
     ~TCollectionBase() = default;
     void Adopt(TCollectionItem& item) { item.collection_ = this; }
+    static void SetIndex(TCollectionItem& item, int index) { item.index_ = index; }
 };
-
-inline int TCollectionItem::Index() const { return collection_ ? collection_->IndexOf(*this) : -1; }
 
 // Ordered owning list. Item must offer Assign(const Item&), which copies its
 // stored values (never run-time ones).
@@ -59,7 +61,9 @@ public:
         auto item = std::make_unique<Item>();
         Item& added = *item;
         Adopt(added);
-        items_.insert(items_.begin() + std::clamp(index, 0, Count()), std::move(item));
+        const int at = std::clamp(index, 0, Count());
+        items_.insert(items_.begin() + at, std::move(item));
+        Renumber(at, Count() - 1);
         ItemAdded(added);
         return added;
     }
@@ -67,6 +71,7 @@ public:
     {
         CheckIndex(index);
         items_.erase(items_.begin() + index);
+        Renumber(index, Count() - 1);
     }
     void Clear() { items_.clear(); }
     void Move(int from, int to)
@@ -74,7 +79,9 @@ public:
         CheckIndex(from);
         auto item = std::move(items_[static_cast<size_t>(from)]);
         items_.erase(items_.begin() + from);
-        items_.insert(items_.begin() + std::clamp(to, 0, Count()), std::move(item));
+        const int at = std::clamp(to, 0, Count());
+        items_.insert(items_.begin() + at, std::move(item));
+        Renumber(std::min(from, at), std::max(from, at));
     }
 
     // Empties the list and refills it with copies of every item of source.
@@ -85,14 +92,6 @@ public:
         Clear();
         for (const auto& item : source.items_)
             Add().Assign(*item);
-    }
-
-    int IndexOf(const TCollectionItem& item) const override
-    {
-        for (size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].get() == &item)
-                return static_cast<int>(i);
-        return -1;
     }
 
     template <class Value>
@@ -120,6 +119,12 @@ protected:
     virtual void ItemAdded(Item&) {}
 
 private:
+    // Positions first..last (inclusive) changed.
+    void Renumber(int first, int last)
+    {
+        for (int i = first; i <= last; ++i)
+            SetIndex(*items_[static_cast<size_t>(i)], i);
+    }
     void CheckIndex(int index) const
     {
         if (index < 0 || index >= Count())

@@ -3,6 +3,9 @@
 #include "syntax/SyntaxParser.h"
 #include "syntax/SyntaxTables.h"
 
+#include <bitset>
+#include <optional>
+
 namespace {
 
 TCharSet CharRange(TCharSet set, unsigned char first, unsigned char last)
@@ -24,6 +27,27 @@ const Item* FirstWith(const TOwnedList<Item>& list, int32_t Item::*field, int32_
         if (item.*field == value)
             return &item;
     return nullptr;
+}
+
+using TUsedIDs = std::bitset<256>;
+
+// The smallest ID 0..255 neither taken already nor carried by an item of the
+// list; one pass over the list, which ends as soon as every ID is seen.
+template <class Item>
+std::optional<int32_t> SmallestFreeID(const TOwnedList<Item>& list, int32_t Item::*field, TUsedIDs used = {})
+{
+    for (const Item& item : list) {
+        const int32_t id = item.*field;
+        if (id < 0 || id > 255 || used.test(static_cast<size_t>(id)))
+            continue;
+        used.set(static_cast<size_t>(id));
+        if (used.all())
+            return std::nullopt;
+    }
+    for (int32_t id = 0; id < 256; ++id)
+        if (!used.test(static_cast<size_t>(id)))
+            return id;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -134,10 +158,11 @@ void TAttrItem::Assign(const TAttrItem& source)
     UseDefBack = source.UseDefBack;
 }
 
+// The new style counts with the ID 0 it starts with, so 0 is never chosen.
 void TFontList::ItemAdded(TAttrItem& item)
 {
     item.FontID = 0;
-    item.FontID = NextFreeFontID(*this);
+    item.FontID = SmallestFreeID(*this, &TAttrItem::FontID, TUsedIDs().set(0)).value_or(-1);
 }
 
 void TSyntaxBlock::Assign(const TSyntaxBlock& source)
@@ -280,20 +305,11 @@ TSyntaxBlock* FindBlock(TSyntaxScheme& scheme, int32_t id)
     return const_cast<TSyntaxBlock*>(FindBlock(std::as_const(scheme), id));
 }
 
-int32_t NextFreeFontID(const TFontList& list)
-{
-    for (int32_t id = 0; id < 256; ++id)
-        if (!FindStyle(list, id))
-            return id;
-    return -1;
-}
+int32_t NextFreeFontID(const TFontList& list) { return SmallestFreeID(list, &TAttrItem::FontID).value_or(-1); }
 
 int32_t NextFreeBlockID(const TSyntaxScheme& scheme)
 {
-    for (int32_t id = 0; id < 256; ++id)
-        if (!FindBlock(scheme, id))
-            return id;
-    return 0;
+    return SmallestFreeID(scheme.SyntaxBlocks, &TSyntaxBlock::ID).value_or(0);
 }
 
 void TSyntaxScheme::Prepare()
