@@ -274,6 +274,23 @@ TEST_F(LanguageManagerTest, ALongAssociationSectionIsReadCompletely)
     EXPECT_EQ(manager_.Associations(299)->Extension, "extension299");
 }
 
+TEST_F(LanguageManagerTest, ADamagedIndexFileGivesOnlyItsReadableAssociations)
+{
+    Touch("C.syn");
+    std::string index("\x01\x7f\0[FileAssociations\r\n[FileAssociations]\r\n=C\r\n", 46);
+    index += std::string(100000, 'k') + "=C\r\n";
+    index += "c=C\r\nh = C \r\nnul\0x=C\r\nnoequals\r\n;x=C\r\n" + std::string(5000, '=') + "\r\n";
+    WriteIndex(index);
+
+    manager_.Load();
+
+    EXPECT_EQ(manager_.LanguageOfExtension("c"), "C");
+    EXPECT_EQ(manager_.LanguageOfExtension("h"), "C");
+    EXPECT_EQ(manager_.LanguageOfExtension(";x"), "");
+    for (int i = 0; i < manager_.AssociationCount(); ++i)
+        EXPECT_LE(manager_.Associations(i)->Extension.size(), MaxLanguageTextLength);
+}
+
 TEST_F(LanguageManagerTest, SetTemplateFileNeedsAnExistingLanguageWhileSetSyntaxFileAddsOne)
 {
     manager_.SetTemplateFile("Abel", "/x/Abel.tpl");
