@@ -334,6 +334,7 @@ const TColourCase spiceCases[] = {
     {"SPICE Circuit", "VIN in 0 PULSE(0 5 0 1u) AC 1\nC1 out 0 22nF\nRE e 0 1MEG",
      {{"PULSE", Names}, {"AC", Names}, {"22nF", Integer}, {"1MEG", Integer}}},
     {"SPICE Circuit", "  * indented comment\nR2 a * b", {{"* indented comment", Comment}, {"a * b", Text}}},
+    {"SPICE Circuit", ".title filter\n.pz in 0 out 0 vol pz", {{".title", Keyword}, {".pz", Keyword}}},
     {"SPICE Model", ".MODEL QN NPN (IS=10f BF=300 VAF=80)\n+ CJE=5p",
      {{".MODEL", Keyword}, {"NPN", Names2}, {"IS", Names}, {"10f", Integer}, {"BF", Names}, {"300", Integer},
       {"VAF", Names}, {"CJE", Names}, {"5p", Integer}}},
