@@ -9,6 +9,7 @@
 #include "syntax/SyntaxScheme.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -396,6 +397,10 @@ std::string readFile(const std::string& fileName)
 {
     std::ifstream file(fileName, std::ios::binary);
     if (!file) throw std::system_error(errno, std::generic_category(), "Cannot open file \"" + fileName + "\"");
+    // A folder opens here but reads as an empty text: it is no file to open.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(fileName, ignored))
+        throw std::system_error(EISDIR, std::generic_category(), "Cannot open file \"" + fileName + "\"");
     std::ostringstream bytes;
     bytes << file.rdbuf();
     if (file.bad()) throw std::system_error(errno, std::generic_category(), "Cannot read file \"" + fileName + "\"");

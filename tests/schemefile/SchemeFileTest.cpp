@@ -180,6 +180,13 @@ TEST_F(SchemeLoadFailure, MissingFileFailsWithoutAMessage)
     expectUnchanged();
 }
 
+TEST_F(SchemeLoadFailure, FolderFailsLikeAMissingFile)
+{
+    EXPECT_THROW(scheme.LoadFromFile(testpaths::freshDir("folder.syn")), std::system_error);
+    EXPECT_TRUE(messages.empty());
+    expectUnchanged();
+}
+
 TEST_F(SchemeLoadFailure, MalformedTextKeepsTheScheme)
 {
     EXPECT_THROW(scheme.LoadFromText("object TPersHolder\r\n  P.Name = 'x' +\r\nend\r\n"), ETextFormError);
