@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -226,6 +227,22 @@ TEST_F(SchemeRoundTrip, CharacterSetsWithEscapes)
                                    "      OtherIdentChars = '\\-\\\\'\r\n"));
     EXPECT_EQ(rereadBlock().FirstIdentChars, dollarIdent);
     EXPECT_EQ(rereadBlock().OtherIdentChars, minusAndBackslash);
+}
+
+// Any set of byte values, control characters, quotes and bytes above 127
+// included, comes back from the file as it was.
+TEST_F(SchemeRoundTrip, RandomCharacterSetsComeBack)
+{
+    std::mt19937 random(4101);
+    for (int round = 0; round < 200; ++round) {
+        TCharSet set;
+        const unsigned density = 1 + random() % 8;
+        for (unsigned code = 0; code < 256; ++code)
+            if (random() % density == 0)
+                set.set(code);
+        block().FirstIdentChars = set;
+        ASSERT_EQ(rereadBlock().FirstIdentChars, set) << EncodeCharSet(set);
+    }
 }
 
 TEST_F(SchemeRoundTrip, DefaultCharacterSetsAreNotWritten)
