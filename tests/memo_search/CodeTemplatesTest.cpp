@@ -128,6 +128,18 @@ TEST_F(TemplateInsertion, CodeWithoutMarkerLeavesTheCaretAtItsEnd)
     EXPECT_EQ(source.CaretPos(), (TextPosition{0, 10}));
 }
 
+TEST_F(TemplateInsertion, CodeUsingTheMarkerCharacterItselfGoesInUnchanged)
+{
+    TMemoCodeTemplates own;
+    own.Items().push_back({"either", "", {"if (a || b)", "  x |= 1;"}});
+    TCodeTemplateInserter plain{source, own};
+    Load(source, "either");
+    source.SetCaretPos({0, 6});
+    EXPECT_TRUE(plain.ShowCodeTemplates());
+    EXPECT_EQ(Contents(source), "if (a || b)\n  x |= 1;");
+    EXPECT_EQ(source.CaretPos(), (TextPosition{1, 9}));
+}
+
 TEST_F(TemplateInsertion, SeveralMatchesAreOfferedAndTheChoiceReplacesTheWord)
 {
     Load(source, "i");

@@ -70,15 +70,24 @@ std::string TCodeTemplateInserter::IndentOf(int32_t line, int32_t before) const
     return std::string(text.substr(0, std::min(text.size(), text.find_first_not_of(" \t"))));
 }
 
+std::size_t TCodeTemplateInserter::MarkerCount(const TMemoCodeTemplate& code)
+{
+    std::size_t count = 0;
+    for (const std::string& line : code.Code)
+        count += static_cast<std::size_t>(std::count(line.begin(), line.end(), CaretMarker));
+    return count;
+}
+
 bool TCodeTemplateInserter::Insert(const TMemoCodeTemplate& code, TextPosition from, TextPosition to)
 {
     const std::string indent = IndentOf(from.line, from.column);
     std::string text;
     std::optional<TextPosition> marker;
+    const bool marked = MarkerCount(code) == 1;
     for (std::size_t index = 0; index < code.Code.size(); ++index) {
         std::string line = code.Code[index];
         const int32_t lineStart = index == 0 ? from.column : static_cast<int32_t>(indent.size());
-        if (const auto at = line.find(CaretMarker); !marker && at != std::string::npos) {
+        if (const auto at = line.find(CaretMarker); marked && at != std::string::npos) {
             line.erase(at, 1);
             marker = TextPosition{from.line + static_cast<int32_t>(index), lineStart + static_cast<int32_t>(at)};
         }

@@ -20,9 +20,11 @@ using TTemplateChooser = std::function<int(const std::vector<const TMemoCodeTemp
 // offered. With soPersistentBlocks every template is offered and goes in
 // at the caret.
 //
-// The lines after the first are indented like the caret's line. The first
-// CaretMarker of the code is taken out and the caret put in its place; a
-// code without one leaves the caret at its end. One undo step.
+// The lines after the first are indented like the caret's line. When the
+// code holds exactly one CaretMarker, it is taken out and the caret put in
+// its place; otherwise (no marker, or code that uses "|" itself, as in
+// "a || b") the code goes in unchanged and the caret at its end. One undo
+// step.
 class TCodeTemplateInserter {
 public:
     static constexpr char CaretMarker = '|';
@@ -44,6 +46,7 @@ private:
         std::string text;
     };
 
+    static std::size_t MarkerCount(const TMemoCodeTemplate& code);
     Word NameAtCaret() const;
     // The template the word names, case aside; nullptr when none.
     const TMemoCodeTemplate* Named(const std::string& name) const;
