@@ -70,10 +70,16 @@ public:
     void Delete(int index)
     {
         CheckIndex(index);
+        ItemRemoving(*items_[static_cast<size_t>(index)]);
         items_.erase(items_.begin() + index);
         Renumber(index, Count() - 1);
     }
-    void Clear() { items_.clear(); }
+    void Clear()
+    {
+        for (const auto& item : items_)
+            ItemRemoving(*item);
+        items_.clear();
+    }
     void Move(int from, int to)
     {
         CheckIndex(from);
@@ -117,6 +123,8 @@ public:
 protected:
     // Runs once a new item is in place (its position is known).
     virtual void ItemAdded(Item&) {}
+    // Runs just before an item leaves the list (and is destroyed).
+    virtual void ItemRemoving(Item&) {}
 
 private:
     // Positions first..last (inclusive) changed.

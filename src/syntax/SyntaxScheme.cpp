@@ -3,8 +3,10 @@
 #include "syntax/SyntaxParser.h"
 #include "syntax/SyntaxTables.h"
 
+#include <algorithm>
 #include <bitset>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -20,8 +22,8 @@ TCharSet MakeFirstIdentChars()
     return CharRange(CharRange(CharRange({}, 'A', 'Z'), 'a', 'z'), '_', '_');
 }
 
-template <class Item>
-const Item* FirstWith(const TOwnedList<Item>& list, int32_t Item::*field, int32_t value)
+template <class Item, class Field>
+const Item* FirstWith(const TOwnedList<Item>& list, Field Item::*field, int32_t value)
 {
     for (const Item& item : list)
         if (item.*field == value)
@@ -48,6 +50,37 @@ std::optional<int32_t> SmallestFreeID(const TOwnedList<Item>& list, int32_t Item
         if (!used.test(static_cast<size_t>(id)))
             return id;
     return std::nullopt;
+}
+
+// Gives every block without an ID the smallest ID 0..255 no block carries at
+// that moment (0 once all are taken), in list order. The free IDs only
+// shrink, so one pass with a rising cursor does it.
+void GiveMissingBlockIDs(TSyntaxBlockList& blocks)
+{
+    TUsedIDs used;
+    for (const TSyntaxBlock& block : blocks)
+        if (block.ID >= 0 && block.ID <= 255)
+            used.set(static_cast<size_t>(block.ID));
+    size_t smallestFree = 0;
+    for (TSyntaxBlock& block : blocks) {
+        if (block.ID != -1)
+            continue;
+        while (smallestFree < used.size() && used.test(smallestFree))
+            ++smallestFree;
+        const bool allTaken = smallestFree == used.size();
+        block.ID = allTaken ? 0 : static_cast<int32_t>(smallestFree);
+        if (!allTaken)
+            used.set(smallestFree);
+    }
+}
+
+// The first style of the table with each ID, as FindStyle finds it.
+std::unordered_map<int32_t, TAttrItem*> FirstStyleByID(TFontList& fontTable)
+{
+    std::unordered_map<int32_t, TAttrItem*> styles;
+    for (TAttrItem& style : fontTable)
+        styles.emplace(style.FontID, &style);
+    return styles;
 }
 
 }  // namespace
@@ -158,11 +191,41 @@ void TAttrItem::Assign(const TAttrItem& source)
     UseDefBack = source.UseDefBack;
 }
 
+TStyleID& TStyleID::operator=(int32_t value)
+{
+    if (table_)
+        table_->IDChanged(value_, value);
+    value_ = value;
+    return *this;
+}
+
+void TFontList::IDChanged(int32_t from, int32_t to)
+{
+    const auto inRange = [](int32_t id) { return id >= 0 && id <= 255; };
+    if (inRange(from))
+        --stylesWithID_[static_cast<size_t>(from)];
+    if (inRange(to))
+        ++stylesWithID_[static_cast<size_t>(to)];
+}
+
+int32_t TFontList::SmallestFreeID() const
+{
+    const auto free = std::find(stylesWithID_.begin(), stylesWithID_.end(), 0);
+    return free == stylesWithID_.end() ? -1 : static_cast<int32_t>(free - stylesWithID_.begin());
+}
+
 // The new style counts with the ID 0 it starts with, so 0 is never chosen.
 void TFontList::ItemAdded(TAttrItem& item)
 {
+    item.FontID.table_ = this;
     item.FontID = 0;
-    item.FontID = SmallestFreeID(*this, &TAttrItem::FontID, TUsedIDs().set(0)).value_or(-1);
+    item.FontID = SmallestFreeID();
+}
+
+void TFontList::ItemRemoving(TAttrItem& item)
+{
+    item.FontID = -1;
+    item.FontID.table_ = nullptr;
 }
 
 void TSyntaxBlock::Assign(const TSyntaxBlock& source)
@@ -270,16 +333,17 @@ void TSyntaxScheme::SchemeChanged()
 void TSyntaxScheme::UpgradeVersion()
 {
     if (SyntaxVersion < 2 && !SyntaxBlocks.Empty()) {
-        for (TSyntaxBlock& block : SyntaxBlocks)
-            if (block.ID == -1)
-                block.ID = NextFreeBlockID(*this);
+        GiveMissingBlockIDs(SyntaxBlocks);
         const int32_t outermostID = SyntaxBlocks[0].ID;
         for (TSyntaxBlock& block : SyntaxBlocks)
             block.ParentID = block.Index() == 0 ? -1 : outermostID;
+        // Only BlockID changes below, so the styles found by ID stay the same.
+        const auto firstStyleByID = FirstStyleByID(FontTable);
         for (const TSyntaxBlock& block : SyntaxBlocks)
             ForEachStyleReference(block, [&](int32_t id, const char*) {
-                if (TAttrItem* style = id == -1 ? nullptr : FindStyle(FontTable, id))
-                    style->BlockID = block.ID;
+                const auto found = id == -1 ? firstStyleByID.end() : firstStyleByID.find(id);
+                if (found != firstStyleByID.end())
+                    found->second->BlockID = block.ID;
             });
     }
     SyntaxVersion = CurrentVersion;
@@ -305,7 +369,7 @@ TSyntaxBlock* FindBlock(TSyntaxScheme& scheme, int32_t id)
     return const_cast<TSyntaxBlock*>(FindBlock(std::as_const(scheme), id));
 }
 
-int32_t NextFreeFontID(const TFontList& list) { return SmallestFreeID(list, &TAttrItem::FontID).value_or(-1); }
+int32_t NextFreeFontID(const TFontList& list) { return list.SmallestFreeID(); }
 
 int32_t NextFreeBlockID(const TSyntaxScheme& scheme)
 {

@@ -79,10 +79,30 @@ using TDelimitersList = TOwnedList<TDelimiters>;
 // The font a style gets when nothing else is said.
 TFont DefaultStyleFont();
 
+class TFontList;
+
+// A style's ID, read and written as an integer. While its style is in a style
+// table every write keeps the table's count of styles per ID up to date, so
+// that a new style finds the smallest free ID without a pass over the table.
+// A copy is a plain value, tied to no table.
+class TStyleID {
+public:
+    TStyleID() = default;
+    TStyleID(const TStyleID& other) : value_(other.value_) {}
+    TStyleID& operator=(const TStyleID& other) { return *this = other.value_; }
+    TStyleID& operator=(int32_t value);
+    operator int32_t() const { return value_; }
+
+private:
+    friend class TFontList;
+    TFontList* table_ = nullptr;
+    int32_t value_ = -1;
+};
+
 // One style: its ID is the attribute byte the tokenizer writes.
 class TAttrItem : public TCollectionItem {
 public:
-    int32_t FontID = -1;
+    TStyleID FontID;
     std::string GlobalAttrID;
     int32_t BlockID = 0;  // block whose plain-text style lends font and background
     TFont Font = DefaultStyleFont();
@@ -100,8 +120,19 @@ public:
 // The style table. A style added here takes the smallest free ID (counting
 // its own initial 0, so the first one gets 1), or -1 when all are taken.
 class TFontList : public TOwnedList<TAttrItem> {
+public:
+    // The smallest ID 0..255 no style of the table carries, or -1.
+    int32_t SmallestFreeID() const;
+
 protected:
     void ItemAdded(TAttrItem& item) override;
+    void ItemRemoving(TAttrItem& item) override;
+
+private:
+    friend class TStyleID;
+    void IDChanged(int32_t from, int32_t to);
+
+    std::array<int32_t, 256> stylesWithID_{};
 };
 
 // The switches of a block's rules, kept apart so that the tokenizer tables

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <unordered_map>
 
 namespace {
 
@@ -189,19 +190,36 @@ void SetClasses(const TSyntaxBlock& block, const TCharSet& plainSymbols, TBlockT
         MarkStart(tables, opening.Delimiter, true, ccEndOuterOpening);
 }
 
+// Positions of the blocks naming each ID as their parent, in list order; built
+// once per Prepare so that finding a block's children costs no scan.
+using TChildrenByParent = std::unordered_map<int32_t, std::vector<int>>;
+
+TChildrenByParent ChildrenByParent(const TSyntaxScheme& scheme)
+{
+    TChildrenByParent children;
+    for (const TSyntaxBlock& block : scheme.SyntaxBlocks)
+        children[block.ParentID].push_back(block.Index());
+    return children;
+}
+
 // Openings of the children of the block at position parent. Codes carry
 // eight bits of pair and of block position; pairs beyond that cannot be
 // described by a line state and are left out.
-void BuildOpenings(const TSyntaxScheme& scheme, int parent, TBlockTables& tables)
+void BuildOpenings(const TSyntaxScheme& scheme, int parent, const TChildrenByParent& childrenByParent,
+                   TBlockTables& tables)
 {
-    const int32_t parentID = scheme.SyntaxBlocks[parent].ID;
-    for (const TSyntaxBlock& child : scheme.SyntaxBlocks) {
-        const int childPosition = child.Index();
-        if (child.ParentID != parentID || childPosition > 255)
-            continue;
+    const auto found = childrenByParent.find(scheme.SyntaxBlocks[parent].ID);
+    if (found == childrenByParent.end())
+        return;
+    for (const int childPosition : found->second) {
+        if (childPosition > 255)
+            break;  // positions only grow
+        const TSyntaxBlock& child = scheme.SyntaxBlocks[childPosition];
         for (const TDelimiters& pair : child.BlockDelimiters) {
             const int pairPosition = pair.Index();
-            if (!pair.UseToken || pairPosition > 255)
+            if (pairPosition > 255)
+                break;
+            if (!pair.UseToken)
                 continue;
             uint32_t code = static_cast<uint32_t>(pairPosition) | static_cast<uint32_t>(childPosition) << 8;
             if (child.CaseSensitive)
@@ -214,7 +232,8 @@ void BuildOpenings(const TSyntaxScheme& scheme, int parent, TBlockTables& tables
     }
 }
 
-void BuildBlock(const TSyntaxScheme& scheme, int position, const TCharSet& plainSymbols, TBlockTables& tables)
+void BuildBlock(const TSyntaxScheme& scheme, int position, const TCharSet& plainSymbols,
+                const TChildrenByParent& childrenByParent, TBlockTables& tables)
 {
     const TSyntaxBlock& block = scheme.SyntaxBlocks[position];
     const int32_t text = block.FIText;
@@ -234,7 +253,7 @@ void BuildBlock(const TSyntaxScheme& scheme, int position, const TCharSet& plain
     tables.IdentPrefixesSuffixes = AllPairs(block.IdentPrefixesSuffixes);
     tables.LineDirectivePrefix = block.LineDirectivePrefix;
     tables.Keywords.Build(block);
-    BuildOpenings(scheme, position, tables);
+    BuildOpenings(scheme, position, childrenByParent, tables);
     for (const TDelimiters& pair : block.BlockDelimiters)
         tables.Closings.push_back({pair.RightDelimiter, pair.DelimitersArePartOfBlock});
     tables.HasTransitions = position != 0 || !tables.InnerOpenings.empty() || !tables.OuterOpenings.empty();
@@ -394,6 +413,7 @@ void TSyntaxTables::Build(const TSyntaxScheme& scheme)
     OutermostCaseSensitive = !scheme.SyntaxBlocks.Empty() && scheme.SyntaxBlocks[0].CaseSensitive;
     Blocks.clear();
     Blocks.resize(static_cast<size_t>(scheme.SyntaxBlocks.Count()));
+    const TChildrenByParent childrenByParent = ChildrenByParent(scheme);
     for (int position = 0; position < scheme.SyntaxBlocks.Count(); ++position)
-        BuildBlock(scheme, position, PlainSymbolChars, Blocks[static_cast<size_t>(position)]);
+        BuildBlock(scheme, position, PlainSymbolChars, childrenByParent, Blocks[static_cast<size_t>(position)]);
 }
