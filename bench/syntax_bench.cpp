@@ -87,6 +87,54 @@ void BM_PrepareManyKeywords(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareManyKeywords)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// A tree of blocks, each child of the outermost block or of an earlier block,
+// each opened by two pairs.
+void fillManyBlocks(TSyntaxScheme& scheme, int blocks)
+{
+    for (int position = 1; position < blocks; ++position) {
+        TSyntaxBlock& block = scheme.SyntaxBlocks.Add();
+        block.ID = position;
+        block.ParentID = position % 3 == 0 ? 0 : (position - 1) / 2;
+        for (int pair = 0; pair < 2; ++pair) {
+            TDelimiters& delimiters = block.BlockDelimiters.Add();
+            delimiters.LeftDelimiter = std::to_string(position);
+            delimiters.LeftDelimiter.insert(0, 1, '<');
+            delimiters.LeftDelimiter += pair == 0 ? ".0" : ".1";
+            delimiters.RightDelimiter = ">";
+            delimiters.DelimitersArePartOfBlock = pair == 0;
+        }
+    }
+    scheme.SyntaxVersion = TSyntaxScheme::CurrentVersion;
+}
+
+void BM_PrepareManyBlocks(benchmark::State& state)
+{
+    TSyntaxScheme scheme;
+    fillManyBlocks(scheme, static_cast<int>(state.range(0)));
+    for (auto _ : state) scheme.Prepare();
+    state.counters["blocks"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PrepareManyBlocks)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A version 1 scheme whose styles all carry IDs outside 0..255: adding each
+// style and upgrading the blocks that refer to them.
+void BM_UpgradeManyStyles(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        TSyntaxScheme scheme;
+        for (int i = 0; i < count; ++i) {
+            scheme.FontTable.Add().FontID = 1000 + i;
+            TSyntaxBlock& block = scheme.SyntaxBlocks.Add();
+            block.KeywordSets.Add().FontID = 1000 + i;
+        }
+        scheme.UpgradeVersion();
+        benchmark::DoNotOptimize(scheme.FontTable[count - 1].BlockID);
+    }
+    state.counters["styles"] = static_cast<double>(count);
+}
+BENCHMARK(BM_UpgradeManyStyles)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
 void BM_LoadVhdlScheme(benchmark::State& state)
 {
     TSyntaxScheme source;
