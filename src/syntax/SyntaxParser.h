@@ -72,6 +72,9 @@ public:
     TGetTokenEvent OnGetToken;
     // Told every scanned piece with its place and attribute byte; for tools.
     TTokenSpanEvent OnTokenSpan;
+    // While OnTokenSpan runs: the span's token is not finished yet, so the
+    // next span of the line belongs to it too.
+    bool SpanTokenGoesOn() const { return scanState_ != ssNone; }
 
     const TFont* GetAttrFont(int attr) const override;
     bool GetAttrBackColor(int attr, TColor& color) const override;

@@ -23,13 +23,15 @@ struct RunResult {
 
 fs::path fixture(const std::string& name) { return testpaths::sourceDir() / "tests/syntaxtool" / name; }
 
-// Runs the built tool with its output in files of the sandbox.
-RunResult runTool(const std::vector<std::string>& args)
+// Runs the built tool with its output in files of the sandbox; input, when
+// given, is piped to its standard input.
+RunResult runTool(const std::vector<std::string>& args, const fs::path& input = {})
 {
     const fs::path dir = testpaths::freshDir("run");
     std::string command = "'" + (testpaths::binDir() / "syntaxtool").string() + "'";
     for (const std::string& arg : args) command += " '" + arg + "'";
     command += " > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
+    if (!input.empty()) command = "cat '" + input.string() + "' | " + command;
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -90,6 +92,52 @@ TEST(SyntaxTool, CountAgreesWithTheTokenPieces)
         EXPECT_THAT(result.out, HasSubstr("\n" + kind + "\t" + std::to_string(totals.first) + "\t" + std::to_string(totals.second) + "\n"));
     EXPECT_THAT(result.out, HasSubstr("\nIntNumber\t0\t0\n"));
 }
+
+// A pipe has no size to map: it is read, and counts as the file itself does.
+TEST(SyntaxTool, CountGivesTheSameFromAPipe)
+{
+    const RunResult fromFile = runTool({"count", fixture("Sample.syn"), fixture("Sample.txt")});
+    const RunResult fromPipe = runTool({"count", fixture("Sample.syn"), "/dev/stdin"}, fixture("Sample.txt"));
+    ASSERT_EQ(fromPipe.exitCode, 0) << fromPipe.err;
+    EXPECT_THAT(fromPipe.out, HasSubstr("\nSingleLineComment\t1\t12\n"));
+    EXPECT_EQ(fromPipe.out, fromFile.out);
+}
+
+TEST(SyntaxTool, CountOfAnEmptyFileIsAllZero)
+{
+    const fs::path empty = testpaths::freshDir("empty") / "empty.vhd";
+    testpaths::writeFile(empty, "");
+    const RunResult result = runTool({"count", fixture("Sample.syn"), empty});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, testing::StartsWith("lines\t0\ncharacters\t0\nkind\ttokens\tcharacters\nText\t0\t0\n"));
+    EXPECT_THAT(result.out, testing::Not(testing::ContainsRegex("\t[1-9]")));
+}
+
+struct UnreadableText {
+    const char* name;
+    const char* message;
+};
+
+class SyntaxToolUnreadableText : public testing::TestWithParam<UnreadableText> {};
+
+// A text that cannot be had fails instead of counting nothing.
+TEST_P(SyntaxToolUnreadableText, FailsWithTheFileName)
+{
+    const fs::path dir = testpaths::freshDir("unreadable");
+    fs::create_directory(dir / "folder");
+    const fs::path text = dir / GetParam().name;
+    const RunResult result = runTool({"count", fixture("Sample.syn"), text});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err, HasSubstr(std::string(GetParam().message) + " \"" + text.string() + "\""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SyntaxToolUnreadableText,
+                         testing::Values(UnreadableText{"missing.vhd", "Cannot open file"},
+                                         UnreadableText{"folder", "Cannot read file"}),
+                         [](const testing::TestParamInfo<UnreadableText>& info) {
+                             return info.param.name == std::string("folder") ? "Folder" : "Missing";
+                         });
 
 // An escape sequence only where the attribute changes, plus the final reset.
 TEST(SyntaxTool, AnsiWritesAnEscapeOnlyOnAttributeChange)

@@ -1,18 +1,29 @@
 #pragma once
 
-#include "TokenPieces.h"
+#include "PieceListener.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-// Token pieces and their characters per kind, over a whole text.
+// Token pieces and their characters per kind, over a whole text; counted as
+// they are scanned, so nothing is kept per line.
 class TTokenCount {
 public:
-    explicit TTokenCount(TSyntaxParser& parser) : pieces_(parser) {}
+    explicit TTokenCount(TSyntaxParser& parser) : listener_(parser, *this) {}
 
-    void BeginLine(int32_t, const std::string&) { pieces_.BeginLine(); }
-    void EndLine(int32_t line, const std::string& text, const std::string& attrs);
+    void BeginLine(int32_t, const std::string&) { listener_.BeginLine(); }
+    void EndLine(int32_t, const std::string& text, const std::string&)
+    {
+        ++lines_;
+        characters_ += text.size();
+    }
+    void Piece(const TTokenSpan& span, bool continues)
+    {
+        Total& total = totals_[static_cast<std::size_t>(span.Kind)];
+        total.Tokens += continues ? 0 : 1;
+        total.Characters += span.Length;
+    }
 
     std::string Report() const;
 
@@ -22,7 +33,7 @@ private:
         uint64_t Characters = 0;
     };
 
-    TTokenPieces pieces_;
+    TPieceListener<TTokenCount> listener_;
     std::array<Total, TokenKindNames.size()> totals_{};
     uint64_t lines_ = 0;
     uint64_t characters_ = 0;

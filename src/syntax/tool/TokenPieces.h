@@ -1,14 +1,11 @@
 #pragma once
 
-#include "syntax/SyntaxParser.h"
+#include "PieceListener.h"
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
-// The token pieces of one line: what the tokenizer scanned in several steps
-// for one token (a string with an escaped quote, a comment start and its
-// text) is one piece; a token open across lines gives one piece per line.
+// One token piece of a line (see TPieceListener).
 struct TTokenPiece {
     TTokenKind Kind;
     std::size_t Start;
@@ -16,21 +13,21 @@ struct TTokenPiece {
     uint8_t Attr;
 };
 
+// The token pieces of the line being coloured.
 class TTokenPieces {
 public:
-    // Hooks itself into the parser's token events for its own lifetime.
-    explicit TTokenPieces(TSyntaxParser& parser);
-    ~TTokenPieces();
-    TTokenPieces(const TTokenPieces&) = delete;
-    TTokenPieces& operator=(const TTokenPieces&) = delete;
+    explicit TTokenPieces(TSyntaxParser& parser) : listener_(parser, *this) {}
 
-    void BeginLine() { pieces_.clear(); open_ = false; }
+    void BeginLine()
+    {
+        pieces_.clear();
+        listener_.BeginLine();
+    }
     const std::vector<TTokenPiece>& Line() const { return pieces_; }
 
-private:
-    void Scanned(const TTokenSpan& span);
+    void Piece(const TTokenSpan& span, bool continues);
 
-    TSyntaxParser& parser_;
+private:
+    TPieceListener<TTokenPieces> listener_;
     std::vector<TTokenPiece> pieces_;
-    bool open_ = false;  // the last piece's token is still being scanned
 };

@@ -5,6 +5,7 @@
 #include "OutputBuffer.h"
 #include "SchemeReport.h"
 #include "StylePalette.h"
+#include "TextFile.h"
 #include "TokenCount.h"
 #include "TokenListOutput.h"
 #include "syntax/SyntaxParser.h"
@@ -13,12 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,15 +36,6 @@ constexpr const char* usage =
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::string readText(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) throw std::runtime_error("Cannot open file \"" + fileName + "\"");
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
-}
 
 int check(const std::vector<std::string>& args)
 {
@@ -72,14 +63,14 @@ int colour(const std::vector<std::string>& args, MakeVisitor makeVisitor)
 {
     TSyntaxParser parser;
     parser.SyntaxScheme().LoadFromFile(args.at(0));
-    const std::string text = readText(args.at(1));
+    const TTextFile file(args.at(1));
     TOutputBuffer out(stdout);
-    makeVisitor(parser, args.at(1), out, text);
+    makeVisitor(parser, args.at(1), out, file.Text());
     return 0;
 }
 
 template <class Visitor>
-void colourWith(TSyntaxParser& parser, const std::string& text, Visitor& visitor)
+void colourWith(TSyntaxParser& parser, std::string_view text, Visitor& visitor)
 {
     TLineColourer colourer(parser);
     colourer.ColourText(text, visitor);
@@ -87,7 +78,7 @@ void colourWith(TSyntaxParser& parser, const std::string& text, Visitor& visitor
 
 int html(const std::vector<std::string>& args)
 {
-    return colour(args, [](TSyntaxParser& parser, const std::string& fileName, TOutputBuffer& out, const std::string& text) {
+    return colour(args, [](TSyntaxParser& parser, const std::string& fileName, TOutputBuffer& out, std::string_view text) {
         THtmlOutput html(TStylePalette(parser), fileName, out);
         colourWith(parser, text, html);
     });
@@ -95,7 +86,7 @@ int html(const std::vector<std::string>& args)
 
 int ansi(const std::vector<std::string>& args)
 {
-    return colour(args, [](TSyntaxParser& parser, const std::string&, TOutputBuffer& out, const std::string& text) {
+    return colour(args, [](TSyntaxParser& parser, const std::string&, TOutputBuffer& out, std::string_view text) {
         TAnsiOutput ansi(TStylePalette(parser), out);
         colourWith(parser, text, ansi);
     });
@@ -103,7 +94,7 @@ int ansi(const std::vector<std::string>& args)
 
 int tokens(const std::vector<std::string>& args)
 {
-    return colour(args, [](TSyntaxParser& parser, const std::string&, TOutputBuffer& out, const std::string& text) {
+    return colour(args, [](TSyntaxParser& parser, const std::string&, TOutputBuffer& out, std::string_view text) {
         TTokenListOutput list(parser, out);
         colourWith(parser, text, list);
     });
@@ -111,7 +102,7 @@ int tokens(const std::vector<std::string>& args)
 
 int count(const std::vector<std::string>& args)
 {
-    return colour(args, [](TSyntaxParser& parser, const std::string&, TOutputBuffer& out, const std::string& text) {
+    return colour(args, [](TSyntaxParser& parser, const std::string&, TOutputBuffer& out, std::string_view text) {
         TTokenCount count(parser);
         colourWith(parser, text, count);
         out << count.Report();
