@@ -7,16 +7,10 @@ function(te_library name)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
 endfunction()
 
-# te_test(name SOURCES ... [LIBS ...]), or te_test(NAME name ...): one
-# GoogleTest executable, run by ctest in a fresh home, config and temp folder
-# of its own.
-function(te_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
-  if(T_NAME)
-    set(name ${T_NAME})
-  else()
-    list(GET T_UNPARSED_ARGUMENTS 0 name)
-  endif()
+# te_test(NAME SOURCES ... [LIBS ...]): one GoogleTest executable, run by
+# ctest in a fresh home, config and temp folder of its own.
+function(te_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_LIBS} te_test_support GTest::gmock GTest::gtest)
