@@ -219,7 +219,7 @@ int TMemoFindReplace::ReplaceEvery(TSearchRange range, TextPosition from, bool a
     // replacements made on it.
     int32_t right = range.RightOn(from.line);
     // One step for every replacement, undone with the caret where it was.
-    std::optional<TMemoSource::UndoStep> step(std::in_place, source_);
+    TMemoSource::UndoStep step(source_);
     while (true) {
         std::optional<TSearchMatch> match;
         if (Forward()) {
@@ -269,7 +269,6 @@ int TMemoFindReplace::ReplaceEvery(TSearchRange range, TextPosition from, bool a
         source_.ClearSelection();
         source_.SetCaretPos(*caret);
     }
-    step.reset();
     if (!found)
         NotFound();
     return count;
