@@ -9,7 +9,7 @@ packages=(
   libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
-  hyperfine
+  hyperfine ccache xdotool
 )
 
 missing=()
