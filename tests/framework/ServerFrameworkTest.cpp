@@ -19,20 +19,6 @@
 
 namespace {
 
-class QtEnvironment : public testing::Environment {
-public:
-    void SetUp() override { application = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { application.reset(); }
-
-private:
-    int argc = 1;
-    char name[16] = "framework_test";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
-};
-
-const testing::Environment* const qtEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 // A form that takes context help, as the dialog framework's forms do.
 class THelpAwareForm : public QWidget {
     Q_OBJECT
