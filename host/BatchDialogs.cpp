@@ -17,3 +17,14 @@ void TBatchDialogs::showHelpTopic(const std::string& topic)
 {
     report_ << "texthost: help topic \"" << topic << "\" requested\n";
 }
+
+THostQuestions::TAnswer TBatchDialogs::askToSaveChanges(const std::string& documentName)
+{
+    report_ << "texthost: changes to " << documentName << " are not saved\n";
+    return TAnswer::No;
+}
+
+void TBatchDialogs::showError(const std::string& text)
+{
+    report_ << "texthost: " << text << '\n';
+}

@@ -40,6 +40,11 @@ void InstallHostApiClient(THostClient* client)
     apiClient = client;
 }
 
+std::vector<TLocalStreamTable::TFailure> TakeHostStreamFailures()
+{
+    return streams().takeFailures();
+}
+
 extern "C" {
 
 // Without a reference: the host keeps its client for as long as any server

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "LocalStreams.h"
 #include "framework/Interfaces.h"
 
 #include <cstdint>
+#include <vector>
 
 class THostClient;
 
@@ -14,6 +16,9 @@ constexpr int32_t HostApiBufferSize = 4096;
 // Makes `client` the one ClientAPI_GetClientInterface hands out (null: none).
 // A host installs its client before it loads any server.
 void InstallHostApiClient(THostClient* client);
+
+// The failures of the servers' file streams since the last call.
+std::vector<TLocalStreamTable::TFailure> TakeHostStreamFailures();
 
 extern "C" {
 void ClientAPI_GetClientInterface(IClient** client);

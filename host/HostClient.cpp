@@ -201,14 +201,63 @@ int32_t THostClient::launch(const TServerEntry& server, const char* process, cha
     return result;
 }
 
-std::optional<std::string> THostClient::clientProcess(const std::string& prefix, const std::string& bareName)
+bool THostClient::TCaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const
+{
+    return UpperCaseASCII(a) < UpperCaseASCII(b);
+}
+
+std::optional<std::string> THostClient::clientProcess(const std::string& prefix, const std::string& bareName) const
 {
     if (!TextEquals(prefix, ClientPrefix))
         return std::nullopt;
     for (const std::string_view process : ClientProcesses)
         if (TextEquals(process, bareName))
             return std::string(ClientPrefix) + ":" + std::string(process);
+    if (const auto command = hostCommands_.find(bareName); command != hostCommands_.end())
+        return std::string(ClientPrefix) + ":" + command->first;
     return std::nullopt;
+}
+
+void THostClient::registerHostCommand(const std::string& bareName, std::function<void()> command,
+                                      std::function<bool()> enabled)
+{
+    hostCommands_.erase(bareName);
+    hostCommands_.emplace(bareName, THostCommand{std::move(command), std::move(enabled)});
+}
+
+THostClient::TCommandState THostClient::commandState(const std::string& process, const std::string& parameters)
+{
+    TCommandState state;
+    const auto [prefix, bareName] = splitProcessName(process);
+    if (TextEquals(prefix, ClientPrefix)) {
+        const auto command = hostCommands_.find(bareName);
+        if (command != hostCommands_.end() && command->second.Enabled)
+            state.Enabled = command->second.Enabled();
+        return state;
+    }
+    const TServerEntry* server = findServer(prefix);
+    ICommandLauncher* launcher = server ? server->Module->GetCommandLauncher() : nullptr;
+    if (!launcher)
+        return state;
+    int32_t enabled = HostTrue, checked = HostFalse, visible = HostTrue;
+    char text1[CommandStateTextCapacity] = {}, text2[CommandStateTextCapacity] = {};
+    launcher->GetCommandState(bareName.c_str(), parameters.c_str(), currentView_.get(), enabled, checked, visible,
+                              text1, text2);
+    return {FromHostBool(enabled), FromHostBool(checked), FromHostBool(visible)};
+}
+
+void THostClient::closeDocument(IServerDocument* document)
+{
+    const auto found = std::find_if(documents_.begin(), documents_.end(),
+                                    [document](const auto& open) { return open.get() == document; });
+    if (found == documents_.end())
+        return;
+    const TInterfacePtr<IServerDocument> closing = *found;
+    if (currentView_ && TInterfacePtr<IServerDocument>::adopt(currentView_->GetOwnerDocument()).get() == document)
+        currentView_.reset();
+    documents_.erase(found);
+    if (const auto module = TInterfacePtr<IServerModule>::adopt(closing->GetModule()))
+        module->DestroyDocument(closing.get());
 }
 
 int32_t THostClient::runClientProcess(const std::string& process, char* parameters, int32_t capacity)
@@ -221,7 +270,13 @@ int32_t THostClient::runClientProcess(const std::string& process, char* paramete
         return runCommonDialog(request, parameters, capacity);
     if (TextEquals(process, "RunHelpTopic"))
         return runHelpTopic(request);
-    return 0;
+    const auto command = hostCommands_.find(process);
+    if (command == hostCommands_.end())
+        return 0;
+    // The command may register or drop commands while it runs.
+    const auto run = command->second.Run;
+    run();
+    return HostTrue;
 }
 
 int32_t THostClient::runHelpTopic(const std::string& requestText)

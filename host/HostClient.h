@@ -6,6 +6,8 @@
 #include "framework/Interfaces.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,9 +44,28 @@ public:
 
     // "Prefix:Name" split at its first colon; without a colon the prefix is empty.
     static std::pair<std::string, std::string> splitProcessName(const std::string& name);
-    // The host's own processes ("Client:RunCommonDialog", "Client:RunHelpTopic"):
-    // the full name as the host spells it, or nothing.
-    static std::optional<std::string> clientProcess(const std::string& prefix, const std::string& bareName);
+    // The host's own processes ("Client:RunCommonDialog", "Client:RunHelpTopic"
+    // and the registered host commands): the full name as the host spells
+    // it, or nothing.
+    std::optional<std::string> clientProcess(const std::string& prefix, const std::string& bareName) const;
+    // A command of the host's own window, run as "Client:" + name from its
+    // menus, tool bar and keys like any process. A later registration of the
+    // same name (case ignored) replaces the earlier one.
+    // `enabled`, when given, answers the command's state.
+    void registerHostCommand(const std::string& bareName, std::function<void()> command,
+                             std::function<bool()> enabled = {});
+
+    struct TCommandState {
+        bool Enabled = true;
+        bool Checked = false;
+        bool Visible = true;
+    };
+    // What a menu entry shows for a prefixed process on the current view: a
+    // server's launcher answers for its processes, a host command for itself.
+    TCommandState commandState(const std::string& process, const std::string& parameters);
+    // Lets go of an open document: the module destroys it, the current view
+    // goes if it was one of its views. The caller has detached its views.
+    void closeDocument(IServerDocument* document);
 
     HRESULT QueryInterface(const TGUID& iid, void** object) override;
     int32_t AddRef() override { return ++references_; }
@@ -80,8 +101,18 @@ private:
     // shows the same document rather than a second copy.
     TInterfacePtr<IServerDocument> findOpenDocument(IServerModule* module, const std::string& file) const;
 
+    struct TCaseInsensitiveLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+
     THostDialogs& dialogs_;
     THostGUIManager guiManager_;
+    struct THostCommand {
+        std::function<void()> Run;
+        std::function<bool()> Enabled;
+    };
+
+    std::map<std::string, THostCommand, TCaseInsensitiveLess> hostCommands_;
     std::vector<TServerEntry> servers_;
     std::vector<TInterfacePtr<IServerDocument>> documents_;
     TInterfacePtr<IServerDocumentView> currentView_;

@@ -1,12 +1,14 @@
 #include "HostGUIManager.h"
 
 #include "HostClient.h"
+#include "framework/TextUtilities.h"
 
 #include <utility>
 
 void THostGUIManager::bindKey(const TKeyChord& chord, const std::string& process)
 {
     bindings_[chord] = process;
+    bindingOrder_.push_back(chord);
 }
 
 std::optional<std::string> THostGUIManager::processForKey(const TKeyChord& chord) const
@@ -15,6 +17,14 @@ std::optional<std::string> THostGUIManager::processForKey(const TKeyChord& chord
     if (found == bindings_.end())
         return std::nullopt;
     return found->second;
+}
+
+std::optional<TKeyChord> THostGUIManager::keyForProcess(const std::string& process) const
+{
+    for (const auto& chord : bindingOrder_)
+        if (TextEquals(bindings_.at(chord), process))
+            return chord;
+    return std::nullopt;
 }
 
 std::string THostGUIManager::statusText(int32_t panel) const
@@ -53,4 +63,6 @@ void THostGUIManager::RunPendingShortcut()
 void THostGUIManager::SetStatusText(int32_t panel, const char* text)
 {
     statusTexts_[panel] = text ? text : "";
+    if (statusListener_)
+        statusListener_(panel, statusTexts_[panel]);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "HostKeys.h"
 #include "framework/Interfaces.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <vector>
 
 class THostClient;
 
@@ -15,20 +17,18 @@ class THostClient;
 // client; reference counts do not govern its life.
 class THostGUIManager final : public IGUIManager {
 public:
-    struct TKeyChord {
-        int32_t Key = 0;   // Windows virtual-key code
-        bool Alt = false;
-        bool Shift = false;
-        bool Ctrl = false;
-
-        friend auto operator<=>(const TKeyChord&, const TKeyChord&) = default;
-    };
+    using TStatusListener = std::function<void(int32_t panel, const std::string& text)>;
 
     explicit THostGUIManager(THostClient& client) : client_(client) {}
 
+    // A chord bound again takes the later process.
     void bindKey(const TKeyChord& chord, const std::string& process);
     std::optional<std::string> processForKey(const TKeyChord& chord) const;
+    // The first chord, in binding order, still bound to the process (case ignored).
+    std::optional<TKeyChord> keyForProcess(const std::string& process) const;
     std::string statusText(int32_t panel) const;
+    // Told of every status text a server sets.
+    void setStatusListener(TStatusListener listener) { statusListener_ = std::move(listener); }
 
     HRESULT QueryInterface(const TGUID& iid, void** object) override;
     int32_t AddRef() override { return ++references_; }
@@ -40,7 +40,9 @@ public:
 private:
     THostClient& client_;
     std::map<TKeyChord, std::string> bindings_;
+    std::vector<TKeyChord> bindingOrder_;
     std::optional<std::string> pendingProcess_;
     std::map<int32_t, std::string> statusTexts_;
+    TStatusListener statusListener_;
     int32_t references_ = 1;
 };

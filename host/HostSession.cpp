@@ -4,6 +4,12 @@
 #include "HostPaths.h"
 #include "framework/TextUtilities.h"
 
+void BindServerKeys(THostGUIManager& manager, const TServerDescription& description)
+{
+    for (const auto& key : description.keys())
+        manager.bindKey(key.Chord, description.name() + ":" + key.Process);
+}
+
 THostSession::THostSession(THostDialogs& dialogs) : client_(dialogs)
 {
     InstallHostApiClient(&client_);
@@ -33,6 +39,7 @@ bool THostSession::loadServer(const std::string& descriptionPath, std::string& e
         error = descriptionPath + ": the library's module is not named " + description->name();
         return false;
     }
+    BindServerKeys(client_.guiManager(), *description);
     libraries_.push_back(std::move(library));
     descriptions_.push_back(std::move(*description));
     return true;
@@ -48,7 +55,7 @@ void THostSession::unloadServers()
 std::optional<std::string> THostSession::knownProcess(const std::string& prefixedName) const
 {
     const auto [prefix, bareName] = THostClient::splitProcessName(prefixedName);
-    if (const auto own = THostClient::clientProcess(prefix, bareName))
+    if (const auto own = client_.clientProcess(prefix, bareName))
         return own;
     for (const auto& description : descriptions_)
         if (TextEquals(description.name(), prefix))

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// Binds the description's keys to its processes ("Name:Process").
+void BindServerKeys(THostGUIManager& manager, const TServerDescription& description);
+
 // One run of the host: its client, installed for the exported entry points
 // before any server is loaded, and the servers loaded from their
 // description files. Servers go before the client does.

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <utility>
+
 namespace {
 
 int openFlags(int32_t mode)
@@ -22,8 +25,8 @@ int openFlags(int32_t mode)
 
 TLocalStreamTable::~TLocalStreamTable()
 {
-    for (const auto& [handle, fd] : descriptors_)
-        ::close(fd);
+    for (const auto& [handle, file] : files_)
+        ::close(file.Descriptor);
 }
 
 intptr_t TLocalStreamTable::open(const char* name, int32_t mode)
@@ -32,24 +35,37 @@ intptr_t TLocalStreamTable::open(const char* name, int32_t mode)
     if (!name || !*name || flags < 0)
         return 0;
     const int fd = ::open(name, flags | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        recordFailure(name, errno);
         return 0;
+    }
     const intptr_t handle = nextHandle_++;
-    descriptors_.emplace(handle, fd);
+    files_.emplace(handle, TOpenFile{fd, name});
     return handle;
 }
 
-int TLocalStreamTable::descriptorOf(intptr_t stream) const
+const TLocalStreamTable::TOpenFile* TLocalStreamTable::fileOf(intptr_t stream) const
 {
-    const auto found = descriptors_.find(stream);
-    return found == descriptors_.end() ? -1 : found->second;
+    const auto found = files_.find(stream);
+    return found == files_.end() ? nullptr : &found->second;
+}
+
+void TLocalStreamTable::recordFailure(const std::string& name, int error)
+{
+    failures_.push_back({name, error});
+}
+
+std::vector<TLocalStreamTable::TFailure> TLocalStreamTable::takeFailures()
+{
+    return std::exchange(failures_, {});
 }
 
 int32_t TLocalStreamTable::read(intptr_t stream, void* buffer, int32_t count)
 {
-    const int fd = descriptorOf(stream);
-    if (fd < 0 || !buffer || count <= 0)
+    const TOpenFile* file = fileOf(stream);
+    if (!file || !buffer || count <= 0)
         return 0;
+    const int fd = file->Descriptor;
     int32_t done = 0;
     while (done < count) {
         const ssize_t got = ::read(fd, static_cast<char*>(buffer) + done, count - done);
@@ -62,14 +78,16 @@ int32_t TLocalStreamTable::read(intptr_t stream, void* buffer, int32_t count)
 
 int32_t TLocalStreamTable::write(intptr_t stream, const void* buffer, int32_t count)
 {
-    const int fd = descriptorOf(stream);
-    if (fd < 0 || !buffer || count <= 0)
+    const TOpenFile* file = fileOf(stream);
+    if (!file || !buffer || count <= 0)
         return 0;
     int32_t done = 0;
     while (done < count) {
-        const ssize_t put = ::write(fd, static_cast<const char*>(buffer) + done, count - done);
-        if (put <= 0)
+        const ssize_t put = ::write(file->Descriptor, static_cast<const char*>(buffer) + done, count - done);
+        if (put <= 0) {
+            recordFailure(file->Name, put < 0 ? errno : ENOSPC);
             break;
+        }
         done += static_cast<int32_t>(put);
     }
     return done;
@@ -78,23 +96,23 @@ int32_t TLocalStreamTable::write(intptr_t stream, const void* buffer, int32_t co
 int64_t TLocalStreamTable::seek(intptr_t stream, int64_t offset, uint16_t origin)
 {
     static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-    const int fd = descriptorOf(stream);
-    if (fd < 0 || origin > 2)
+    const TOpenFile* file = fileOf(stream);
+    if (!file || origin > 2)
         return -1;
-    return ::lseek(fd, offset, whence[origin]);
+    return ::lseek(file->Descriptor, offset, whence[origin]);
 }
 
 bool TLocalStreamTable::setSize(intptr_t stream, int64_t size)
 {
-    const int fd = descriptorOf(stream);
-    return fd >= 0 && size >= 0 && ::ftruncate(fd, size) == 0;
+    const TOpenFile* file = fileOf(stream);
+    return file && size >= 0 && ::ftruncate(file->Descriptor, size) == 0;
 }
 
 void TLocalStreamTable::close(intptr_t stream)
 {
-    const auto found = descriptors_.find(stream);
-    if (found == descriptors_.end())
+    const auto found = files_.find(stream);
+    if (found == files_.end())
         return;
-    ::close(found->second);
-    descriptors_.erase(found);
+    ::close(found->second.Descriptor);
+    files_.erase(found);
 }

@@ -2,12 +2,23 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 // The host's file streams over the local file system. A plug-in only ever
 // sees an opaque handle; handles are numbers, never addresses, so a stale or
 // made-up handle is refused instead of being dereferenced.
+//
+// Servers do not learn why a stream failed; the table keeps each failure
+// (a file that would not open, a write that fell short) until the host takes
+// it to tell the user.
 class TLocalStreamTable {
 public:
+    struct TFailure {
+        std::string Name;
+        int Error;   // errno
+    };
+
     static constexpr int32_t OpenRead = 0;
     static constexpr int32_t OpenWrite = 1;
     static constexpr int32_t OpenReadWrite = 2;
@@ -28,11 +39,20 @@ public:
     bool setSize(intptr_t stream, int64_t size);
     void close(intptr_t stream);
 
-    int openCount() const { return static_cast<int>(descriptors_.size()); }
+    int openCount() const { return static_cast<int>(files_.size()); }
+    // The failures since the last call, oldest first.
+    std::vector<TFailure> takeFailures();
 
 private:
-    int descriptorOf(intptr_t stream) const;
+    struct TOpenFile {
+        int Descriptor;
+        std::string Name;
+    };
 
-    std::map<intptr_t, int> descriptors_;
+    const TOpenFile* fileOf(intptr_t stream) const;
+    void recordFailure(const std::string& name, int error);
+
+    std::map<intptr_t, TOpenFile> files_;
+    std::vector<TFailure> failures_;
     intptr_t nextHandle_ = 1;
 };

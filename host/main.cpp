@@ -1,10 +1,14 @@
 // texthost: the reference host of the text editor server. It loads the
-// servers described beside the executable and, for now, runs them in batch
-// mode; a windowed mode takes the remaining command lines.
+// servers described beside the executable and shows their documents in its
+// window; batch requests list or run processes without one, and screenshot
+// requests render the window to a picture without a display.
 
 #include "BatchDialogs.h"
 #include "BatchMode.h"
+#include "HostScreenshot.h"
 #include "HostSession.h"
+#include "HostWindow.h"
+#include "HostWindowDialogs.h"
 #include "RuntimeFolder.h"
 
 #include <QApplication>
@@ -18,8 +22,14 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: texthost --list-processes\n"
+    "usage: texthost [FILE...]                                  edit the files in the window\n"
+    "       texthost --screenshot PICTURE.png [FILE...]         the window as a picture, no display needed\n"
+    "       texthost --screenshot-dialog NAME PICTURE.png [FILE...]\n"
+    "                                                           the same with a server dialog open\n"
+    "       texthost --list-processes\n"
     "       texthost --run SERVER:PROCESS [PARAMETERS]\n";
+
+constexpr int UsageError = 2;
 
 std::string installationFolder()
 {
@@ -33,30 +43,103 @@ bool isBatchRequest(const std::vector<std::string>& arguments)
     return !arguments.empty() && (arguments[0] == "--list-processes" || arguments[0] == "--run");
 }
 
+// Qt gets no arguments of ours: file names must not be read as its options.
+struct TApplication {
+    // Qt looks for the runtime folder as it starts.
+    bool runtimeFolder = (ProvideRuntimeFolder(), true);
+    int argc = 1;
+    char name[9] = "texthost";
+    char* argv[2] = {name, nullptr};
+    QApplication application{argc, argv};
+};
+
+// A host without a display: every question is answered on the error stream.
+struct THeadlessHost {
+    TApplication qt;
+    TBatchDialogs dialogs{std::cerr};
+    THostSession session{dialogs};
+};
+
+bool loadServers(THostSession& session)
+{
+    std::string error;
+    if (session.loadServer(installationFolder() + "TextEdit.ins", error))
+        return true;
+    std::cerr << "texthost: " << error << '\n';
+    return false;
+}
+
 int runBatch(const std::vector<std::string>& arguments)
 {
     // Batch mode never shows a window, but servers still make Qt objects.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ProvideRuntimeFolder();
-    int argc = 1;
-    char name[] = "texthost";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-
-    TBatchDialogs dialogs(std::cerr);
-    THostSession session(dialogs);
-    std::string error;
-    if (!session.loadServer(installationFolder() + "TextEdit.ins", error)) {
-        std::cerr << "texthost: " << error << '\n';
+    THeadlessHost host;
+    if (!loadServers(host.session))
         return EXIT_FAILURE;
-    }
-    TBatchMode batch(session, std::cout, std::cerr);
+    TBatchMode batch(host.session, std::cout, std::cerr);
     if (arguments[0] == "--list-processes" && arguments.size() == 1)
         return batch.listProcesses();
     if (arguments[0] == "--run" && (arguments.size() == 2 || arguments.size() == 3))
         return batch.run(arguments[1], arguments.size() == 3 ? arguments[2] : std::string());
     std::cerr << Usage;
     return TBatchMode::UnknownRequest;
+}
+
+void openFiles(THostWindow& window, const std::vector<std::string>& files)
+{
+    for (const auto& file : files)
+        window.openFile(file);
+}
+
+// --screenshot PICTURE [FILE...] or --screenshot-dialog NAME PICTURE [FILE...]
+int runScreenshot(const std::vector<std::string>& arguments)
+{
+    const bool dialog = arguments[0] == "--screenshot-dialog";
+    const std::size_t firstFile = dialog ? 3 : 2;
+    if (arguments.size() < firstFile) {
+        std::cerr << Usage;
+        return UsageError;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    THeadlessHost host;
+    if (!loadServers(host.session))
+        return EXIT_FAILURE;
+    THostWindow window(host.session.client(), host.session.descriptions(), host.dialogs);
+    openFiles(window, {arguments.begin() + static_cast<std::ptrdiff_t>(firstFile), arguments.end()});
+    // The window goes without asking: nothing was edited.
+    return dialog ? hostscreenshot::saveDialog(window, arguments[1], arguments[2], std::cerr)
+                  : hostscreenshot::saveWindow(window, arguments[1], std::cerr);
+}
+
+// Qt cannot start without a display unless a platform without one is named.
+bool hasDisplay()
+{
+    const std::string platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    if (!platform.empty() && !platform.starts_with("xcb") && !platform.starts_with("wayland"))
+        return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+int runWindow(const std::vector<std::string>& files)
+{
+    if (!hasDisplay()) {
+        std::cerr << "texthost: there is no display to show the window on (DISPLAY is not set).\n"
+                     "To look at the window without a display, save a picture of it:\n"
+                     "    texthost --screenshot window.png FILE...\n";
+        return EXIT_FAILURE;
+    }
+    TApplication qt;
+    THostWindowDialogs dialogs(installationFolder() + "Help/");
+    THostSession session(dialogs);
+    if (!loadServers(session))
+        return EXIT_FAILURE;
+    THostWindow window(session.client(), session.descriptions(), dialogs);
+    dialogs.setOwner(&window);
+    window.show();
+    openFiles(window, files);
+    return QApplication::exec();
 }
 
 }  // namespace
@@ -66,6 +149,16 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (isBatchRequest(arguments))
         return runBatch(arguments);
-    std::cerr << Usage;
-    return TBatchMode::UnknownRequest;
+    if (!arguments.empty() && (arguments[0] == "--screenshot" || arguments[0] == "--screenshot-dialog"))
+        return runScreenshot(arguments);
+    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout << Usage;
+        return EXIT_SUCCESS;
+    }
+    for (const auto& argument : arguments)
+        if (argument.starts_with("--")) {
+            std::cerr << "texthost: unknown option " << argument << '\n' << Usage;
+            return UsageError;
+        }
+    return runWindow(arguments);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the host and the server, then starts the host on the example files.
-# Arguments, when given, go to the host instead.
+# Builds the host and the server, then opens the example files in the host's
+# window. Arguments, when given, go to the host instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh" release
@@ -8,4 +8,14 @@ host="$root/build/bin/texthost"
 if [ $# -gt 0 ]; then
   exec "$host" "$@"
 fi
-exec "$host" --list-processes
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<MESSAGE
+run.sh: there is no display to open the window on (DISPLAY is not set).
+To see the window without a display, save a picture of it:
+    $host --screenshot window.png $root/examples/*
+or run the window on a virtual display:
+    xvfb-run -a $host $root/examples/*
+MESSAGE
+  exit 1
+fi
+exec "$host" "$root"/examples/*

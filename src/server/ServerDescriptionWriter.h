@@ -7,6 +7,8 @@
 inline constexpr const char* TextServerModuleName = "TextEdit";
 
 // Writes what this server offers in the host's description format: a
-// "[Server]" section with "Name=" and "Library=", then "[Processes]" with
-// one bare process name a line, in registration order.
+// "[Server]" section with "Name=" and "Library=", "[Processes]" with one
+// bare process name a line in registration order, then the default
+// presentation of the processes: "[Menus]", "[ToolBar]" and "[Keys]", whose
+// lines are fields separated by "|".
 void WriteServerDescription(std::ostream& out, const std::string& libraryFile);

@@ -29,10 +29,11 @@ std::string quoted(const std::string& argument)
     return result + "'";
 }
 
-TRunResult runHost(const std::vector<std::string>& arguments)
+// `environment` goes in front of the command ("env -u DISPLAY").
+TRunResult runHost(const std::vector<std::string>& arguments, const std::string& environment = {})
 {
     const auto folder = testpaths::freshDir("batch");
-    std::string command = quoted((testpaths::binDir() / "texthost").string());
+    std::string command = environment + " " + quoted((testpaths::binDir() / "texthost").string());
     for (const auto& argument : arguments)
         command += " " + quoted(argument);
     command += " >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
@@ -111,11 +112,39 @@ TEST(HostBatch, RunsTheHostsOwnProcesses)
 TEST(HostBatch, BadCommandLinesShowTheUsage)
 {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--run"}, {"--list-processes", "extra"}, {"--bogus"}}) {
+         {std::vector<std::string>{"--run"}, {"--list-processes", "extra"}, {"--bogus"}, {"a.vhd", "--bogus"},
+          {"--screenshot"}, {"--screenshot-dialog", "Find"}}) {
         const TRunResult result = runHost(arguments);
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_NE(result.Err.find("usage: texthost"), std::string::npos) << result.Err;
     }
+}
+
+TEST(HostWindowed, WithoutADisplayTheWindowSaysHowToGetAPicture)
+{
+    const TRunResult result = runHost({(testpaths::sourceDir() / "examples/counter.vhd").string()},
+                                      "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_NE(result.Err.find("no display"), std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find("--screenshot"), std::string::npos) << result.Err;
+}
+
+TEST(HostWindowed, ScreenshotsAreWrittenWithoutADisplay)
+{
+    const auto folder = testpaths::freshDir("pictures");
+    const std::string picture = (folder / "window.png").string();
+    const TRunResult window = runHost({"--screenshot", picture, (testpaths::sourceDir() / "examples/counter.vhd").string()},
+                                      "env -u QT_QPA_PLATFORM -u DISPLAY");
+    EXPECT_EQ(window.ExitStatus, 0) << window.Err;
+    EXPECT_EQ(testpaths::readFile(picture).substr(1, 3), "PNG");
+
+    const TRunResult unknown = runHost({"--screenshot-dialog", "Nonesuch", (folder / "d.png").string()});
+    EXPECT_EQ(unknown.ExitStatus, 2);
+    EXPECT_NE(unknown.Err.find("Nonesuch"), std::string::npos) << unknown.Err;
+
+    const TRunResult unwritable = runHost({"--screenshot", (folder / "missing/w.png").string()});
+    EXPECT_EQ(unwritable.ExitStatus, 1);
+    EXPECT_NE(unwritable.Err.find("cannot write"), std::string::npos) << unwritable.Err;
 }
 
 }  // namespace

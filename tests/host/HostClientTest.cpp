@@ -170,9 +170,23 @@ TEST_F(HostClient, UnknownClientProcessesAndDialogsDoNotRun)
 
 TEST_F(HostClient, KnowsItsOwnProcessesByName)
 {
-    EXPECT_EQ(THostClient::clientProcess("client", "runhelptopic"), "Client:RunHelpTopic");
-    EXPECT_FALSE(THostClient::clientProcess("TextEdit", "RunHelpTopic"));
-    EXPECT_FALSE(THostClient::clientProcess("Client", "Copy"));
+    client.registerHostCommand("FileSave", [] {});
+    EXPECT_EQ(client.clientProcess("client", "runhelptopic"), "Client:RunHelpTopic");
+    EXPECT_EQ(client.clientProcess("CLIENT", "filesave"), "Client:FileSave");
+    EXPECT_FALSE(client.clientProcess("TextEdit", "RunHelpTopic"));
+    EXPECT_FALSE(client.clientProcess("TextEdit", "FileSave"));
+    EXPECT_FALSE(client.clientProcess("Client", "Copy"));
+}
+
+TEST_F(HostClient, RunsRegisteredHostCommandsAsClientProcesses)
+{
+    std::vector<std::string> ran;
+    client.registerHostCommand("FileSave", [&ran] { ran.push_back("first"); });
+    client.registerHostCommand("FILESAVE", [&ran] { ran.push_back("second"); });
+    EXPECT_EQ(run("client:filesave", ""), HostTrue);
+    EXPECT_EQ(ran, std::vector<std::string>{"second"});
+    EXPECT_EQ(run("TextEdit:FileSave", ""), 0);
+    EXPECT_EQ(ran.size(), 1u);
 }
 
 TEST_F(HostClient, BroadcastReachesEveryModule)
@@ -212,6 +226,17 @@ TEST_F(HostClient, ShortcutRunsItsProcessOnce)
     manager->Release();
     ASSERT_EQ(textEdit.launches.size(), 1u);
     EXPECT_EQ(textEdit.launches[0].Process, "Quiet");
+}
+
+TEST_F(HostClient, MenusShowTheFirstKeyStillBoundToAProcess)
+{
+    THostGUIManager& manager = client.guiManager();
+    manager.bindKey({'C', false, false, true}, "TextEdit:Copy");
+    manager.bindKey({45, false, false, true}, "TextEdit:Copy");
+    EXPECT_EQ(manager.keyForProcess("textedit:copy"), (TKeyChord{'C', false, false, true}));
+    manager.bindKey({'C', false, false, true}, "Client:Other");
+    EXPECT_EQ(manager.keyForProcess("TextEdit:Copy"), (TKeyChord{45, false, false, true}));
+    EXPECT_FALSE(manager.keyForProcess("TextEdit:Paste"));
 }
 
 TEST_F(HostClient, KeyThatIsNoShortcutClearsThePendingOne)

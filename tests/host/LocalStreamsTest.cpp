@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -80,6 +81,35 @@ TEST_F(LocalStreams, BadOriginAndNegativeCountsAreRefused)
     char buffer[4];
     EXPECT_EQ(table.read(stream, buffer, -5), 0);
     table.close(stream);
+}
+
+}  // namespace
+
+namespace {
+
+// The host tells the user why a server's file could not be read or written.
+TEST_F(LocalStreams, KeepsEachFailureUntilTaken)
+{
+    EXPECT_EQ(table.open(path("missing/a.txt").c_str(), TLocalStreamTable::OpenRead), 0);
+    const intptr_t readOnly = table.open("/dev/null", TLocalStreamTable::OpenRead);
+    EXPECT_EQ(table.write(readOnly, "x", 1), 0);
+    table.close(readOnly);
+    const intptr_t full = table.open("/dev/full", TLocalStreamTable::OpenWrite);
+    if (full) {
+        EXPECT_EQ(table.write(full, "x", 1), 0);
+    }
+    table.close(full);
+
+    const auto failures = table.takeFailures();
+    ASSERT_GE(failures.size(), 2u);
+    EXPECT_EQ(failures[0].Name, path("missing/a.txt"));
+    EXPECT_EQ(failures[0].Error, ENOENT);
+    EXPECT_EQ(failures[1].Name, "/dev/null");
+    EXPECT_EQ(failures[1].Error, EBADF);
+    if (full) {
+        EXPECT_EQ(failures.back().Error, ENOSPC);
+    }
+    EXPECT_TRUE(table.takeFailures().empty());
 }
 
 }  // namespace

@@ -1,0 +1,547 @@
+#include "HostWindow.h"
+
+#include "HostApi.h"
+#include "HostDocumentPage.h"
+#include "HostKeyEvents.h"
+#include "HostPaths.h"
+#include "framework/ParameterList.h"
+#include "framework/TextUtilities.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* Title = "texthost";
+constexpr int RecentFileCount = 8;
+constexpr const char* RecentFilesKey = "RecentFiles";
+
+struct THostCommandEntry {
+    const char* Name;
+    const char* Caption;
+    const char* Key;
+};
+
+// The host's own commands, run as "Client:" + name.
+constexpr THostCommandEntry fileCommands[] = {
+    {"FileNew", "&New", "Ctrl+N"},
+    {"FileOpen", "&Open...", "Ctrl+O"},
+    {"FileSave", "&Save", "Ctrl+S"},
+    {"FileSaveAs", "Save &As...", "Ctrl+Shift+S"},
+    {"FileClose", "&Close", "Ctrl+W"},
+};
+constexpr THostCommandEntry exitCommand = {"Exit", "E&xit", "Ctrl+Q"};
+
+std::string clientProcess(const char* command)
+{
+    return std::string("Client:") + command;
+}
+
+QString withoutAccelerator(QString caption)
+{
+    return caption.remove('&');
+}
+
+QSettings recentSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "texthost", "texthost");
+}
+
+}  // namespace
+
+THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescription>& descriptions,
+                         THostQuestions& questions, QWidget* parent)
+    : QMainWindow(parent), client_(client), questions_(questions), tabs_(new QTabWidget(this))
+{
+    setObjectName("HostWindow");
+    setWindowTitle(Title);
+    resize(1100, 720);
+    tabs_->setDocumentMode(true);
+    tabs_->setTabsClosable(true);
+    tabs_->setMovable(true);
+    setCentralWidget(tabs_);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { currentPageChanged(); });
+    connect(tabs_, &QTabWidget::tabCloseRequested, this,
+            [this](int index) { closePage(static_cast<THostDocumentPage*>(tabs_->widget(index))); });
+
+    registerHostCommands();
+    buildMenus(descriptions);
+    buildToolBar(descriptions);
+    buildStatusBar();
+    client_.setMainWindowHandle(static_cast<TWindowHandle>(winId()));
+    client_.guiManager().setStatusListener(
+        [this](int32_t panel, const std::string& text) { showStatusText(panel, text); });
+    refreshStates(nullptr);
+}
+
+THostWindow::~THostWindow()
+{
+    tabs_->disconnect(this);
+    client_.guiManager().setStatusListener({});
+    client_.setMainWindowHandle(0);
+    while (tabs_->count() > 0) {
+        auto* page = static_cast<THostDocumentPage*>(tabs_->widget(0));
+        page->releaseViews();
+        client_.closeDocument(page->document());
+        delete page;
+    }
+}
+
+void THostWindow::registerHostCommands()
+{
+    const auto hasPage = [this] { return currentPage() != nullptr; };
+    client_.registerHostCommand("FileNew", [this] { newDocument(); });
+    client_.registerHostCommand("FileOpen", [this] {
+        char request[HostParameterCapacity] = {};
+        CopyToBuffer("Dialog=FileOpenSave|Mode=0|Prompt=Open|DocumentType=Text|FileType1=All Files (*)", request,
+                     sizeof request);
+        client_.RunProcess("Client:RunCommonDialog", request, sizeof request, nullptr);
+        std::string result, path;
+        if (GetParameter(request, "Result", result) && TextEquals(result, "True") && GetParameter(request, "Path", path))
+            openFile(path);
+    });
+    client_.registerHostCommand("FileSave", [this] { saveCurrent(); }, hasPage);
+    client_.registerHostCommand("FileSaveAs", [this] { saveCurrentAs(); }, hasPage);
+    client_.registerHostCommand("FileClose", [this] { closeCurrent(); }, hasPage);
+    client_.registerHostCommand(exitCommand.Name, [this] { close(); });
+    for (const auto& command : fileCommands)
+        client_.guiManager().bindKey(*ParseKeyChord(command.Key), clientProcess(command.Name));
+    client_.guiManager().bindKey(*ParseKeyChord(exitCommand.Key), clientProcess(exitCommand.Name));
+}
+
+void THostWindow::buildMenus(const std::vector<TServerDescription>& descriptions)
+{
+    buildFileMenu(descriptions);
+    for (const auto& description : descriptions) {
+        std::vector<std::string> topMenus;
+        for (const auto& item : description.menuItems())
+            if (std::find(topMenus.begin(), topMenus.end(), item.MenuPath.front()) == topMenus.end())
+                topMenus.push_back(item.MenuPath.front());
+        for (const auto& top : topMenus) {
+            menuFor({top});
+            if (top != "File")
+                addServerItems(description, QString::fromStdString(top));
+        }
+    }
+    QMenu* help = menuFor({"Help"});
+    help->addAction(processAction("&Help Topics", "Client:RunHelpTopic", "Topic=Contents"));
+}
+
+void THostWindow::buildFileMenu(const std::vector<TServerDescription>& descriptions)
+{
+    QMenu* file = menuFor({"File"});
+    for (const auto& command : fileCommands)
+        file->addAction(processAction(command.Caption, clientProcess(command.Name), {}));
+    file->addSeparator();
+    for (const auto& description : descriptions)
+        addServerItems(description, "File");
+    file->addSeparator();
+    recentMenu_ = file->addMenu("Recent &Files");
+    rebuildRecentMenu();
+    file->addSeparator();
+    file->addAction(processAction(exitCommand.Caption, clientProcess(exitCommand.Name), {}));
+}
+
+void THostWindow::addServerItems(const TServerDescription& description, const QString& topMenu)
+{
+    for (const auto& item : description.menuItems()) {
+        if (QString::fromStdString(item.MenuPath.front()) != topMenu)
+            continue;
+        QMenu* menu = menuFor(item.MenuPath);
+        if (item.IsSeparator())
+            menu->addSeparator();
+        else
+            menu->addAction(processAction(QString::fromStdString(item.Caption),
+                                          description.name() + ":" + item.Process, item.Parameters));
+    }
+}
+
+QMenu* THostWindow::menuFor(const std::vector<std::string>& path)
+{
+    QString key;
+    QMenu* parent = nullptr;
+    for (const auto& caption : path) {
+        key += (key.isEmpty() ? "" : ">") + QString::fromStdString(caption);
+        auto& menu = menus_[key];
+        if (!menu) {
+            const QString shown = QString::fromStdString(caption);
+            menu = parent ? parent->addMenu(shown) : menuBar()->addMenu(shown.contains('&') ? shown : "&" + shown);
+            menu->setObjectName(key);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshStates(menu); });
+        }
+        parent = menu;
+    }
+    return parent;
+}
+
+QMenu* THostWindow::menu(const QString& path) const
+{
+    const auto found = menus_.find(path);
+    return found == menus_.end() ? nullptr : found->second;
+}
+
+QAction* THostWindow::processAction(const QString& caption, const std::string& process, const std::string& parameters)
+{
+    QString text = caption;
+    if (parameters.empty())
+        if (const auto key = client_.guiManager().keyForProcess(process))
+            text += "\t" + QString::fromStdString(KeyChordText(*key));
+    auto* action = new QAction(text, this);
+    action->setData(QStringList{QString::fromStdString(process), QString::fromStdString(parameters)});
+    connect(action, &QAction::triggered, this, [this, process, parameters] { runProcess(process, parameters); });
+    return action;
+}
+
+QAction* THostWindow::toolAction(const QString& caption, const std::string& process, const QString& icon)
+{
+    QAction* action = processAction(caption, process, {});
+    action->setText(caption);
+    action->setIcon(QIcon::fromTheme(icon));
+    QString tip = withoutAccelerator(caption);
+    if (const auto key = client_.guiManager().keyForProcess(process))
+        tip += " (" + QString::fromStdString(KeyChordText(*key)) + ")";
+    action->setToolTip(tip);
+    return action;
+}
+
+void THostWindow::buildToolBar(const std::vector<TServerDescription>& descriptions)
+{
+    toolBar_ = addToolBar("Tools");
+    toolBar_->setObjectName("ToolBar");
+    toolBar_->setMovable(false);
+    toolBar_->setIconSize(QSize(20, 20));
+    toolBar_->addAction(toolAction("New", clientProcess("FileNew"), "document-new"));
+    toolBar_->addAction(toolAction("Open", clientProcess("FileOpen"), "document-open"));
+    toolBar_->addAction(toolAction("Save", clientProcess("FileSave"), "document-save"));
+    for (const auto& description : descriptions) {
+        toolBar_->addSeparator();
+        for (const auto& button : description.toolButtons())
+            toolBar_->addAction(toolAction(QString::fromStdString(button.Caption),
+                                           description.name() + ":" + button.Process,
+                                           QString::fromStdString(button.Icon)));
+    }
+    // Without pictures from the desktop's icon theme the buttons show their captions.
+    const bool pictures = QIcon::hasThemeIcon("document-open");
+    toolBar_->setToolButtonStyle(pictures ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+}
+
+void THostWindow::buildStatusBar()
+{
+    const std::pair<int32_t, int> panels[] = {{1, 90}, {2, 80}, {3, 80}};
+    for (const auto& [panel, width] : panels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString("StatusPanel%1").arg(panel));
+        label->setMinimumWidth(width);
+        label->setAlignment(Qt::AlignCenter);
+        statusBar()->addPermanentWidget(label);
+        statusPanels_[panel] = label;
+    }
+    statusBar()->showMessage("Ready");
+}
+
+QString THostWindow::statusPanelText(int panel) const
+{
+    const auto found = statusPanels_.find(panel);
+    return found == statusPanels_.end() ? statusBar()->currentMessage() : found->second->text();
+}
+
+void THostWindow::refreshStates(QMenu* menu)
+{
+    const QList<QAction*> actions = menu ? menu->actions() : toolBar_->actions();
+    for (QAction* action : actions) {
+        const QStringList call = action->data().toStringList();
+        if (call.size() != 2)
+            continue;
+        const auto state = client_.commandState(call[0].toStdString(), call[1].toStdString());
+        action->setEnabled(state.Enabled);
+        action->setVisible(state.Visible);
+        if (state.Checked)
+            action->setCheckable(true);
+        action->setChecked(state.Checked);
+    }
+}
+
+bool THostWindow::runProcess(const std::string& process, const std::string& parameters)
+{
+    std::vector<char> buffer(HostParameterCapacity, '\0');
+    CopyToBuffer(parameters, buffer.data(), HostParameterCapacity);
+    const auto view = TInterfacePtr<IServerDocumentView>::adopt(client_.GetCurrentView());
+    const bool ran = FromHostBool(client_.RunProcess(process.c_str(), buffer.data(), HostParameterCapacity, view.get()));
+    reportStreamFailures("use");
+    updateTitles();
+    refreshStates(nullptr);
+    return ran;
+}
+
+void THostWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that no child took: the host's key table may run a process.
+    const auto chord = KeyChordOf(*event);
+    IGUIManager& manager = client_.guiManager();
+    if (chord && FromHostBool(manager.IsShortcut(chord->Key, ToHostBool(chord->Alt), ToHostBool(chord->Shift),
+                                                 ToHostBool(chord->Ctrl)))) {
+        manager.RunPendingShortcut();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+std::string THostWindow::openProblem(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? "the file does not exist" : std::strerror(errno);
+    if (S_ISDIR(status.st_mode))
+        return "it is a folder, not a file";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES ? "you have no permission to read it" : std::strerror(errno);
+    ::close(fd);
+    return {};
+}
+
+void THostWindow::reportStreamFailures(const std::string& operation)
+{
+    for (const auto& failure : TakeHostStreamFailures())
+        questions_.showError("Cannot " + operation + " \"" + failure.Name + "\": " + std::strerror(failure.Error) + ".");
+}
+
+bool THostWindow::openFile(const std::string& path)
+{
+    if (path.empty()) {
+        questions_.showError("Cannot open a file without a name.");
+        return false;
+    }
+    const std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+    for (int index = 0; index < tabs_->count(); ++index)
+        if (static_cast<THostDocumentPage*>(tabs_->widget(index))->fileName() == absolute) {
+            tabs_->setCurrentIndex(index);
+            rememberRecentFile(absolute);
+            return true;
+        }
+    if (const std::string problem = openProblem(absolute); !problem.empty()) {
+        questions_.showError("Cannot open \"" + absolute + "\": " + problem + ".");
+        return false;
+    }
+    TakeHostStreamFailures();
+    const auto document =
+        TInterfacePtr<IServerDocument>::adopt(client_.OpenDocument(client_.editorName().c_str(), absolute.c_str()));
+    reportStreamFailures("read");
+    if (!document) {
+        const std::string server = client_.editorName().empty() ? "no server" : "the server " + client_.editorName();
+        questions_.showError("Cannot open \"" + absolute + "\": " + server + " made no document for it.");
+        return false;
+    }
+    addPage(document.get());
+    rememberRecentFile(absolute);
+    return true;
+}
+
+void THostWindow::newDocument()
+{
+    std::string name;
+    do
+        name = "Untitled" + std::to_string(++untitledCount_) + ".txt";
+    while (std::filesystem::exists(name));
+    const auto document =
+        TInterfacePtr<IServerDocument>::adopt(client_.OpenDocument(client_.editorName().c_str(), name.c_str()));
+    if (!document) {
+        questions_.showError("Cannot make a new document: no server made one.");
+        return;
+    }
+    addPage(document.get());
+}
+
+void THostWindow::addPage(IServerDocument* document)
+{
+    auto* page = new THostDocumentPage(document, tabs_);
+    const int index = tabs_->addTab(page, QString());
+    tabs_->setCurrentIndex(index);
+    currentPageChanged();
+    updateTitles();
+}
+
+THostDocumentPage* THostWindow::currentPage() const
+{
+    return static_cast<THostDocumentPage*>(tabs_->currentWidget());
+}
+
+int THostWindow::documentCount() const
+{
+    return tabs_->count();
+}
+
+void THostWindow::currentPageChanged()
+{
+    THostDocumentPage* page = currentPage();
+    client_.setCurrentView(page ? page->mainView() : nullptr);
+    for (const auto& [panel, label] : statusPanels_)
+        label->setText(page ? QString::fromStdString(page->statusTexts()[panel]) : QString());
+    if (page)
+        page->focusMainView();
+    updateTitles();
+    refreshStates(nullptr);
+}
+
+void THostWindow::showStatusText(int32_t panel, const std::string& text)
+{
+    if (THostDocumentPage* page = currentPage())
+        page->statusTexts()[panel] = text;
+    const auto found = statusPanels_.find(panel);
+    if (found != statusPanels_.end())
+        found->second->setText(QString::fromStdString(text));
+    else
+        statusBar()->showMessage(QString::fromStdString(text));
+    updateTitles();
+    refreshStates(nullptr);
+}
+
+void THostWindow::updateTitles()
+{
+    for (int index = 0; index < tabs_->count(); ++index) {
+        const auto* page = static_cast<THostDocumentPage*>(tabs_->widget(index));
+        const QString name = QFileInfo(QString::fromStdString(page->fileName())).fileName();
+        tabs_->setTabText(index, name + (page->isModified() ? " *" : ""));
+        tabs_->setTabToolTip(index, QString::fromStdString(page->fileName()));
+    }
+    const THostDocumentPage* page = currentPage();
+    setWindowTitle(page ? QString::fromStdString(page->fileName()) + (page->isModified() ? " *" : "") + " - " + Title
+                        : QString(Title));
+}
+
+bool THostWindow::saveCurrent()
+{
+    THostDocumentPage* page = currentPage();
+    if (!page)
+        return false;
+    return page->isUntitled() ? saveAs(page) : save(page, page->fileName());
+}
+
+bool THostWindow::saveCurrentAs()
+{
+    THostDocumentPage* page = currentPage();
+    return page && saveAs(page);
+}
+
+bool THostWindow::saveAs(THostDocumentPage* page)
+{
+    char request[HostParameterCapacity] = {};
+    CopyToBuffer("Dialog=FileOpenSave|Mode=1|Prompt=Save As|DocumentType=Text|FileType1=All Files (*)", request,
+                 sizeof request);
+    client_.RunProcess("Client:RunCommonDialog", request, sizeof request, nullptr);
+    std::string result, path;
+    if (!GetParameter(request, "Result", result) || !TextEquals(result, "True") || !GetParameter(request, "Path", path)
+        || path.empty())
+        return false;
+    return save(page, std::filesystem::absolute(path).lexically_normal().string());
+}
+
+bool THostWindow::save(THostDocumentPage* page, const std::string& path)
+{
+    IServerDocument* document = page->document();
+    if (path != page->fileName())
+        document->SetFileName(path.c_str());
+    TakeHostStreamFailures();
+    document->SaveToFile("");
+    const auto failures = TakeHostStreamFailures();
+    if (!failures.empty()) {
+        // The server cleared its modified flag, yet the text is not on disk.
+        document->SetModified(HostTrue);
+        questions_.showError("Cannot save \"" + path + "\": " + std::strerror(failures.front().Error) + ".");
+        updateTitles();
+        return false;
+    }
+    rememberRecentFile(path);
+    updateTitles();
+    return true;
+}
+
+bool THostWindow::closeCurrent()
+{
+    THostDocumentPage* page = currentPage();
+    return page && closePage(page);
+}
+
+bool THostWindow::closePage(THostDocumentPage* page)
+{
+    if (page->isModified()) {
+        tabs_->setCurrentWidget(page);
+        const std::string name = QFileInfo(QString::fromStdString(page->fileName())).fileName().toStdString();
+        switch (questions_.askToSaveChanges(name)) {
+        case THostQuestions::TAnswer::Cancel: return false;
+        case THostQuestions::TAnswer::Yes:
+            if (!(page->isUntitled() ? saveAs(page) : save(page, page->fileName())))
+                return false;
+            break;
+        case THostQuestions::TAnswer::No: break;
+        }
+    }
+    page->releaseViews();
+    client_.closeDocument(page->document());
+    tabs_->removeTab(tabs_->indexOf(page));
+    delete page;
+    currentPageChanged();
+    return true;
+}
+
+bool THostWindow::closeAll()
+{
+    while (tabs_->count() > 0)
+        if (!closePage(static_cast<THostDocumentPage*>(tabs_->widget(0))))
+            return false;
+    return true;
+}
+
+void THostWindow::closeEvent(QCloseEvent* event)
+{
+    if (closeAll())
+        event->accept();
+    else
+        event->ignore();
+}
+
+QStringList THostWindow::recentFiles() const
+{
+    return recentSettings().value(RecentFilesKey).toStringList();
+}
+
+void THostWindow::rememberRecentFile(const std::string& path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(QString::fromStdString(path));
+    files.prepend(QString::fromStdString(path));
+    while (files.size() > RecentFileCount)
+        files.removeLast();
+    recentSettings().setValue(RecentFilesKey, files);
+    rebuildRecentMenu();
+}
+
+void THostWindow::rebuildRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = recentFiles();
+    for (int index = 0; index < files.size(); ++index) {
+        const QString file = files[index];
+        QAction* action = recentMenu_->addAction(QString("&%1 %2").arg(index + 1).arg(file));
+        connect(action, &QAction::triggered, this, [this, file] { openFile(file.toStdString()); });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}

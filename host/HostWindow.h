@@ -1,0 +1,91 @@
+#pragma once
+
+#include "HostClient.h"
+#include "HostQuestions.h"
+#include "ServerDescription.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class THostDocumentPage;
+
+// The reference host's main window: documents in tabs, each with the views
+// its server gives; the menus, tool bar and keys of the servers'
+// descriptions around the host's own file commands; the status bar the
+// servers write into. Every entry runs a process: the servers' as
+// "Name:Process", the host's own as "Client:" + command.
+class THostWindow final : public QMainWindow {
+public:
+    THostWindow(THostClient& client, const std::vector<TServerDescription>& descriptions, THostQuestions& questions,
+                QWidget* parent = nullptr);
+    ~THostWindow() override;
+
+    // Opens a file in a new tab, or shows its tab when it is open already.
+    // A file that cannot be opened is reported to the user; false then.
+    bool openFile(const std::string& path);
+    void newDocument();
+    // False when the document stays unsaved (cancelled or failed).
+    bool saveCurrent();
+    bool saveCurrentAs();
+    // Asks first when the document has changes; false when it stays open.
+    bool closeCurrent();
+    // Asks for every changed document; false when one stays open.
+    bool closeAll();
+
+    int documentCount() const;
+    THostDocumentPage* currentPage() const;
+    QMenu* menu(const QString& path) const;
+    QToolBar* toolBar() const { return toolBar_; }
+    QString statusPanelText(int panel) const;
+    QStringList recentFiles() const;
+
+    // Runs a prefixed process on the current view, parameters given.
+    bool runProcess(const std::string& process, const std::string& parameters = {});
+    // Brings the enabled and checked states of the menu's entries (or of
+    // the tool bar, when null) up to date.
+    void refreshStates(QMenu* menu);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void registerHostCommands();
+    void buildMenus(const std::vector<TServerDescription>& descriptions);
+    void buildFileMenu(const std::vector<TServerDescription>& descriptions);
+    void addServerItems(const TServerDescription& description, const QString& topMenu);
+    void buildToolBar(const std::vector<TServerDescription>& descriptions);
+    void buildStatusBar();
+    QMenu* menuFor(const std::vector<std::string>& path);
+    QAction* processAction(const QString& caption, const std::string& process, const std::string& parameters);
+    QAction* toolAction(const QString& caption, const std::string& process, const QString& icon);
+
+    bool saveAs(THostDocumentPage* page);
+    bool save(THostDocumentPage* page, const std::string& path);
+    bool closePage(THostDocumentPage* page);
+    // Why the file cannot be opened, or empty when it can.
+    static std::string openProblem(const std::string& path);
+    void reportStreamFailures(const std::string& operation);
+    void addPage(IServerDocument* document);
+    void currentPageChanged();
+    void showStatusText(int32_t panel, const std::string& text);
+    void updateTitles();
+    void rememberRecentFile(const std::string& path);
+    void rebuildRecentMenu();
+
+    THostClient& client_;
+    THostQuestions& questions_;
+    QTabWidget* tabs_;
+    QToolBar* toolBar_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    std::map<QString, QMenu*> menus_;
+    std::map<int32_t, QLabel*> statusPanels_;
+    int untitledCount_ = 0;
+};

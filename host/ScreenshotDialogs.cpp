@@ -1,0 +1,23 @@
+#include "ScreenshotDialogs.h"
+
+namespace {
+
+// One line a dialog: its name, the process that opens it, the buttons that
+// lead to it.
+constexpr TScreenshotDialog screenshotDialogs[] = {
+    {"Find", "TextEdit:Find"},
+    {"Replace", "TextEdit:FindAndReplace"},
+    {"GotoLine", "TextEdit:GotoLineNumber"},
+    {"Preferences", "TextEdit:SetupPreferences"},
+    {"PrintOptions", "TextEdit:SetupPrinter"},
+    {"LanguageSetup", "TextEdit:SetupLanguage"},
+    {"SyntaxScheme", "TextEdit:EditSyntax"},
+    {"MessageBox", "TextEdit:ReloadTextFile"},
+};
+
+}  // namespace
+
+std::span<const TScreenshotDialog> ScreenshotDialogs()
+{
+    return screenshotDialogs;
+}

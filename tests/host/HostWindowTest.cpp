@@ -1,0 +1,385 @@
+// The host's window around a server built on the framework: menus, tool bar
+// and keys from the description, states from the launcher, documents that
+// ask before they go, files that cannot be opened, status panels, pictures.
+
+#include "FakeEditorServer.h"
+#include "host/HostDocumentPage.h"
+#include "host/HostHelpWindow.h"
+#include "host/HostScreenshot.h"
+#include "host/HostSession.h"
+#include "host/HostWindow.h"
+#include "host/ScreenshotDialogs.h"
+#include "framework/TextUtilities.h"
+#include "support/TestPaths.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Made once and kept to the end: Qt's own exit routines must find it alive.
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "host_window";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+class TScriptedAnswers final : public THostDialogs, public THostQuestions {
+public:
+    std::deque<TAnswer> answers;
+    std::vector<std::string> asked;
+    std::vector<std::string> errors;
+    std::optional<std::string> nextFile;
+    std::vector<std::string> helpTopics;
+
+    TAnswer askToSaveChanges(const std::string& documentName) override
+    {
+        asked.push_back(documentName);
+        const TAnswer answer = answers.empty() ? TAnswer::Cancel : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    }
+    void showError(const std::string& text) override { errors.push_back(text); }
+    std::optional<std::string> chooseFile(const TFileRequest&) override { return std::exchange(nextFile, std::nullopt); }
+    std::optional<uint32_t> chooseColor(uint32_t) override { return std::nullopt; }
+    void showHelpTopic(const std::string& topic) override { helpTopics.push_back(topic); }
+};
+
+class HostWindow : public testing::Test {
+protected:
+    HostWindow()
+    {
+        application();
+        client.addModule(module.get(), "Fake.so");
+        std::string error;
+        descriptions.push_back(*TServerDescription::parse(TFakeEditorModule::Description, error));
+        BindServerKeys(client.guiManager(), descriptions.back());
+        window = std::make_unique<THostWindow>(client, descriptions, answers);
+    }
+    ~HostWindow() override
+    {
+        window.reset();
+        client.removeModule(module.get());
+    }
+
+    fs::path file(const std::string& name, const std::string& bytes = "first line\n")
+    {
+        const fs::path path = folder / name;
+        testpaths::writeFile(path, bytes);
+        return path;
+    }
+    TFakeEditorDocument* current() const
+    {
+        return TFakeEditorModule::documentOf(window->currentPage()->mainView());
+    }
+    QAction* action(const QString& menu, const QString& caption) const
+    {
+        for (QAction* entry : window->menu(menu)->actions())
+            if (entry->text().section('\t', 0, 0) == caption)
+                return entry;
+        return nullptr;
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(window.get(), &event);
+    }
+
+    fs::path folder = testpaths::freshDir("window");
+    TScriptedAnswers answers;
+    THostClient client{answers};
+    TInterfacePtr<TFakeEditorModule> module = TInterfacePtr<TFakeEditorModule>::share(new TFakeEditorModule(&client));
+    std::vector<TServerDescription> descriptions;
+    std::unique_ptr<THostWindow> window;
+};
+
+TEST_F(HostWindow, MenusAndToolBarComeFromTheDescription)
+{
+    ASSERT_TRUE(window->menu("File") && window->menu("Edit") && window->menu("View>Word Wrap"));
+    EXPECT_EQ(action("Edit", "&Undo")->text(), "&Undo\tCtrl+Z");
+    EXPECT_EQ(action("Search", "&Go to Line")->text(), "&Go to Line\tCtrl+G");
+    EXPECT_EQ(action("File", "&Save")->text(), "&Save\tCtrl+S");
+    EXPECT_TRUE(action("File", "E&xit"));
+    EXPECT_EQ(window->menu("View>Word Wrap")->actions().size(), 2);
+    QStringList tools;
+    for (QAction* tool : window->toolBar()->actions())
+        if (!tool->isSeparator())
+            tools << tool->text();
+    EXPECT_EQ(tools, (QStringList{"New", "Open", "Save", "Undo"}));
+}
+
+TEST_F(HostWindow, EntriesFollowTheStatesTheLauncherAnswers)
+{
+    ASSERT_TRUE(window->openFile(file("a.vhd").string()));
+    QAction* undo = action("Edit", "&Undo");
+    window->refreshStates(window->menu("Edit"));
+    EXPECT_FALSE(undo->isEnabled());
+    current()->editor->insertPlainText("typed");
+    window->refreshStates(window->menu("Edit"));
+    EXPECT_TRUE(undo->isEnabled());
+
+    window->runProcess("Fake:WordWrap", "Limit=Window");
+    window->refreshStates(window->menu("View>Word Wrap"));
+    EXPECT_TRUE(action("View>Word Wrap", "&Window")->isChecked());
+    EXPECT_FALSE(action("View>Word Wrap", "&None")->isChecked());
+    action("View>Word Wrap", "&None")->trigger();
+    window->refreshStates(window->menu("View>Word Wrap"));
+    EXPECT_TRUE(action("View>Word Wrap", "&None")->isChecked());
+    EXPECT_FALSE(action("View>Word Wrap", "&Window")->isChecked());
+}
+
+TEST_F(HostWindow, HostCommandsNeedADocument)
+{
+    window->refreshStates(window->menu("File"));
+    EXPECT_FALSE(action("File", "&Save")->isEnabled());
+    EXPECT_TRUE(action("File", "&New")->isEnabled());
+    window->openFile(file("a.vhd").string());
+    window->refreshStates(window->menu("File"));
+    EXPECT_TRUE(action("File", "&Save")->isEnabled());
+}
+
+TEST_F(HostWindow, KeysReachTheirProcessesOnTheCurrentView)
+{
+    window->openFile(file("a.vhd").string());
+    window->openFile(file("b.vhd").string());
+    press(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(module->gotoViews.size(), 1u);
+    EXPECT_EQ(module->gotoViews[0], window->currentPage()->mainView());
+    press(Qt::Key_G, Qt::NoModifier);
+    EXPECT_EQ(module->gotoViews.size(), 1u);
+
+    // A view offers its keys to the host first, as the editor does.
+    IGUIManager* manager = client.GetGUIManager();
+    ASSERT_EQ(manager->IsShortcut('G', HostFalse, HostFalse, HostTrue), HostTrue);
+    manager->RunPendingShortcut();
+    manager->Release();
+    EXPECT_EQ(module->gotoViews.size(), 2u);
+
+    current()->editor->insertPlainText("more ");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(current()->saves, 1);
+    EXPECT_EQ(testpaths::readFile(folder / "b.vhd"), "more first line\n");
+}
+
+TEST_F(HostWindow, ClosingAChangedDocumentAsksFirst)
+{
+    using TAnswer = THostQuestions::TAnswer;
+    const struct {
+        TAnswer Answer;
+        bool Closed;
+        const char* OnDisk;
+    } cases[] = {
+        {TAnswer::Yes, true, "x\nfirst line\n"},
+        {TAnswer::No, true, "first line\n"},
+        {TAnswer::Cancel, false, "first line\n"},
+    };
+    for (const auto& [answer, closed, onDisk] : cases) {
+        const fs::path path = file("c.vhd");
+        window->openFile(path.string());
+        current()->editor->insertPlainText("x\n");
+        answers.answers = {answer};
+        answers.asked.clear();
+        EXPECT_EQ(window->closeCurrent(), closed);
+        EXPECT_EQ(answers.asked, std::vector<std::string>{"c.vhd"});
+        EXPECT_EQ(window->documentCount(), closed ? 0 : 1);
+        EXPECT_EQ(testpaths::readFile(path), onDisk);
+        if (!closed) {
+            current()->editor->document()->setModified(false);
+            window->closeCurrent();
+        }
+    }
+    window->openFile(file("d.vhd").string());
+    answers.asked.clear();
+    EXPECT_TRUE(window->closeCurrent());
+    EXPECT_TRUE(answers.asked.empty());
+}
+
+TEST_F(HostWindow, QuittingAsksForEveryChangedDocumentAndStopsAtCancel)
+{
+    for (const char* name : {"a.vhd", "b.vhd", "c.vhd"}) {
+        window->openFile(file(name).string());
+        current()->editor->insertPlainText("x");
+    }
+    answers.answers = {THostQuestions::TAnswer::No, THostQuestions::TAnswer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(answers.asked, (std::vector<std::string>{"a.vhd", "b.vhd"}));
+    EXPECT_EQ(window->documentCount(), 2);
+    answers.answers = {THostQuestions::TAnswer::No, THostQuestions::TAnswer::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(window->documentCount(), 0);
+}
+
+TEST_F(HostWindow, FilesThatCannotBeOpenedAreReported)
+{
+    const fs::path locked = file("locked.vhd");
+    fs::permissions(locked, fs::perms::none);
+    std::vector<std::pair<fs::path, std::string>> cases = {
+        {folder / "missing.vhd", "does not exist"},
+        {folder, "is a folder"},
+        {folder / "missing" / "a.vhd", "does not exist"},
+    };
+    // The superuser reads every file.
+    if (::geteuid() != 0)
+        cases.emplace_back(locked, "no permission");
+    for (const auto& [path, reason] : cases) {
+        answers.errors.clear();
+        EXPECT_FALSE(window->openFile(path.string())) << path;
+        ASSERT_EQ(answers.errors.size(), 1u) << path;
+        EXPECT_NE(answers.errors[0].find(fs::absolute(path).lexically_normal().string()), std::string::npos);
+        EXPECT_NE(answers.errors[0].find(reason), std::string::npos) << answers.errors[0];
+    }
+    EXPECT_EQ(window->documentCount(), 0);
+}
+
+TEST_F(HostWindow, AFileOpenTwiceShowsItsTab)
+{
+    const fs::path path = file("a.vhd");
+    window->openFile(path.string());
+    window->openFile(file("b.vhd").string());
+    EXPECT_TRUE(window->openFile((folder / "." / "a.vhd").string()));
+    EXPECT_EQ(window->documentCount(), 2);
+    EXPECT_EQ(window->currentPage()->fileName(), path.string());
+    EXPECT_EQ(window->recentFiles().mid(0, 2),
+              (QStringList{QString::fromStdString(path.string()), QString::fromStdString((folder / "b.vhd").string())}));
+}
+
+TEST_F(HostWindow, AFailedSaveIsReportedAndKeepsTheChanges)
+{
+    const fs::path sub = folder / "sub";
+    fs::create_directories(sub);
+    testpaths::writeFile(sub / "a.vhd", "text\n");
+    window->openFile((sub / "a.vhd").string());
+    current()->editor->insertPlainText("x");
+    fs::remove_all(sub);
+    EXPECT_FALSE(window->saveCurrent());
+    ASSERT_EQ(answers.errors.size(), 1u);
+    EXPECT_NE(answers.errors[0].find("Cannot save"), std::string::npos);
+    EXPECT_TRUE(window->currentPage()->isModified());
+}
+
+TEST_F(HostWindow, ANewDocumentIsSavedUnderTheChosenName)
+{
+    window->newDocument();
+    ASSERT_EQ(window->documentCount(), 1);
+    EXPECT_TRUE(window->currentPage()->isUntitled());
+    current()->editor->insertPlainText("new text");
+    EXPECT_FALSE(window->saveCurrent());   // the file dialog is cancelled
+    answers.nextFile = (folder / "new.vhd").string();
+    EXPECT_TRUE(window->saveCurrent());
+    EXPECT_EQ(testpaths::readFile(folder / "new.vhd"), "new text");
+    EXPECT_EQ(window->currentPage()->fileName(), (folder / "new.vhd").string());
+    EXPECT_FALSE(window->currentPage()->isUntitled());
+}
+
+TEST_F(HostWindow, StatusPanelsShowEachDocumentsTexts)
+{
+    IGUIManager* manager = client.GetGUIManager();
+    window->openFile(file("a.vhd").string());
+    manager->SetStatusText(1, "3: 7");
+    manager->SetStatusText(3, "Modified");
+    window->openFile(file("b.vhd").string());
+    EXPECT_EQ(window->statusPanelText(1), "");
+    manager->SetStatusText(1, "1: 1");
+    manager->SetStatusText(2, "Insert");
+    EXPECT_EQ(window->statusPanelText(2), "Insert");
+    window->openFile((folder / "a.vhd").string());
+    EXPECT_EQ(window->statusPanelText(1), "3: 7");
+    EXPECT_EQ(window->statusPanelText(3), "Modified");
+    EXPECT_EQ(window->statusPanelText(2), "");
+    manager->Release();
+}
+
+TEST_F(HostWindow, ViewsFillTheirPlacesInThePage)
+{
+    window->openFile(file("a.vhd").string());
+    window->show();
+    QApplication::processEvents();
+    QWidget* editor = current()->editor;
+    ASSERT_TRUE(editor->parentWidget());
+    EXPECT_EQ(editor->size(), editor->parentWidget()->size());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_GT(editor->width(), 2 * window->currentPage()->widget(0)->width());
+    window->closeCurrent();
+}
+
+TEST_F(HostWindow, PicturesOfTheWindowAndOfADialogOverIt)
+{
+    window->openFile(file("a.vhd").string());
+    std::ostringstream err;
+    const fs::path picture = folder / "window.png";
+    ASSERT_EQ(hostscreenshot::saveWindow(*window, picture.string(), err), hostscreenshot::Saved) << err.str();
+    const QImage shot(QString::fromStdString(picture.string()));
+    EXPECT_EQ(shot.size(), window->size());
+
+    const fs::path nested = folder / "more.png";
+    ASSERT_EQ(hostscreenshot::saveDialog(*window, TScreenshotDialog{"More", "Fake:Options", "More"}, nested.string(), err),
+              hostscreenshot::Saved)
+        << err.str();
+    // Both dialogs were cancelled once the inner one was grabbed.
+    EXPECT_EQ(module->dialogResults, (std::vector<int>{QDialog::Rejected, QDialog::Rejected}));
+    EXPECT_EQ(QImage(QString::fromStdString(nested.string())).size(), window->size());
+
+    EXPECT_EQ(hostscreenshot::saveDialog(*window, TScreenshotDialog{"Lost", "Fake:Options", "Nothing"},
+                                         (folder / "lost.png").string(), err),
+              hostscreenshot::NoSuchDialog);
+    EXPECT_NE(err.str().find("Nothing"), std::string::npos);
+}
+
+TEST_F(HostWindow, DialogsThatAreUnknownOrDoNotOpenAreRefused)
+{
+    std::ostringstream err;
+    EXPECT_EQ(hostscreenshot::saveDialog(*window, "NoSuchName", (folder / "x.png").string(), err),
+              hostscreenshot::NoSuchDialog);
+    EXPECT_NE(err.str().find("Preferences"), std::string::npos);   // the names there are
+    err.str("");
+    EXPECT_EQ(hostscreenshot::saveDialog(*window, TScreenshotDialog{"Go", "Fake:Goto"}, (folder / "g.png").string(), err),
+              hostscreenshot::NoSuchDialog);
+    EXPECT_NE(err.str().find("opened no dialog"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "g.png"));
+}
+
+TEST(ScreenshotDialogs, NamesAreUniqueAndOpenedByProcessesOfTheServer)
+{
+    std::string error;
+    const auto description = TServerDescription::read((testpaths::binDir() / "TextEdit.ins").string(), error);
+    ASSERT_TRUE(description) << error;
+    std::set<std::string> names;
+    for (const TScreenshotDialog& dialog : ScreenshotDialogs()) {
+        EXPECT_TRUE(names.insert(UpperCaseASCII(dialog.Name)).second) << dialog.Name;
+        const auto [prefix, process] = THostClient::splitProcessName(dialog.Process);
+        EXPECT_EQ(prefix, "TextEdit") << dialog.Name;
+        EXPECT_TRUE(description->findProcess(process)) << dialog.Name;
+    }
+}
+
+TEST(HostHelpWindow, ShowsThePageOfATopic)
+{
+    application();
+    const fs::path help = testpaths::freshDir("help");
+    testpaths::writeFile(help / "FindDialog.html", "<p>find</p>");
+    testpaths::writeFile(help / "notes.md", "not a page");
+    THostHelpWindow window(help.string());
+    EXPECT_EQ(window.pageFor("finddialog").toStdString(), (help / "FindDialog.html").string());
+    EXPECT_TRUE(window.pageFor("notes").isEmpty());
+    EXPECT_TRUE(window.pageFor("").isEmpty());
+}
+
+}  // namespace
