@@ -219,10 +219,10 @@ std::optional<std::string> THostClient::clientProcess(const std::string& prefix,
 }
 
 void THostClient::registerHostCommand(const std::string& bareName, std::function<void()> command,
-                                      std::function<bool()> enabled)
+                                      std::function<TCommandState()> state)
 {
     hostCommands_.erase(bareName);
-    hostCommands_.emplace(bareName, THostCommand{std::move(command), std::move(enabled)});
+    hostCommands_.emplace(bareName, THostCommand{std::move(command), std::move(state)});
 }
 
 THostClient::TCommandState THostClient::commandState(const std::string& process, const std::string& parameters)
@@ -231,9 +231,7 @@ THostClient::TCommandState THostClient::commandState(const std::string& process,
     const auto [prefix, bareName] = splitProcessName(process);
     if (TextEquals(prefix, ClientPrefix)) {
         const auto command = hostCommands_.find(bareName);
-        if (command != hostCommands_.end() && command->second.Enabled)
-            state.Enabled = command->second.Enabled();
-        return state;
+        return command != hostCommands_.end() && command->second.State ? command->second.State() : state;
     }
     const TServerEntry* server = findServer(prefix);
     ICommandLauncher* launcher = server ? server->Module->GetCommandLauncher() : nullptr;

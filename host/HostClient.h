@@ -51,15 +51,15 @@ public:
     // A command of the host's own window, run as "Client:" + name from its
     // menus, tool bar and keys like any process. A later registration of the
     // same name (case ignored) replaces the earlier one.
-    // `enabled`, when given, answers the command's state.
-    void registerHostCommand(const std::string& bareName, std::function<void()> command,
-                             std::function<bool()> enabled = {});
-
     struct TCommandState {
         bool Enabled = true;
         bool Checked = false;
         bool Visible = true;
     };
+    // `state`, when given, answers the command's state.
+    void registerHostCommand(const std::string& bareName, std::function<void()> command,
+                             std::function<TCommandState()> state = {});
+
     // What a menu entry shows for a prefixed process on the current view: a
     // server's launcher answers for its processes, a host command for itself.
     TCommandState commandState(const std::string& process, const std::string& parameters);
@@ -109,7 +109,7 @@ private:
     THostGUIManager guiManager_;
     struct THostCommand {
         std::function<void()> Run;
-        std::function<bool()> Enabled;
+        std::function<TCommandState()> State;
     };
 
     std::map<std::string, THostCommand, TCaseInsensitiveLess> hostCommands_;

@@ -68,7 +68,7 @@ QSettings recentSettings()
 
 THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescription>& descriptions,
                          THostQuestions& questions, QWidget* parent)
-    : QMainWindow(parent), client_(client), questions_(questions), tabs_(new QTabWidget(this))
+    : QMainWindow(parent), client_(client), questions_(questions), settings_(client), tabs_(new QTabWidget(this))
 {
     setObjectName("HostWindow");
     setWindowTitle(Title);
@@ -106,7 +106,7 @@ THostWindow::~THostWindow()
 
 void THostWindow::registerHostCommands()
 {
-    const auto hasPage = [this] { return currentPage() != nullptr; };
+    const auto hasPage = [this] { return THostClient::TCommandState{currentPage() != nullptr}; };
     client_.registerHostCommand("FileNew", [this] { newDocument(); });
     client_.registerHostCommand("FileOpen", [this] {
         char request[HostParameterCapacity] = {};
@@ -121,6 +121,9 @@ void THostWindow::registerHostCommands()
     client_.registerHostCommand("FileSaveAs", [this] { saveCurrentAs(); }, hasPage);
     client_.registerHostCommand("FileClose", [this] { closeCurrent(); }, hasPage);
     client_.registerHostCommand(exitCommand.Name, [this] { close(); });
+    client_.registerHostCommand(
+        "ToggleLineNumbers", [this] { settings_.setShowLineNumbers(!settings_.showLineNumbers()); },
+        [this] { return THostClient::TCommandState{true, settings_.showLineNumbers()}; });
     for (const auto& command : fileCommands)
         client_.guiManager().bindKey(*ParseKeyChord(command.Key), clientProcess(command.Name));
     client_.guiManager().bindKey(*ParseKeyChord(exitCommand.Key), clientProcess(exitCommand.Name));
@@ -139,6 +142,10 @@ void THostWindow::buildMenus(const std::vector<TServerDescription>& descriptions
             if (top != "File")
                 addServerItems(description, QString::fromStdString(top));
         }
+    }
+    if (QMenu* view = menu("View")) {
+        view->addSeparator();
+        view->addAction(processAction("Line &Numbers", clientProcess("ToggleLineNumbers"), {}));
     }
     QMenu* help = menuFor({"Help"});
     help->addAction(processAction("&Help Topics", "Client:RunHelpTopic", "Topic=Contents"));

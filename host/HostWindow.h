@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostClient.h"
+#include "HostEditorSettings.h"
 #include "HostQuestions.h"
 #include "ServerDescription.h"
 
@@ -82,6 +83,7 @@ private:
 
     THostClient& client_;
     THostQuestions& questions_;
+    THostEditorSettings settings_;
     QTabWidget* tabs_;
     QToolBar* toolBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -95,6 +95,15 @@ public:
         });
     }
 
+    // A settings notice as "code:module of its document".
+    void ReceiveNotification(INotification* notification) override
+    {
+        const auto document = TInterfacePtr<IServerDocument>::adopt(notification->GetDocument());
+        const auto module = document ? TInterfacePtr<IServerModule>::adopt(document->GetModule()) : nullptr;
+        notices.push_back(std::to_string(notification->GetCode()) + ":" + (module ? module->GetModuleName() : ""));
+    }
+
+    std::vector<std::string> notices;
     std::string wrap = "None";
     std::vector<IServerDocumentView*> gotoViews;
     std::vector<int> dialogResults;   // of "Options", then of "More" when it opened

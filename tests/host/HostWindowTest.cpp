@@ -146,6 +146,26 @@ TEST_F(HostWindow, EntriesFollowTheStatesTheLauncherAnswers)
     EXPECT_FALSE(action("View>Word Wrap", "&Window")->isChecked());
 }
 
+// No process shows line numbers: the host writes the preferences file and
+// tells the servers, as a module of its own, that the settings changed.
+TEST_F(HostWindow, LineNumbersAreSetThroughThePreferencesFile)
+{
+    QAction* lineNumbers = action("View", "Line &Numbers");
+    ASSERT_TRUE(lineNumbers);
+    window->refreshStates(window->menu("View"));
+    EXPECT_FALSE(lineNumbers->isChecked());
+    lineNumbers->trigger();
+    EXPECT_EQ(module->notices, std::vector<std::string>{"5:Client"});
+    const fs::path file = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Quorel/TextEditQuillon.INI";
+    EXPECT_NE(testpaths::readFile(file).find("ShowLineNumbers=True"), std::string::npos);
+    window->refreshStates(window->menu("View"));
+    EXPECT_TRUE(lineNumbers->isChecked());
+    lineNumbers->trigger();
+    window->refreshStates(window->menu("View"));
+    EXPECT_FALSE(lineNumbers->isChecked());
+    EXPECT_EQ(module->notices.size(), 2u);
+}
+
 TEST_F(HostWindow, HostCommandsNeedADocument)
 {
     window->refreshStates(window->menu("File"));
