@@ -57,6 +57,14 @@ std::string textAnswer(Function entry, Args... args)
 
 }  // namespace
 
+void* HostModuleHandle()
+{
+    void* executable = dlopen(nullptr, RTLD_LAZY | RTLD_NOLOAD);
+    if (executable)
+        dlclose(executable);
+    return executable;
+}
+
 THostEntryPoints& HostEntryPoints()
 {
     return entryPoints;

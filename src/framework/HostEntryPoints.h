@@ -43,6 +43,9 @@ struct THostEntryPoints {
     void (*StreamDestroy)(intptr_t stream) = nullptr;
 };
 
+// The process's executable, as a handle for dlsym.
+void* HostModuleHandle();
+
 // The table in force; tests may fill it with entries of their own.
 THostEntryPoints& HostEntryPoints();
 

@@ -1,7 +1,7 @@
 #include "preferences/EditorPreferences.h"
 
-#include "framework/SystemUtilities.h"
 #include "platform/win/AnsiText.h"
+#include "platform/win/Folders.h"
 #include "preferences/IniRoutines.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ServerModule.h"
+#include "framework/forms/ServerModule.h"
 
 #include <string>
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 #include <map>
 #include <memory>
@@ -211,6 +213,13 @@ TEST_F(HostEntryPointsTest, AMissingFileGivesAClosedStream)
     TVFS_Stream in("/missing.txt", VFSModeRead);
     EXPECT_FALSE(in.IsOpen());
     EXPECT_EQ(in.Seek(0, soEnd), -1);
+}
+
+TEST(HostModuleHandle, TheExecutableHandleFindsItsSymbols)
+{
+    void* executable = HostModuleHandle();
+    ASSERT_NE(executable, nullptr);
+    EXPECT_NE(dlsym(executable, "VFSAPI_VFS_FileExists"), nullptr);
 }
 
 }  // namespace

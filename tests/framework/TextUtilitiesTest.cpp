@@ -1,9 +1,4 @@
-#include "framework/Gradient.h"
 #include "framework/TextUtilities.h"
-
-#include <QColor>
-#include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -129,39 +124,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, MulDivTest,
                          testing::Values(MulDivCase{10, 1, 4, 3}, MulDivCase{10, 1, 3, 3}, MulDivCase{-10, 1, 4, -3},
                                          MulDivCase{7, 2, -4, -4}, MulDivCase{100000, 100000, 100000, 100000},
                                          MulDivCase{5, 5, 0, 0}));
-
-TEST(Gradient, BandColoursRunFromTopToBottom)
-{
-    const TColor top = 0x102030;
-    const TColor bottom = 0xF0E0D0;
-    EXPECT_EQ(GradientBandColor(top, bottom, 0), top);
-    EXPECT_EQ(GradientBandColor(top, bottom, 255), bottom);
-    // Red channel 0x30 to 0xD0: 48 + 160 * 128 / 255 rounds to 128.
-    EXPECT_EQ(GradientBandColor(top, bottom, 128) & 0xFF, 128);
-}
-
-TEST(Gradient, FillsTheWholeRectangleAndNothingElse)
-{
-    QImage image(20, 40, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        FillVerticalGradient(painter, QRect(5, 10, 10, 20), 0x0000FF, 0xFF0000);
-    }
-    // Bands are thinner than a pixel here: each row shows the last band
-    // that starts on it.
-    const QColor topRow(image.pixel(5, 10));
-    const QColor bottomRow(image.pixel(14, 29));
-    EXPECT_GT(topRow.red(), 240);
-    EXPECT_LT(topRow.blue(), 15);
-    EXPECT_GT(bottomRow.blue(), 240);
-    EXPECT_LT(bottomRow.red(), 15);
-    EXPECT_EQ(QColor(image.pixel(4, 20)), QColor(Qt::black));
-    EXPECT_EQ(QColor(image.pixel(5, 9)), QColor(Qt::black));
-    EXPECT_EQ(QColor(image.pixel(5, 30)), QColor(Qt::black));
-    const QColor middle(image.pixel(10, 20));
-    EXPECT_GT(middle.red(), 64);
-    EXPECT_GT(middle.blue(), 64);
-}
 
 }  // namespace

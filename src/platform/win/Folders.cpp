@@ -1,33 +1,20 @@
 #include "platform/win/Folders.h"
 
-#include <cstdlib>
+#include "platform/win/Environment.h"
+
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string WithoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
 std::string ApplicationDataFolder()
 {
-    const std::string configHome = Environment("XDG_CONFIG_HOME");
+    const std::string configHome = EnvironmentValue("XDG_CONFIG_HOME");
     if (configHome.starts_with('/'))
         return WithoutTrailingSlashes(configHome);
-    const std::string home = Environment("HOME");
+    const std::string home = EnvironmentValue("HOME");
     return home.empty() ? "" : WithoutTrailingSlashes(home) + "/.config";
 }
 
@@ -38,6 +25,13 @@ std::string GetSpecialFolderPath(int folder)
     return folder == CSIDL_APPDATA ? ApplicationDataFolder() : "";
 }
 
+std::string MakerDataFolder()
+{
+    const std::string folder = GetSpecialFolderPath(CSIDL_APPDATA) + "/Quorel";
+    ForceDirectories(folder);
+    return folder;
+}
+
 bool ForceDirectories(const std::string& path)
 {
     if (path.empty())
@@ -45,4 +39,11 @@ bool ForceDirectories(const std::string& path)
     std::error_code error;
     fs::create_directories(path, error);
     return fs::is_directory(path, error);
+}
+
+bool FileExistsWithFolder(const std::string& name)
+{
+    const fs::path path(name);
+    std::error_code ignored;
+    return path.filename() != path && fs::exists(path, ignored) && !fs::is_directory(path, ignored);
 }

@@ -10,6 +10,12 @@ constexpr int CSIDL_APPDATA = 26;
 // path, else $HOME/.config.
 std::string GetSpecialFolderPath(int folder);
 
+// The application-data folder's "Quorel" folder, created when missing.
+std::string MakerDataFolder();
+
 // Creates `path` and every missing parent; true when the folder exists
 // afterwards.
 bool ForceDirectories(const std::string& path);
+
+// True when the file exists on disk and `name` has a folder part.
+bool FileExistsWithFolder(const std::string& name);

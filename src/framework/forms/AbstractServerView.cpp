@@ -1,4 +1,4 @@
-#include "framework/AbstractServerView.h"
+#include "framework/forms/AbstractServerView.h"
 
 #include <QMetaObject>
 #include <QVariant>

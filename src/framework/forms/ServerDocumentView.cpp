@@ -1,4 +1,4 @@
-#include "framework/ServerDocumentView.h"
+#include "framework/forms/ServerDocumentView.h"
 
 TServerDocumentView::TServerDocumentView(bool isPanel, const std::string& viewName, IServerDocument* ownerDocument,
                                          QWidget* form)

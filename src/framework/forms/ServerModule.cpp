@@ -1,4 +1,4 @@
-#include "framework/ServerModule.h"
+#include "framework/forms/ServerModule.h"
 
 #include "framework/ServerGlobals.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ExternalForm.h"
+#include "framework/forms/ExternalForm.h"
 
 #include <string>
 

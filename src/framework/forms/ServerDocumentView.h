@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AbstractServerView.h"
+#include "framework/forms/AbstractServerView.h"
 
 #include <string>
 

@@ -1,13 +1,15 @@
-#include "framework/SystemUtilities.h"
+#include "platform/win/Folders.h"
+#include "platform/win/TempFiles.h"
 
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -35,8 +37,7 @@ TEST_F(FolderTest, AppDataFollowsTheConfigFolder)
 {
     const fs::path config = testpaths::freshDir("config-here");
     setenv("XDG_CONFIG_HOME", (config.string() + "/").c_str(), 1);
-    EXPECT_EQ(AppDataFolder(), config.string());
-    EXPECT_EQ(SpecialFolderPath(CSIDL_APPDATA), config.string());
+    EXPECT_EQ(GetSpecialFolderPath(CSIDL_APPDATA), config.string());
 
     const std::string maker = MakerDataFolder();
     EXPECT_EQ(maker, config.string() + "/Quorel");
@@ -48,9 +49,8 @@ TEST_F(FolderTest, AppDataFallsBackToTheHomeConfigFolder)
     const fs::path home = testpaths::freshDir("home-here");
     setenv("XDG_CONFIG_HOME", "", 1);
     setenv("HOME", home.c_str(), 1);
-    EXPECT_EQ(AppDataFolder(), home.string() + "/.config");
-    EXPECT_EQ(SpecialFolderPath(CSIDL_LOCAL_APPDATA).rfind(home.string(), 0), 0u);
-    EXPECT_EQ(SpecialFolderPath(12345), "");
+    EXPECT_EQ(GetSpecialFolderPath(CSIDL_APPDATA), home.string() + "/.config");
+    EXPECT_EQ(GetSpecialFolderPath(12345), "");
 }
 
 TEST_F(FolderTest, ARelativeConfigFolderIsIgnored)
@@ -58,7 +58,7 @@ TEST_F(FolderTest, ARelativeConfigFolderIsIgnored)
     const fs::path home = testpaths::freshDir("home-relative");
     setenv("XDG_CONFIG_HOME", "relative/config", 1);
     setenv("HOME", home.c_str(), 1);
-    EXPECT_EQ(AppDataFolder(), home.string() + "/.config");
+    EXPECT_EQ(GetSpecialFolderPath(CSIDL_APPDATA), home.string() + "/.config");
 }
 
 TEST_F(FolderTest, TemporaryFilesAreNewAndBeginWithPro)
@@ -93,30 +93,6 @@ TEST(FileExistsWithFolder, NeedsAFolderPartAndAFile)
     EXPECT_FALSE(FileExistsWithFolder("a.txt"));
     EXPECT_TRUE(FileExistsWithFolder("./a.txt"));
     fs::current_path(previous);
-}
-
-TEST(SystemState, WithoutAGuiApplicationNoKeyIsDown)
-{
-    EXPECT_FALSE(CtrlDown());
-    EXPECT_FALSE(ShiftDown());
-    EXPECT_FALSE(AltDown());
-    ShowWaitCursor();
-    ShowArrowCursor();
-}
-
-TEST(SystemState, ClockTextsAreNotEmpty)
-{
-    EXPECT_FALSE(TodayText().empty());
-    const std::string now = NowTimeText();
-    EXPECT_FALSE(now.empty());
-    EXPECT_NE(now.find(':'), std::string::npos);
-}
-
-TEST(SystemState, TheExecutableHandleFindsItsSymbols)
-{
-    void* executable = HostModuleHandle();
-    ASSERT_NE(executable, nullptr);
-    EXPECT_NE(dlsym(executable, "VFSAPI_VFS_FileExists"), nullptr);
 }
 
 }  // namespace

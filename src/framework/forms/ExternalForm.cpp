@@ -1,4 +1,4 @@
-#include "framework/ExternalForm.h"
+#include "framework/forms/ExternalForm.h"
 
 #include <QEvent>
 

@@ -1,5 +1,5 @@
 #include "framework/CommandLauncher.h"
-#include "framework/ServerDocumentView.h"
+#include "framework/forms/ServerDocumentView.h"
 
 #include <gtest/gtest.h>
 

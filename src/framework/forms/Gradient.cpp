@@ -1,4 +1,4 @@
-#include "framework/Gradient.h"
+#include "framework/forms/Gradient.h"
 
 #include "framework/TextUtilities.h"
 

@@ -1,9 +1,9 @@
 #include "FakeHost.h"
 
 #include "framework/DocumentNotification.h"
-#include "framework/ServerDocumentView.h"
+#include "framework/forms/ServerDocumentView.h"
 #include "framework/ServerGlobals.h"
-#include "framework/ServerModule.h"
+#include "framework/forms/ServerModule.h"
 
 #include <QApplication>
 #include <QPointer>
