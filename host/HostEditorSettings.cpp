@@ -1,7 +1,7 @@
 #include "HostEditorSettings.h"
 
 #include "framework/DocumentNotification.h"
-#include "framework/ServerModule.h"
+#include "framework/forms/ServerModule.h"
 #include "preferences/EditorPreferences.h"
 #include "preferences/IniRoutines.h"
 

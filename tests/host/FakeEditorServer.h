@@ -5,8 +5,8 @@
 // embed views, run processes and ask their states as it does with a real
 // server. Files are read directly and written through the host's streams.
 
-#include "framework/ServerDocumentView.h"
-#include "framework/ServerModule.h"
+#include "framework/forms/ServerDocumentView.h"
+#include "framework/forms/ServerModule.h"
 #include "host/HostApi.h"
 
 #include <QDialog>
