@@ -77,6 +77,15 @@ std::vector<std::string> naturalRuns(std::string_view text)
     return runs;
 }
 
+std::optional<uint32_t> parseDigits(std::string_view digits, int base)
+{
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
 // The comparison of the first pair of runs that differ, 0 when none does.
 int compareRuns(std::string_view a, std::string_view b)
 {
@@ -148,6 +157,26 @@ bool TextToInteger(std::string_view text, int32_t& number)
     }
     number = static_cast<int32_t>(negative ? -magnitude : magnitude);
     return true;
+}
+
+std::optional<int32_t> ParseIntegerText(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+        if (text.starts_with(prefix)) {
+            const auto value = parseDigits(text.substr(prefix.size()), 16);
+            if (!value)
+                return std::nullopt;
+            return static_cast<int32_t>(negative ? 0u - *value : *value);
+        }
+    }
+    const auto magnitude = parseDigits(text, 10);
+    const uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
+    if (!magnitude || *magnitude > limit)
+        return std::nullopt;
+    return static_cast<int32_t>(negative ? 0u - *magnitude : *magnitude);
 }
 
 bool TextToReal(std::string_view text, double& number)

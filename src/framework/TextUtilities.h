@@ -4,6 +4,7 @@
 // case rules touch the ASCII letters only, so every other byte stays as is.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ bool SameTrimmedText(std::string_view a, std::string_view b);
 // the empty text reads as 0. On failure answers false and sets `number` to
 // the 1-based position of the first character that is not part of it.
 bool TextToInteger(std::string_view text, int32_t& number);
+
+// An optionally signed integer and nothing around it: decimal within the
+// signed 32-bit range, or hexadecimal of up to 32 bits after "$", "x", "X",
+// "0x" or "0X" (so system colours read back from "$80000008").
+std::optional<int32_t> ParseIntegerText(std::string_view text);
 
 // The same for a real number ("-1.5", "2e3"); on failure `number` is the
 // 1-based position of the first character that is not part of it.

@@ -21,37 +21,6 @@ std::string& ProfilePath()
     return path;
 }
 
-std::optional<uint32_t> ParseDigits(std::string_view digits, int base)
-{
-    uint32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
-// Decimal within the signed 32-bit range, or hexadecimal of up to 32 bits
-// (so system colours read back from "$80000008").
-std::optional<int32_t> ParseInteger(std::string_view text)
-{
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+'))
-        text.remove_prefix(1);
-    for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
-        if (text.starts_with(prefix)) {
-            const auto value = ParseDigits(text.substr(prefix.size()), 16);
-            if (!value)
-                return std::nullopt;
-            return static_cast<int32_t>(negative ? 0u - *value : *value);
-        }
-    }
-    const auto magnitude = ParseDigits(text, 10);
-    const uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
-    if (!magnitude || *magnitude > limit)
-        return std::nullopt;
-    return static_cast<int32_t>(negative ? 0u - *magnitude : *magnitude);
-}
-
 std::optional<double> ParseReal(std::string_view text)
 {
     if (text.starts_with('+'))
@@ -99,7 +68,7 @@ std::string ReadIniString(std::string_view section, std::string_view key, std::s
 
 int32_t ReadIniInteger(std::string_view section, std::string_view key, int32_t defaultValue)
 {
-    return ReadNumber(section, key, defaultValue, ParseInteger);
+    return ReadNumber(section, key, defaultValue, ParseIntegerText);
 }
 
 bool ReadIniBoolean(std::string_view section, std::string_view key, bool defaultValue)
