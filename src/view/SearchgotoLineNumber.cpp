@@ -1,0 +1,71 @@
+#include "view/SearchgotoLineNumber.h"
+
+#include "framework/TextUtilities.h"
+#include "framework/forms/ModalRunner.h"
+#include "platform/memo/MemoSource.h"
+#include "platform/vcl/qt/FormLayout.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+TSearchgotoLineNumber::TSearchgotoLineNumber()
+{
+    UseDesignFont(*this);
+    setObjectName("SearchgotoLineNumber");
+    setWindowTitle("Go to Line Number");
+    setFixedSize(277, 117);
+    auto* tabControl = new QFrame(this);
+    tabControl->setObjectName("TabControl");
+    tabControl->setFrameShape(QFrame::StyledPanel);
+    tabControl->setFrameShadow(QFrame::Raised);
+    Place(tabControl, 8, 8, 263, 71);
+    auto* group = new QGroupBox(tabControl);
+    group->setObjectName("GroupBox");
+    Place(group, 9, 10, 242, 48);
+    auto* label = new QLabel("New Line Number ", group);
+    label->setObjectName("LineNumberLabel");
+    Place(label, 11, 17);
+    LineNumberEdit = new QLineEdit(group);
+    LineNumberEdit->setObjectName("LineNumberEdit");
+    Place(LineNumberEdit, 109, 12, 121, 21);
+    label->setBuddy(LineNumberEdit);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OK");
+    ok->setDefault(true);
+    Place(ok, 114, 85, 75, 25);
+    connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Cancel");
+    cancel->setAutoDefault(false);
+    Place(cancel, 195, 85, 75, 25);
+    connect(cancel, &QPushButton::clicked, this, &TServerDialog::reject);
+}
+
+bool GoToLineDialog(int32_t& line)
+{
+    TSearchgotoLineNumber dialog;
+    dialog.LineNumberEdit->setText(QString::number(int64_t{line} + 1));
+    if (dialog.ShowModal() != mrOk)
+        return false;
+    int32_t number = 0;
+    if (TextToInteger(dialog.LineNumberEdit->text().toLatin1().toStdString(), number))
+        line = std::max(number, 1) - 1;
+    return true;
+}
+
+bool GotoLineWithDialog(TMemoSource& source)
+{
+    int32_t line = source.CaretLine();
+    do {
+        if (!GoToLineDialog(line))
+            return false;
+    } while (!source.Text().IsValidLine(line));
+    source.SetCaretPos({line, source.CaretColumn()});
+    return true;
+}
