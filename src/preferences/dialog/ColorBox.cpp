@@ -1,0 +1,22 @@
+#include "preferences/dialog/ColorBox.h"
+
+#include "framework/forms/SystemColors.h"
+
+#include <QPainter>
+
+TColorBox::TColorBox(QWidget* parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::Box);
+}
+
+void TColorBox::SetColor(TColor color)
+{
+    color_ = color;
+    update();
+}
+
+void TColorBox::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(contentsRect(), ToQColor(color_));
+    QFrame::paintEvent(event);
+}
