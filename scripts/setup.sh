@@ -9,7 +9,7 @@ packages=(
   libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
-  hyperfine ccache xdotool
+  hyperfine ccache xdotool poppler-utils
 )
 
 missing=()

@@ -1,0 +1,265 @@
+#include "platform/memo/print/MemoPrinter.h"
+
+#include "framework/forms/SystemColors.h"
+#include "platform/memo/MemoText.h"
+#include "platform/memo/SimpleParser.h"
+#include "platform/memo/TabRack.h"
+#include "platform/vcl/qt/QtFonts.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+constexpr int PlainTabWidth = 8;
+
+// One printed line: its text with tabs expanded, and one attribute byte
+// per character.
+struct TPrintLine {
+    int32_t number;  // zero-based line of the text
+    std::string text;
+    std::string attrs;
+};
+
+int32_t NextTabStop(const TTabRack* tabs, int32_t column)
+{
+    return tabs ? tabs->NextStop(column) : (column / PlainTabWidth + 1) * PlainTabWidth;
+}
+
+// Lines first to last of the selection, or all; a stream selection prints
+// its first and last line from and to its ends, a block its columns.
+struct TPrintRange {
+    int32_t first;
+    int32_t last;
+};
+
+TPrintRange RangeOf(const TPrintSource& source, const TPrintSettings& settings)
+{
+    const int32_t lastLine = source.text.LineCount() - 1;
+    if (!settings.options.Contains(poPrintSel) || !source.selection || source.selection->Empty())
+        return {0, lastLine};
+    return {std::clamp(source.selection->FirstLine(), 0, lastLine),
+            std::clamp(source.selection->LastLine(), 0, lastLine)};
+}
+
+// The part of a line that is printed, as character indexes [from, to).
+std::pair<size_t, size_t> PrintedColumns(const TPrintSource& source, const TPrintSettings& settings,
+                                         int32_t line, size_t length)
+{
+    if (!settings.options.Contains(poPrintSel) || !source.selection || source.selection->Empty())
+        return {0, length};
+    const TMemoSelection& selection = *source.selection;
+    const TextPosition start = selection.Start();
+    const TextPosition end = selection.End();
+    auto clampColumn = [length](int32_t column) { return std::min(static_cast<size_t>(std::max(column, 0)), length); };
+    if (selection.Type() == stColumn)
+        return {clampColumn(start.column), clampColumn(end.column)};
+    return {line == start.line ? clampColumn(start.column) : 0, line == end.line ? clampColumn(end.column) : length};
+}
+
+// Expands tabs and keeps one attribute per shown character.
+TPrintLine ExpandTabs(const TPrintSource& source, int32_t number, std::string_view text, std::string_view attrs)
+{
+    TPrintLine line{number, {}, {}};
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char attr = i < attrs.size() ? attrs[i] : '\0';
+        const size_t width =
+            text[i] == '\t' ? NextTabStop(source.tabs, static_cast<int32_t>(line.text.size())) - line.text.size() : 1;
+        line.text.append(width, text[i] == '\t' ? ' ' : text[i]);
+        line.attrs.append(width, attr);
+    }
+    return line;
+}
+
+class TPagePainter {
+public:
+    TPagePainter(const TPrintSource& source, const TPrintSettings& settings, QPagedPaintDevice& device,
+                 int32_t lastNumber)
+        : source_(source), settings_(settings), device_(device), painter_(&device)
+    {
+        if (!painter_.isActive())
+            throw std::runtime_error("The printer could not be opened");
+        plainFont_ = ToQFont(source.font);
+        painter_.setFont(plainFont_);
+        const QFontMetrics metrics(plainFont_, &device_);
+        lineHeight_ = metrics.height();
+        ascent_ = metrics.ascent();
+        const int digits = static_cast<int>(std::to_string(lastNumber + 1).size());
+        digitWidth_ = metrics.horizontalAdvance('0');
+        gutterWidth_ = settings.options.Contains(poLineNumbers) ? digitWidth_ * (digits + 2) : 0;
+        page_ = QRect(0, 0, device.width(), device.height());
+        const int indent = settings.screenPpi > 0 ? settings.indent * device.logicalDpiX() / settings.screenPpi : 0;
+        textLeft_ = page_.left() + std::clamp(indent, 0, page_.width() / 2) + gutterWidth_;
+        StartPage();
+    }
+
+    int Pages() const { return pageNumber_; }
+
+    // False when the progress asked to stop.
+    bool PrintLine(const TPrintLine& line, int32_t lineCount, const TPrintProgress& progress)
+    {
+        int x = textLeft_;
+        if (!NextRow(line.number, lineCount, progress))
+            return false;
+        if (gutterWidth_ > 0)
+            DrawLineNumber(line.number);
+        size_t at = 0;
+        while (at < line.text.size()) {
+            size_t end = at;
+            while (end < line.text.size() && line.attrs[end] == line.attrs[at])
+                ++end;
+            if (!DrawRun(line, at, end, x, lineCount, progress))
+                return false;
+            at = end;
+        }
+        y_ += lineHeight_;
+        return true;
+    }
+
+private:
+    void StartPage()
+    {
+        ++pageNumber_;
+        y_ = page_.top();
+        if (settings_.options.Contains(poPrintHeader))
+            PrintHeader();
+        bodyTop_ = y_;
+    }
+
+    void PrintHeader()
+    {
+        painter_.setFont(plainFont_);
+        painter_.setPen(Qt::black);
+        const QRect header(page_.left(), y_, page_.width(), lineHeight_);
+        painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(settings_.headerName));
+        painter_.drawText(header, Qt::AlignRight | Qt::AlignVCenter, QString("Page %1").arg(pageNumber_));
+        const int rule = y_ + lineHeight_ + lineHeight_ / 4;
+        painter_.setPen(QPen(Qt::black, std::max(1, lineHeight_ / 16)));
+        painter_.drawLine(page_.left(), rule, page_.right(), rule);
+        y_ = rule + lineHeight_ / 2;
+    }
+
+    // Makes room for a row, on a new page when this one is full.
+    bool NextRow(int32_t line, int32_t lineCount, const TPrintProgress& progress)
+    {
+        // A page too short for one row still takes one.
+        if (y_ + lineHeight_ <= page_.bottom() || y_ == bodyTop_)
+            return true;
+        if (progress && !progress(pageNumber_, line, lineCount))
+            return false;
+        device_.newPage();
+        StartPage();
+        return true;
+    }
+
+    void DrawLineNumber(int32_t line)
+    {
+        painter_.setFont(plainFont_);
+        painter_.setPen(Qt::black);
+        const QRect gutter(textLeft_ - gutterWidth_, y_, gutterWidth_ - digitWidth_, lineHeight_);
+        painter_.drawText(gutter, Qt::AlignRight | Qt::AlignTop, QString::number(line + 1));
+    }
+
+    void SetRunStyle(char attr)
+    {
+        const TFont* styled = source_.parser && settings_.options.Contains(poPrintSyntax)
+                                  ? source_.parser->GetAttrFont(static_cast<unsigned char>(attr))
+                                  : nullptr;
+        QFont font = plainFont_;
+        if (styled) {
+            font.setBold(styled->Style & fsBold);
+            font.setItalic(styled->Style & fsItalic);
+            font.setUnderline(styled->Style & fsUnderline);
+            font.setStrikeOut(styled->Style & fsStrikeOut);
+        }
+        painter_.setFont(font);
+        const bool coloured = styled && settings_.options.Contains(poInColor);
+        const QColor color = coloured ? ToQColor(styled->Color) : QColor(Qt::black);
+        painter_.setPen(color.isValid() ? color : QColor(Qt::black));
+    }
+
+    // Draws characters [from, to) of the line from x on, in rows as wide as
+    // the page; without poWrapLines what is beyond the page is cut.
+    bool DrawRun(const TPrintLine& line, size_t from, size_t to, int& x, int32_t lineCount,
+                 const TPrintProgress& progress)
+    {
+        SetRunStyle(line.attrs[from]);
+        const QFontMetrics metrics(painter_.font(), &device_);
+        size_t at = from;
+        while (at < to) {
+            size_t end = at;
+            int width = 0;
+            while (end < to) {
+                const int advance = metrics.horizontalAdvance(QChar::fromLatin1(line.text[end]));
+                if (x + width + advance > page_.right() && (x + width > textLeft_))
+                    break;
+                width += advance;
+                ++end;
+            }
+            painter_.drawText(x, y_ + ascent_, QString::fromLatin1(line.text.data() + at, static_cast<int>(end - at)));
+            x += width;
+            at = end;
+            if (at < to) {
+                if (!settings_.options.Contains(poWrapLines))
+                    return true;
+                y_ += lineHeight_;
+                if (!NextRow(line.number, lineCount, progress))
+                    return false;
+                SetRunStyle(line.attrs[from]);
+                x = textLeft_;
+            }
+        }
+        return true;
+    }
+
+    const TPrintSource& source_;
+    const TPrintSettings& settings_;
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    QFont plainFont_;
+    QRect page_;
+    int lineHeight_ = 0;
+    int ascent_ = 0;
+    int gutterWidth_ = 0;
+    int textLeft_ = 0;
+    int digitWidth_ = 0;
+    int bodyTop_ = 0;
+    int pageNumber_ = 0;
+    int y_ = 0;
+};
+
+}  // namespace
+
+int PrintMemo(const TPrintSource& source, const TPrintSettings& settings, QPagedPaintDevice& device,
+              const TPrintProgress& progress)
+{
+    const TPrintRange range = RangeOf(source, settings);
+    TPagePainter pages(source, settings, device, range.last);
+    uint32_t state = 0;
+    std::string lineText;
+    std::string attrs;
+    for (int32_t number = 0; number <= range.last; ++number) {
+        lineText.assign(source.text.Line(number));
+        attrs.assign(lineText.size(), '\0');
+        if (source.parser) {
+            source.parser->InitAttributes(number, lineText, attrs);
+            source.parser->SetLineIndex(number);
+            state = source.parser->ParseLine(lineText, state, attrs);
+        }
+        if (number < range.first)
+            continue;
+        const auto [from, to] = PrintedColumns(source, settings, number, lineText.size());
+        const TPrintLine line = ExpandTabs(source, number, std::string_view(lineText).substr(from, to - from),
+                                           std::string_view(attrs).substr(std::min(from, attrs.size())));
+        if (!pages.PrintLine(line, range.last - range.first + 1, progress))
+            break;
+    }
+    if (progress)
+        progress(pages.Pages(), range.last, range.last - range.first + 1);
+    return pages.Pages();
+}

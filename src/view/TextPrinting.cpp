@@ -1,0 +1,133 @@
+#include "view/TextPrinting.h"
+
+#include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/ServerDialog.h"
+#include "platform/memo/print/Printers.h"
+#include "preferences/EditorPreferences.h"
+#include "view/PrintForm.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QLocale>
+#include <QProgressDialog>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* NoPrinterMessage = "There are no printers setup on your computer.";
+
+bool HavePrinter()
+{
+    if (!TPrinters::Instance().Empty())
+        return true;
+    ShowErrorMessage(NoPrinterMessage);
+    return false;
+}
+
+// The PDF file entry asks where to write, once per print.
+bool ChoosePdfFile(const std::string& title)
+{
+    TPrinters& printers = TPrinters::Instance();
+    if (!printers.PrintsToPdf() || !printers.PdfFileName().empty())
+        return true;
+    const QString suggested = QString::fromLatin1(title.empty() ? "Untitled" : title) + ".pdf";
+    const QString fileName =
+        QFileDialog::getSaveFileName(HostMainWindow(), TPrinters::PdfFileEntry, suggested, "PDF files (*.pdf)");
+    if (fileName.isEmpty())
+        return false;
+    printers.SetPdfFileName(fileName.toStdString());
+    return true;
+}
+
+// Closes the progress window and forgets the PDF file, also when printing
+// fails.
+class TPrintRun {
+public:
+    explicit TPrintRun(bool showProgress)
+    {
+        if (!showProgress)
+            return;
+        progress_ = std::make_unique<QProgressDialog>("Printing...", "Cancel", 0, 100, HostMainWindow());
+        progress_->setWindowTitle("Print");
+        progress_->setWindowModality(Qt::WindowModal);
+    }
+    ~TPrintRun()
+    {
+        if (TPrinters::Instance().PrintsToPdf())
+            TPrinters::Instance().SetPdfFileName("");
+    }
+    TPrintRun(const TPrintRun&) = delete;
+    TPrintRun& operator=(const TPrintRun&) = delete;
+
+    TPrintProgress Progress()
+    {
+        if (!progress_)
+            return {};
+        return [this](int page, int32_t line, int32_t lineCount) {
+            progress_->setLabelText(QString("Printing page %1").arg(page));
+            progress_->setValue(lineCount > 0 ? static_cast<int>(int64_t{line} * 100 / lineCount) : 100);
+            return !progress_->wasCanceled();
+        };
+    }
+
+private:
+    std::unique_ptr<QProgressDialog> progress_;
+};
+
+}  // namespace
+
+TPrintOptions PrintOptionsFromPreferences(const TTextEditorPreferences& preferences, TPrintOptions current)
+{
+    TPrintOptions options;
+    options.Set(poWrapLines, preferences.WrapLinesForPrinting);
+    options.Set(poInColor, preferences.PrintInColour);
+    options.Set(poPrintSel, current.Contains(poPrintSel));
+    options.Set(poPrintHeader, preferences.PrintHeader);
+    options.Set(poLineNumbers, preferences.PrintLineNumbers);
+    options.Set(poPrintSyntax, preferences.PrintSyntax);
+    options.Set(poShowProgress, preferences.ShowPrintProgress);
+    return options;
+}
+
+int32_t PrintIndentPixels(double inches, int pixelsPerInch)
+{
+    return static_cast<int32_t>(std::lround(inches * pixelsPerInch));
+}
+
+std::string PrintHeaderName(const std::string& title)
+{
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    return title + " " + locale.toString(now.date(), QLocale::ShortFormat).toLatin1().toStdString() + " " +
+           locale.toString(now.time(), QLocale::LongFormat).toLatin1().toStdString();
+}
+
+bool SetupPrint(TPrintableControl& control, const std::string& title)
+{
+    if (!HavePrinter())
+        return false;
+    bool printNow = false;
+    bool printSelection = control.PrintOptions().Contains(poPrintSel);
+    if (!PrintOptionsDialog(title, control.HasSelection(), printNow, printSelection, control.PrintPreferences()))
+        return false;
+    control.PrintOptions().Set(poPrintSel, printSelection);
+    control.ApplyPrintPreferences();
+    if (printNow)
+        Print(control, title);
+    return true;
+}
+
+void Print(TPrintableControl& control, const std::string& title)
+{
+    if (!HavePrinter() || !ChoosePdfFile(title))
+        return;
+    TPrintSettings settings;
+    settings.options = control.PrintOptions();
+    if (!control.HasSelection())
+        settings.options.Exclude(poPrintSel);
+    settings.indent = control.PrintIndent();
+    settings.headerName = PrintHeaderName(title);
+    TPrintRun run(settings.options.Contains(poShowProgress));
+    PrintMemo(control.PrintSource(), settings, TPrinters::Instance().Printer(), run.Progress());
+}

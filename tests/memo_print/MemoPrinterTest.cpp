@@ -1,0 +1,160 @@
+#include "PdfPages.h"
+
+#include "platform/memo/MemoText.h"
+#include "platform/memo/print/MemoPrinter.h"
+#include "support/TestPaths.h"
+#include "syntax/SyntaxParser.h"
+
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int RenderDpi = 72;
+
+class MemoPrinterTest : public testing::Test {
+protected:
+    // Prints `text` into a PDF file; its pages as pictures.
+    std::vector<QImage> Print(const std::string& text, TPrintOptions options, int32_t indent = 0,
+                              std::optional<TMemoSelection> selection = std::nullopt, int dpi = RenderDpi)
+    {
+        MemoText memo;
+        memo.LoadFromBytes(text);
+        TPrintSource source(memo);
+        source.font.Name = "Liberation Mono";
+        source.parser = parser;
+        source.selection = selection;
+        TPrintSettings settings;
+        settings.options = options;
+        settings.indent = indent;
+        settings.headerName = "counter.vhd 21/12/2026 03:00:00";
+        const fs::path pdf = testpaths::freshDir("print") / "printed.pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        pages = PrintMemo(source, settings, printer);
+        return RenderPdf(pdf, dpi);
+    }
+
+    static std::string Lines(int count, const std::string& prefix = "line ")
+    {
+        std::string text;
+        for (int i = 1; i <= count; ++i)
+            text += prefix + std::to_string(i) + "\n";
+        return text;
+    }
+
+    TSimpleParser* parser = nullptr;
+    int pages = 0;
+};
+
+struct TRowsCase {
+    const char* name;
+    std::string text;
+    TPrintOptions options;
+    std::optional<TMemoSelection> selection;
+    size_t rows;
+};
+
+TMemoSelection Stream(TextPosition anchor, TextPosition head)
+{
+    TMemoSelection selection;
+    selection.Set(anchor, head, stStream);
+    return selection;
+}
+
+class PrintedRowsTest : public MemoPrinterTest, public testing::WithParamInterface<TRowsCase> {};
+
+// Each printed row is one band of ink across the page.
+TEST_P(PrintedRowsTest, PrintsOneRowPerLineOrWrappedPiece)
+{
+    const auto printed = Print(GetParam().text, GetParam().options, 0, GetParam().selection);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(InkBands(printed[0], 0, printed[0].width()).size(), GetParam().rows);
+}
+
+const std::string LongLine = std::string(300, 'x') + "\nshort\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PrintedRowsTest,
+    testing::Values(TRowsCase{"Plain", "a\nb\n\nc", {}, std::nullopt, 3},
+                    TRowsCase{"NumbersShowEmptyLines", "a\nb\n\nc", {poLineNumbers}, std::nullopt, 4},
+                    TRowsCase{"LongLineCut", LongLine, {}, std::nullopt, 2},
+                    TRowsCase{"LongLineWrapped", LongLine, {poWrapLines}, std::nullopt, 5},
+                    TRowsCase{"SelectionOnly", "one\ntwo\nthree\nfour", {poPrintSel}, Stream({1, 1}, {2, 3}), 2},
+                    TRowsCase{"SelectionIgnoredWithoutTheFlag", "one\ntwo\nthree\nfour", {}, Stream({1, 1}, {2, 3}), 4},
+                    TRowsCase{"SelectionEndingAtALineStart", "one\ntwo\nthree\nfour", {poPrintSel},
+                              Stream({1, 0}, {3, 0}), 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MemoPrinterTest, HeaderWithPageNumberOnEveryPage)
+{
+    const auto printed = Print(Lines(150), {poPrintHeader});
+    ASSERT_GE(printed.size(), 2u);
+    EXPECT_EQ(pages, static_cast<int>(printed.size()));
+    for (const QImage& page : printed) {
+        const auto bands = InkBands(page, 0, page.width());
+        ASSERT_GE(bands.size(), 3u);
+        // At the right edge only the page number and the header's rule:
+        // no short body line reaches there.
+        const auto right = InkBands(page, page.width() * 3 / 4, page.width());
+        ASSERT_EQ(right.size(), 2u);
+        EXPECT_NEAR(right[0].top, bands[0].top, 2);
+        EXPECT_NEAR(right[1].top, bands[1].top, 2);
+    }
+}
+
+TEST_F(MemoPrinterTest, TheLeftIndentMovesTheTextByItsInches)
+{
+    const auto flush = Print("text", {});
+    const auto indented = Print("text", {}, 96);  // one inch in screen pixels
+    ASSERT_EQ(flush.size(), 1u);
+    ASSERT_EQ(indented.size(), 1u);
+    const int moved = LeftmostInk(indented[0], 0, indented[0].height()) - LeftmostInk(flush[0], 0, flush[0].height());
+    EXPECT_NEAR(moved, RenderDpi, 2);
+}
+
+class VhdlPrintTest : public MemoPrinterTest {
+protected:
+    void SetUp() override
+    {
+        vhdl.SyntaxScheme().LoadFromFile((testpaths::sourceDir() / "host/install/System/Languages/VHDL.syn").string());
+        parser = &vhdl;
+        text = testpaths::readFile(testpaths::sourceDir() / "examples/counter.vhd");
+    }
+
+    TSyntaxParser vhdl;
+    std::string text;
+};
+
+// The first line is a comment, green in the scheme; the header and the
+// line numbers print in black.
+TEST_F(VhdlPrintTest, SyntaxColoursOnlyInColour)
+{
+    constexpr int dpi = 150;
+    const auto coloured = Print(text, {poPrintHeader, poLineNumbers, poPrintSyntax, poInColor}, 0, {}, dpi);
+    ASSERT_FALSE(coloured.empty());
+    const QImage& page = coloured[0];
+    const auto bands = InkBands(page, 0, page.width());
+    ASSERT_GE(bands.size(), 6u);
+    const TInkBand header = bands[0];
+    const TInkBand comment = bands[2];  // below the header's rule
+    EXPECT_FALSE(HasColouredInk(page, QRect(0, header.top, page.width(), header.bottom - header.top + 1)));
+    EXPECT_TRUE(HasInkNear(page, QRect(0, comment.top, page.width(), comment.bottom - comment.top + 1), QColor(0, 128, 0)));
+    // The line number "1" is black, left of the comment's text.
+    const int numberLeft = LeftmostInk(page, comment.top, comment.bottom);
+    EXPECT_FALSE(HasColouredInk(page, QRect(numberLeft, comment.top, 10, comment.bottom - comment.top + 1)));
+
+    const auto black = Print(text, {poPrintHeader, poLineNumbers, poPrintSyntax}, 0, {}, dpi);
+    ASSERT_EQ(black.size(), coloured.size());
+    for (const QImage& blackPage : black)
+        EXPECT_FALSE(HasColouredInk(blackPage, blackPage.rect()));
+    EXPECT_EQ(InkBands(black[0], 0, black[0].width()).size(), bands.size());
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <filesystem>
+#include <vector>
+
+// The pages of a PDF file as pictures (pdftoppm), and what is inked on them.
+std::vector<QImage> RenderPdf(const std::filesystem::path& pdf, int dpi);
+
+// Rows of a picture, top to bottom, that hold ink between left and right.
+struct TInkBand {
+    int top;
+    int bottom;
+};
+std::vector<TInkBand> InkBands(const QImage& page, int left, int right);
+// The leftmost inked column within the rows, -1 when none.
+int LeftmostInk(const QImage& page, int top, int bottom);
+// Whether a pixel in the rectangle is clearly coloured (not a grey).
+bool HasColouredInk(const QImage& page, const QRect& area);
+// Whether a pixel in the rectangle is near `colour`.
+bool HasInkNear(const QImage& page, const QRect& area, QColor colour);

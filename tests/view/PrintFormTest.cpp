@@ -1,0 +1,181 @@
+#include "framework/forms/EDAClientMessageForm.h"
+#include "platform/memo/MemoSource.h"
+#include "platform/memo/print/Printers.h"
+#include "preferences/EditorPreferences.h"
+#include "support/DialogDriver.h"
+#include "support/TestPaths.h"
+#include "view/TextPrinting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An editor control as printing sees it.
+class TPrintableText : public TPrintableControl {
+public:
+    TPrintSource PrintSource() const override
+    {
+        TPrintSource printed(source.Text());
+        if (source.HasSelection())
+            printed.selection = source.Selection();
+        return printed;
+    }
+    bool HasSelection() const override { return source.HasSelection(); }
+    TPrintOptions& PrintOptions() override { return options; }
+    int32_t PrintIndent() const override { return indent; }
+    TTextEditorPreferences& PrintPreferences() override { return preferences; }
+    void ApplyPrintPreferences() override
+    {
+        options = PrintOptionsFromPreferences(preferences, options);
+        indent = PrintIndentPixels(preferences.PrintIndent, 96);
+    }
+
+    TMemoSource source;
+    TTextEditorPreferences preferences;
+    TPrintOptions options;
+    int32_t indent = 0;
+};
+
+constexpr int Office = 0;
+constexpr int PdfFile = 1;
+
+class PrintFormTest : public testing::Test {
+protected:
+    PrintFormTest()
+    {
+        TPrinters::Instance().SetPrinterQuery([] { return std::vector<std::string>{"Office", TPrinters::PdfFileEntry}; });
+        TPrinters::Instance().SetPrinterIndex(PdfFile);
+        control.source.Text().LoadFromBytes("first line\nsecond line\n");
+        pdf = testpaths::freshDir("printform") / "out.pdf";
+        TPrinters::Instance().SetPdfFileName(pdf.string());
+    }
+    ~PrintFormTest() override { TPrinters::Instance().SetPrinterQuery({}); }
+
+    TPrintableText control;
+    fs::path pdf;
+};
+
+TEST_F(PrintFormTest, OkTakesTheOptionsWithoutPrinting)
+{
+    control.preferences.PrintIndent = 0.5;
+    TScriptedDriver driver({[](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Print Options");
+        EXPECT_EQ(Find<QLabel>(dialog, "lblFileName").text(), "counter.vhd");
+        EXPECT_EQ(Find<QLineEdit>(dialog, "MarginEdit").text(), "0.50");
+        EXPECT_FALSE(Find<QCheckBox>(dialog, "PrintSelCheck").isEnabled());
+        EXPECT_EQ(Find<QComboBox>(dialog, "ChoosePrinterCombo").count(), 2);
+        EXPECT_EQ(Find<QComboBox>(dialog, "ChoosePrinterCombo").currentIndex(), PdfFile);
+        EXPECT_TRUE(Find<QCheckBox>(dialog, "HeaderCheck").isChecked());
+        Find<QCheckBox>(dialog, "LineNumbersCheck").setChecked(true);
+        Find<QCheckBox>(dialog, "UseColorCheck").setChecked(true);
+        Find<QCheckBox>(dialog, "HeaderCheck").setChecked(false);
+        Find<QCheckBox>(dialog, "WrapLinesCheck").setChecked(true);
+        Press(dialog, "OkButton");
+    }});
+    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
+    EXPECT_TRUE(control.preferences.PrintLineNumbers);
+    EXPECT_TRUE(control.preferences.PrintInColour);
+    EXPECT_FALSE(control.preferences.PrintHeader);
+    EXPECT_EQ(control.options, (TPrintOptions{poLineNumbers, poInColor, poWrapLines, poPrintSyntax, poShowProgress}));
+    EXPECT_EQ(control.indent, 48);
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(PrintFormTest, PrintPrintsAtOnceWithTheNewOptions)
+{
+    control.preferences.ShowPrintProgress = false;
+    control.source.Select({0, 0}, {0, 5});
+    TScriptedDriver driver({[](QDialog& dialog) {
+        EXPECT_TRUE(Find<QCheckBox>(dialog, "PrintSelCheck").isEnabled());
+        Find<QCheckBox>(dialog, "PrintSelCheck").setChecked(true);
+        Press(dialog, "PrintButton");
+    }});
+    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
+    EXPECT_TRUE(control.options.Contains(poPrintSel));
+    EXPECT_TRUE(fs::exists(pdf));
+    // Each print asks anew where its PDF file goes.
+    EXPECT_EQ(TPrinters::Instance().PdfFileName(), "");
+}
+
+TEST_F(PrintFormTest, CancelBringsBackThePrinterChosenBefore)
+{
+    const TPrintOptions before = control.options;
+    TScriptedDriver driver({[](QDialog& dialog) {
+        auto& printers = Find<QComboBox>(dialog, "ChoosePrinterCombo");
+        printers.setCurrentIndex(Office);
+        emit printers.activated(Office);
+        EXPECT_EQ(TPrinters::Instance().PrinterIndex(), Office);
+        Find<QCheckBox>(dialog, "HeaderCheck").setChecked(false);
+        Press(dialog, "CancelButton");
+    }});
+    EXPECT_FALSE(SetupPrint(control, "counter.vhd"));
+    EXPECT_EQ(TPrinters::Instance().PrinterIndex(), PdfFile);
+    EXPECT_TRUE(control.preferences.PrintHeader);
+    EXPECT_EQ(control.options, before);
+}
+
+TEST_F(PrintFormTest, AMarginThatIsNoNumberIsReportedWhenLeavingTheField)
+{
+    std::vector<std::string> messages;
+    TScriptedDriver driver({
+        [&](QDialog& dialog) {
+            auto& margin = Find<QLineEdit>(dialog, "MarginEdit");
+            margin.setText("1,5");
+            QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(&margin, &leaving);
+            EXPECT_TRUE(Focused(dialog, "MarginEdit"));
+            Press(dialog, "OkButton");
+            EXPECT_TRUE(dialog.isVisible());
+            margin.setText("1.5");
+            Press(dialog, "OkButton");
+        },
+        [&](QDialog& box) {
+            messages.push_back(dynamic_cast<TEDAClientMessageForm&>(box).Text().toStdString());
+            Press(box, "OK");
+        },
+        [&](QDialog& box) {
+            messages.push_back(dynamic_cast<TEDAClientMessageForm&>(box).Text().toStdString());
+            Press(box, "OK");
+        },
+    });
+    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Please enter a number", "Please enter a number"}));
+    EXPECT_DOUBLE_EQ(control.preferences.PrintIndent, 1.5);
+    EXPECT_EQ(control.indent, 144);
+}
+
+TEST_F(PrintFormTest, WithoutPrintersBothOperationsOnlySaySo)
+{
+    TPrinters::Instance().SetPrinterQuery([] { return std::vector<std::string>{}; });
+    std::vector<std::string> messages;
+    auto record = [&](QDialog& box) {
+        messages.push_back(dynamic_cast<TEDAClientMessageForm&>(box).Text().toStdString());
+        Press(box, "OK");
+    };
+    TScriptedDriver driver({record, record});
+    EXPECT_FALSE(SetupPrint(control, "counter.vhd"));
+    Print(control, "counter.vhd");
+    const std::string message = "There are no printers setup on your computer.";
+    EXPECT_EQ(messages, (std::vector<std::string>{message, message}));
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST(PrintHeaderNameTest, StartsWithTheTitleFollowedByDateAndTime)
+{
+    const std::string name = PrintHeaderName("counter.vhd");
+    EXPECT_TRUE(name.starts_with("counter.vhd ")) << name;
+    EXPECT_GT(name.size(), std::string("counter.vhd  ").size() + 8) << name;
+}
+
+}  // namespace
