@@ -7,36 +7,15 @@
 #include "preferences/EditorPreferences.h"
 #include "platform/vcl/qt/FormLayout.h"
 
+#include <QFrame>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPushButton>
-
-namespace {
-
-QCheckBox* AddCheck(QWidget* group, const char* name, const char* caption, int left, int top, int width)
-{
-    auto* check = new QCheckBox(caption, group);
-    check->setObjectName(name);
-    Place(check, left, top, width, 20);
-    return check;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, int left, int top)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    Place(button, left, top, 75, 25);
-    return button;
-}
-
-}  // namespace
 
 TPrintForm::TPrintForm(TTextEditorPreferences& preferences, const std::string& title, bool selectionExists,
                        bool printSelection)
@@ -46,11 +25,7 @@ TPrintForm::TPrintForm(TTextEditorPreferences& preferences, const std::string& t
     setObjectName("PrintForm");
     setWindowTitle("Print Options");
     setFixedSize(460, 345);
-    auto* tabControl = new QFrame(this);
-    tabControl->setObjectName("TabControl");
-    tabControl->setFrameShape(QFrame::StyledPanel);
-    tabControl->setFrameShadow(QFrame::Raised);
-    Place(tabControl, 8, 8, 442, 298);
+    QWidget* tabControl = AddTabControl(this, 8, 8, 442, 298);
     BuildPrinterGroup(tabControl);
     BuildFileGroup(tabControl, title);
     BuildOptionsGroup(tabControl);
@@ -112,13 +87,7 @@ void TPrintForm::BuildOptionsGroup(QWidget* tabControl)
     UseColorCheck = AddCheck(group, "UseColorCheck", "Us&e color", 11, 84, 121);
     ShowPrintProgress = AddCheck(group, "ShowPrintProgress", "Show print pro&gress", 205, 24, 164);
     WrapLinesCheck = AddCheck(group, "WrapLinesCheck", "&Wrap lines", 205, 44, 121);
-    auto* label = new QLabel("Left &margin (inches):", group);
-    label->setObjectName("Label1");
-    Place(label, 205, 74);
-    MarginEdit = new QLineEdit(group);
-    MarginEdit->setObjectName("MarginEdit");
-    Place(MarginEdit, 312, 72, 81, 21);
-    label->setBuddy(MarginEdit);
+    MarginEdit = AddLabelledEdit(group, "Label1", "Left &margin (inches):", 205, 74, "MarginEdit", 312, 72, 81);
     MarginEdit->installEventFilter(this);
 }
 

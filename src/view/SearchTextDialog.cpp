@@ -5,10 +5,8 @@
 #include "view/RadioGroup.h"
 
 #include <QCheckBox>
-#include <QFrame>
-#include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 void TSearchControls::Fill(const TSearchOptions& options) const
@@ -60,36 +58,50 @@ void TSearchTextDialog::Confirm()
     done(mrOk);
 }
 
-QFrame* TSearchTextDialog::AddTabControl(int left, int top, int width, int height)
+void TSearchTextDialog::AddSearchText(QWidget* tabControl, int labelLeft, int editLeft, int editWidth)
 {
-    auto* frame = new QFrame(this);
-    frame->setObjectName("TabControl");
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    Place(frame, left, top, width, height);
-    return frame;
+    controls_.SearText =
+        AddLabelledEdit(tabControl, "LTexttFind", "&Text to find :", labelLeft, 17, "SearText", editLeft, 13, editWidth);
 }
 
-QPushButton* TSearchTextDialog::AddButton(const char* name, const QString& caption, int left, int top)
+QGroupBox* TSearchTextDialog::AddOptionsGroup(QWidget* tabControl, const QRect& area, int checkLeft, int firstTop,
+                                              const QString& regExprCaption)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    Place(button, left, top, 75, 25);
-    return button;
+    auto* group = new QGroupBox("Options", tabControl);
+    group->setObjectName("OptionsGroup");
+    Place(group, area.left(), area.top(), area.width(), area.height());
+    const int width = area.width() - checkLeft - 4;
+    controls_.CaseSens = AddCheck(group, "CaseSens", "&Case sensitive", checkLeft, firstTop, width);
+    controls_.WholeWord = AddCheck(group, "WholeWord", "&Whole words only", checkLeft, firstTop + CheckSpacing, width);
+    controls_.RegExpr = AddCheck(group, "RegExpr", regExprCaption, checkLeft, firstTop + 2 * CheckSpacing, width);
+    return group;
 }
 
-// The search text with its label; the check boxes, direction and scope
-// groups are placed by each form.
-void TSearchTextDialog::AddOptionControls(QWidget* tabControl, int labelLeft, int editLeft, int editWidth)
+void TSearchTextDialog::AddDirectionGroup(QWidget* tabControl, const QRect& area, int forwardTop, int backwardTop)
 {
-    auto* label = new QLabel("&Text to find :", tabControl);
-    label->setObjectName("LTexttFind");
-    Place(label, labelLeft, 17);
-    controls_.SearText = new QLineEdit(tabControl);
-    controls_.SearText->setObjectName("SearText");
-    Place(controls_.SearText, editLeft, 13, editWidth, 21);
-    label->setBuddy(controls_.SearText);
+    auto* group = new QGroupBox("Direction", tabControl);
+    group->setObjectName("DirectionGroup");
+    Place(group, area.left(), area.top(), area.width(), area.height());
+    controls_.dirForward = new QRadioButton("Forward", group);
+    controls_.dirForward->setObjectName("dirForward");
+    Place(controls_.dirForward, 8, forwardTop, area.width() - 16);
+    controls_.dirBackward = new QRadioButton("Backward", group);
+    controls_.dirBackward->setObjectName("dirBackward");
+    Place(controls_.dirBackward, 8, backwardTop, area.width() - 16);
+}
+
+void TSearchTextDialog::AddScopeGroup(QWidget* tabControl, const QRect& area)
+{
+    controls_.ScopeGroup = new TRadioGroup("Scope", {"Global", "Selected text"}, tabControl);
+    controls_.ScopeGroup->setObjectName("ScopeGroup");
+    Place(controls_.ScopeGroup, area.left(), area.top(), area.width(), area.height());
+}
+
+void TSearchTextDialog::AddOriginGroup(QWidget* tabControl, const QRect& area)
+{
+    controls_.OriginGroup = new TRadioGroup("Origin", {"From cursor", "Entire scope"}, tabControl);
+    controls_.OriginGroup->setObjectName("OriginGroup");
+    Place(controls_.OriginGroup, area.left(), area.top(), area.width(), area.height());
 }
 
 void TSearchTextDialog::showEvent(QShowEvent* event)

@@ -5,9 +5,9 @@
 #include "framework/forms/ServerDialog.h"
 
 class QCheckBox;
-class QFrame;
+class QGroupBox;
+class QRect;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class TRadioGroup;
 
@@ -45,10 +45,17 @@ protected:
     // too, is read into the private copy, written back, and closes with OK.
     void Confirm();
 
-    // The frame around the controls, and the buttons below it.
-    QFrame* AddTabControl(int left, int top, int width, int height);
-    QPushButton* AddButton(const char* name, const QString& caption, int left, int top);
-    void AddOptionControls(QWidget* tabControl, int labelLeft, int editLeft, int editWidth);
+    // The search text with its label at the top of the tab control.
+    void AddSearchText(QWidget* tabControl, int labelLeft, int editLeft, int editWidth);
+    // "Options" with the three search check boxes one under the other
+    // from `firstTop`, CheckSpacing apart.
+    QGroupBox* AddOptionsGroup(QWidget* tabControl, const QRect& area, int checkLeft, int firstTop,
+                               const QString& regExprCaption);
+    void AddDirectionGroup(QWidget* tabControl, const QRect& area, int forwardTop, int backwardTop);
+    void AddScopeGroup(QWidget* tabControl, const QRect& area);
+    void AddOriginGroup(QWidget* tabControl, const QRect& area);
+
+    static constexpr int CheckSpacing = 24;
 
     void showEvent(QShowEvent* event) override;
 

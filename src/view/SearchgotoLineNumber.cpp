@@ -7,7 +7,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,32 +18,17 @@ TSearchgotoLineNumber::TSearchgotoLineNumber()
     setObjectName("SearchgotoLineNumber");
     setWindowTitle("Go to Line Number");
     setFixedSize(277, 117);
-    auto* tabControl = new QFrame(this);
-    tabControl->setObjectName("TabControl");
-    tabControl->setFrameShape(QFrame::StyledPanel);
-    tabControl->setFrameShadow(QFrame::Raised);
-    Place(tabControl, 8, 8, 263, 71);
+    QWidget* tabControl = AddTabControl(this, 8, 8, 263, 71);
     auto* group = new QGroupBox(tabControl);
     group->setObjectName("GroupBox");
     Place(group, 9, 10, 242, 48);
-    auto* label = new QLabel("New Line Number ", group);
-    label->setObjectName("LineNumberLabel");
-    Place(label, 11, 17);
-    LineNumberEdit = new QLineEdit(group);
-    LineNumberEdit->setObjectName("LineNumberEdit");
-    Place(LineNumberEdit, 109, 12, 121, 21);
-    label->setBuddy(LineNumberEdit);
+    LineNumberEdit =
+        AddLabelledEdit(group, "LineNumberLabel", "New Line Number ", 11, 17, "LineNumberEdit", 109, 12, 121);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OK");
+    QPushButton* ok = AddButton(this, "OK", "OK", 114, 85);
     ok->setDefault(true);
-    Place(ok, 114, 85, 75, 25);
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("Cancel");
-    cancel->setAutoDefault(false);
-    Place(cancel, 195, 85, 75, 25);
-    connect(cancel, &QPushButton::clicked, this, &TServerDialog::reject);
+    connect(AddButton(this, "Cancel", "Cancel", 195, 85), &QPushButton::clicked, this, &TServerDialog::reject);
 }
 
 bool GoToLineDialog(int32_t& line)

@@ -71,13 +71,12 @@ std::string Latin1(const QString& text)
     return text.toLatin1().toStdString();
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top)
+// An entry read back: empty keeps the stored value, and only numbers pass
+// the checks.
+void StoreNumber(const QLineEdit* edit, int32_t& field)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setGeometry(left, top, 75, 25);
-    return button;
+    if (const std::string text = Trim(Latin1(edit->text())); !text.empty())
+        field = ReadEntryNumber(text).value_or(field);
 }
 
 }  // namespace
@@ -120,10 +119,9 @@ QWidget* TPreferencesDialog::BuildOptionsPage()
         ++row;
     };
     for (const TOptionCheck& option : OptionChecks) {
-        auto* check = new QCheckBox(option.caption, group);
-        check->setObjectName(option.name);
-        place(check);
-        checks_.push_back(check);
+        checks_.push_back(new QCheckBox(option.caption, group));
+        checks_.back()->setObjectName(option.name);
+        place(checks_.back());
     }
     WordWrap = new QCheckBox("Wo&rd wrap", group);
     WordWrap->setObjectName("WordWrap");
@@ -140,13 +138,7 @@ QWidget* TPreferencesDialog::BuildOptionsPage()
 
 QLineEdit* TPreferencesDialog::AddEntry(QWidget* page, const char* name, const QString& caption, int top)
 {
-    auto* label = new QLabel(caption, page);
-    label->setGeometry(12, top + 3, 120, 17);
-    auto* edit = new QLineEdit(page);
-    edit->setObjectName(name);
-    edit->setGeometry(140, top, 120, 21);
-    label->setBuddy(edit);
-    return edit;
+    return AddLabelledEdit(page, "", caption, 12, top + 3, name, 140, top, 120);
 }
 
 QWidget* TPreferencesDialog::BuildGeneralPage()
@@ -265,11 +257,8 @@ void TPreferencesDialog::WriteBack() const
         preferences_.*OptionChecks[i].field = checks_[i]->isChecked();
     preferences_.WordWrap = WordWrap->isChecked();
     preferences_.WrapAtMargin = WrapAtMargin->isChecked();
-    // Validation let only numbers through; an empty entry keeps the value.
-    if (const std::string margin = Trim(Latin1(MarginWidth->text())); !margin.empty())
-        preferences_.MarginWidth = ReadEntryNumber(margin).value_or(preferences_.MarginWidth);
-    if (const std::string indent = Trim(Latin1(BlockIndent->text())); !indent.empty())
-        preferences_.BlockIndent = ReadEntryNumber(indent).value_or(preferences_.BlockIndent);
+    StoreNumber(MarginWidth, preferences_.MarginWidth);
+    StoreNumber(BlockIndent, preferences_.BlockIndent);
     if (const std::string stops = Trim(Latin1(TabStops->text())); !stops.empty())
         preferences_.TabStops = stops;
     preferences_.Font = workingFont_;
