@@ -1,6 +1,5 @@
 // Resolving the styles of a scheme into the fonts and backgrounds drawn for
 // each attribute byte.
-#include "syntax/SyntaxParser.h"
 #include "syntax/SyntaxScheme.h"
 
 namespace {
@@ -10,11 +9,11 @@ struct TDefaults {
     TColor Back = clWindow;
 };
 
-TDefaults DefaultsOf(const TSyntaxParser* parser)
+TDefaults DefaultsOf(const TSchemeListener* listener)
 {
     TDefaults defaults;
-    if (parser) {
-        const TDefAttrItem& attr = parser->DefaultAttr();
+    if (listener) {
+        const TAttrItem& attr = listener->DefaultStyle();
         defaults.Font.Name = attr.Font.Name;
         defaults.Font.Height = attr.Font.Height;
         defaults.Font.Color = attr.Font.Color;
@@ -56,7 +55,7 @@ const TAttrItem* InheritedSource(const TSyntaxScheme& scheme, const TAttrItem& s
 void TSyntaxScheme::BuildAttributes()
 {
     attrTable_.fill(nullptr);
-    const TDefaults defaults = DefaultsOf(parser_);
+    const TDefaults defaults = DefaultsOf(listener_);
     linkStyle_.ResolvedFont = FontFrom(defaults.Font, defaults.Font.Color, fsUnderline);
     linkStyle_.ResolvedBack = defaults.Back;
     fallbackStyle_.ResolvedFont = FontFrom(defaults.Font, defaults.Font.Color, 0);

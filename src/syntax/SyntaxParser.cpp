@@ -6,7 +6,7 @@ TSyntaxParser::TSyntaxParser() : defaultAttr_(this)
     font.Name = "Courier New";
     font.SetSize(10);
     defaultAttr_.Font = font;
-    scheme_.parser_ = this;
+    scheme_.SetListener(this);
     // Ready to colour as soon as it exists, as a parser read from a form is.
     Reset();
 }

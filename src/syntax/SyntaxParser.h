@@ -46,8 +46,9 @@ struct TTokenSpan {
 };
 
 // Colours text line by line with its own syntax scheme and resolves the
-// attribute bytes into fonts and backgrounds for the editor.
-class TSyntaxParser : public TSimpleParser {
+// attribute bytes into fonts and backgrounds for the editor. It listens to
+// its scheme: a replaced scheme resets it, changed styles update its fonts.
+class TSyntaxParser : public TSimpleParser, private TSchemeListener {
 public:
     using TGetTokenEvent = std::function<void(TSyntaxParser& sender, TTokenKind tokenID, const std::string& tokenStr)>;
     using TTokenSpanEvent = std::function<void(const TTokenSpan& span)>;
@@ -98,6 +99,10 @@ protected:
 
 private:
     enum class Direction { Select, Enter, Leave };
+
+    void SchemeChanged() override { Reset(); }
+    void StylesChanged() override { UpdateFonts(); }
+    const TAttrItem& DefaultStyle() const override { return defaultAttr_; }
 
     const TAttrItem& StyleOfAttr(int attr) const;
     void ScanToken();

@@ -1,6 +1,5 @@
 #include "syntax/SyntaxScheme.h"
 
-#include "syntax/SyntaxParser.h"
 #include "syntax/SyntaxTables.h"
 
 #include <algorithm>
@@ -246,18 +245,7 @@ void TSyntaxBlock::Assign(const TSyntaxBlock& source)
     FIIdentifier = source.FIIdentifier;
     LineDirectivePrefix = source.LineDirectivePrefix;
     BlockDelimiters.Assign(source.BlockDelimiters);
-    SingleLineCommentDelimiters.Assign(source.SingleLineCommentDelimiters);
-    MultiLineCommentDelimiters.Assign(source.MultiLineCommentDelimiters);
-    FullLineCommentDelimiters.Assign(source.FullLineCommentDelimiters);
-    SingleLineStringDelimiters.Assign(source.SingleLineStringDelimiters);
-    MultiLineStringDelimiters.Assign(source.MultiLineStringDelimiters);
-    NumPrefixes.Assign(source.NumPrefixes);
-    NumSuffixes.Assign(source.NumSuffixes);
-    NumPrefixesSuffixes.Assign(source.NumPrefixesSuffixes);
-    IdentPrefixes.Assign(source.IdentPrefixes);
-    IdentSuffixes.Assign(source.IdentSuffixes);
-    IdentPrefixesSuffixes.Assign(source.IdentPrefixesSuffixes);
-    KeywordSets.Assign(source.KeywordSets);
+    ForEachTokenList([&](const auto& list) { (this->*list.Member).Assign(source.*list.Member); });
 }
 
 std::array<int32_t, 7> TSyntaxBlock::StyleIDs() const
@@ -283,8 +271,8 @@ void TDefAttrItem::SetBackColor(TColor color)
 
 void TDefAttrItem::Changed()
 {
-    if (parser_)
-        parser_->UpdateFonts();
+    if (listener_)
+        listener_->StylesChanged();
 }
 
 TSyntaxScheme::TSyntaxScheme() : tables_(std::make_unique<TSyntaxTables>())
@@ -324,8 +312,8 @@ void TSyntaxScheme::Assign(const TSyntaxScheme& source)
 
 void TSyntaxScheme::SchemeChanged()
 {
-    if (parser_)
-        parser_->Reset();
+    if (listener_)
+        listener_->SchemeChanged();
     else
         Prepare();
 }
@@ -380,6 +368,6 @@ void TSyntaxScheme::Prepare()
 {
     UpgradeVersion();
     tables_->Build(*this);
-    if (parser_)
-        parser_->UpdateFonts();
+    if (listener_)
+        listener_->StylesChanged();
 }

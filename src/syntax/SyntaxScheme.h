@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 
-class TSyntaxParser;
 struct TSyntaxTables;
 
 // A set of the 256 byte values (identifier characters, symbol characters).
@@ -163,6 +162,29 @@ struct TBlockSwitches {
     bool UseKeywords = false;
 };
 
+// The twelve styled lists of a block, in file order: list type, member, the
+// switch that turns it on, the switch of its group (its own switch when it has
+// none) and what the tokenizer makes of it. Everything that walks the lists
+// (declaration, copy, file table, tokenizer tables) is derived from here.
+#define TE_SYNTAX_TOKEN_LISTS(X)                                                                           \
+    X(TLineTokenList, SingleLineCommentDelimiters, UseSingleLineComments, UseComments, Entries)            \
+    X(TBlockTokenList, MultiLineCommentDelimiters, UseMultiLineComments, UseComments, Entries)             \
+    X(TLineTokenList, FullLineCommentDelimiters, UseFullLineComments, UseComments, Entries)                \
+    X(TBlockTokenList, SingleLineStringDelimiters, UseSingleLineStrings, UseStrings, Entries)              \
+    X(TBlockTokenList, MultiLineStringDelimiters, UseMultiLineStrings, UseStrings, Entries)                \
+    X(TLineTokenList, NumPrefixes, UsePrefixedNumbers, UseNumbers, Entries)                                \
+    X(TLineTokenList, NumSuffixes, UseSuffixedNumbers, UseNumbers, Entries)                                \
+    X(TBlockTokenList, NumPrefixesSuffixes, UsePrefixedSuffixedNumbers, UseNumbers, Pairs)                 \
+    X(TLineTokenList, IdentPrefixes, UsePrefixedIdentifiers, UsePrefixedIdentifiers, Entries)              \
+    X(TLineTokenList, IdentSuffixes, UseSuffixedIdentifiers, UseSuffixedIdentifiers, Entries)              \
+    X(TBlockTokenList, IdentPrefixesSuffixes, UsePrefixedSuffixedIdentifiers, UsePrefixedSuffixedIdentifiers, \
+      Pairs)                                                                                               \
+    X(TKeywordSetList, KeywordSets, UseKeywords, UseKeywords, Keywords)
+
+// What the tokenizer makes of a list: entries it scans for one by one (those
+// switched on), prefix and suffix pairs it uses whole, or keyword sets.
+enum class TTokenListRole { Entries, Pairs, Keywords };
+
 class TSyntaxBlock : public TCollectionItem, public TBlockSwitches {
 public:
     std::string Name;
@@ -180,18 +202,9 @@ public:
 
     TDelimitersList BlockDelimiters;
     std::string LineDirectivePrefix;
-    TLineTokenList SingleLineCommentDelimiters;
-    TBlockTokenList MultiLineCommentDelimiters;
-    TLineTokenList FullLineCommentDelimiters;
-    TBlockTokenList SingleLineStringDelimiters;
-    TBlockTokenList MultiLineStringDelimiters;
-    TLineTokenList NumPrefixes;
-    TLineTokenList NumSuffixes;
-    TBlockTokenList NumPrefixesSuffixes;
-    TLineTokenList IdentPrefixes;
-    TLineTokenList IdentSuffixes;
-    TBlockTokenList IdentPrefixesSuffixes;
-    TKeywordSetList KeywordSets;
+#define TE_DECLARE_TOKEN_LIST(List, name, ...) List name;
+    TE_SYNTAX_TOKEN_LISTS(TE_DECLARE_TOKEN_LIST)
+#undef TE_DECLARE_TOKEN_LIST
 
     TCharSet FirstIdentChars = DefaultFirstIdentChars();
     TCharSet OtherIdentChars = DefaultOtherIdentChars();
@@ -204,6 +217,30 @@ public:
 
 using TSyntaxBlockList = TOwnedList<TSyntaxBlock>;
 
+// One row of the list table, for a list of type List.
+template <class List, TTokenListRole R>
+struct TTokenListField {
+    static constexpr TTokenListRole Role = R;
+    const char* Name;
+    List TSyntaxBlock::*Member;
+    bool TBlockSwitches::*Switch;
+    bool TBlockSwitches::*GroupSwitch;
+
+    // Switched on, with its group: the tokenizer uses it.
+    bool InUse(const TBlockSwitches& block) const { return block.*GroupSwitch && block.*Switch; }
+};
+
+// Calls visit(TTokenListField<List, Role>) for each of the twelve lists, in file order.
+template <class Visit>
+void ForEachTokenList(Visit visit)
+{
+#define TE_VISIT_TOKEN_LIST(List, name, on, group, role)                                                \
+    visit(TTokenListField<List, TTokenListRole::role>{#name, &TSyntaxBlock::name, &TBlockSwitches::on, \
+                                                      &TBlockSwitches::group});
+    TE_SYNTAX_TOKEN_LISTS(TE_VISIT_TOKEN_LIST)
+#undef TE_VISIT_TOKEN_LIST
+}
+
 // Calls visit(id, name) with every style ID a block refers to and the name of
 // the field or list holding it: the seven style IDs, then the entries of the
 // twelve styled lists (block delimiters carry none).
@@ -215,37 +252,42 @@ void ForEachStyleReference(const TSyntaxBlock& block, Visit visit)
     const auto ids = block.StyleIDs();
     for (size_t i = 0; i < ids.size(); ++i)
         visit(ids[i], styleNames[i]);
-    const auto visitList = [&](const auto& list, const char* name) {
-        for (const auto& entry : list)
-            visit(entry.FontID, name);
-    };
-    visitList(block.SingleLineCommentDelimiters, "SingleLineCommentDelimiters");
-    visitList(block.MultiLineCommentDelimiters, "MultiLineCommentDelimiters");
-    visitList(block.FullLineCommentDelimiters, "FullLineCommentDelimiters");
-    visitList(block.SingleLineStringDelimiters, "SingleLineStringDelimiters");
-    visitList(block.MultiLineStringDelimiters, "MultiLineStringDelimiters");
-    visitList(block.NumPrefixes, "NumPrefixes");
-    visitList(block.NumSuffixes, "NumSuffixes");
-    visitList(block.NumPrefixesSuffixes, "NumPrefixesSuffixes");
-    visitList(block.IdentPrefixes, "IdentPrefixes");
-    visitList(block.IdentSuffixes, "IdentSuffixes");
-    visitList(block.IdentPrefixesSuffixes, "IdentPrefixesSuffixes");
-    visitList(block.KeywordSets, "KeywordSets");
+    ForEachTokenList([&](const auto& list) {
+        for (const auto& entry : block.*list.Member)
+            visit(entry.FontID, list.Name);
+    });
 }
 
+// What a scheme tells the object that colours with it (its parser); the
+// scheme knows nothing else of it.
+class TSchemeListener {
+public:
+    // The scheme's content was replaced: colouring starts over, with the
+    // scheme prepared again.
+    virtual void SchemeChanged() = 0;
+    // The styles, or the default style they fall back to, changed: they are
+    // to be resolved again.
+    virtual void StylesChanged() = 0;
+    // The style inherited fonts and backgrounds come from in the end.
+    virtual const TAttrItem& DefaultStyle() const = 0;
+
+protected:
+    ~TSchemeListener() = default;
+};
+
 // The default style of a parser: a change of its font or background made
-// through SetFont or SetBackColor makes the parser rebuild its attributes
-// (writing the fields directly does not).
+// through SetFont or SetBackColor tells the listener (writing the fields
+// directly does not).
 class TDefAttrItem : public TAttrItem {
 public:
-    explicit TDefAttrItem(TSyntaxParser* parser = nullptr) : parser_(parser) {}
+    explicit TDefAttrItem(TSchemeListener* listener = nullptr) : listener_(listener) {}
 
     void SetFont(const TFont& font);
     void SetBackColor(TColor color);
 
 private:
     void Changed();
-    TSyntaxParser* parser_;
+    TSchemeListener* listener_;
 };
 
 class TSyntaxScheme {
@@ -262,18 +304,19 @@ public:
     TSyntaxBlockList SyntaxBlocks;  // position 0 is the outermost block
     TFontList FontTable;
     int32_t SyntaxVersion = 1;  // 1: blocks without IDs; 3: current
-    bool UseGlobalOptions = false;  // the owning parser's switch, never stored
+    bool UseGlobalOptions = false;  // the listening parser's switch, never stored
 
     // No name, version 1, no blocks, no styles; does not prepare.
     void Clear();
-    // Copies version, name, styles and blocks, then SchemeChanged. The owning
-    // parser and UseGlobalOptions stay. Throws EAssignError for itself.
+    // Copies version, name, styles and blocks, then SchemeChanged. The
+    // listener and UseGlobalOptions stay. Throws EAssignError for itself.
     virtual void Assign(const TSyntaxScheme& source);
-    // The owning parser's Reset, or Prepare without one.
+    // Tells the listener, or prepares without one.
     void SchemeChanged();
     // Converts a version 1 scheme (IDs, parents, style owners) to version 3.
     virtual void UpgradeVersion();
-    // Compiles the tokenizer tables (and with a parser, its fonts).
+    // Compiles the tokenizer tables, then tells the listener its styles
+    // changed.
     virtual void Prepare();
     // Resolves every style into a drawing font and background.
     void BuildAttributes();
@@ -285,7 +328,9 @@ public:
     void LoadFromText(const std::string& text);
     std::string SaveToText() const;
 
-    TSyntaxParser* OwningParser() const { return parser_; }
+    // The one listener, or nullptr; it must outlive the scheme or be unset.
+    void SetListener(TSchemeListener* listener) { listener_ = listener; }
+    TSchemeListener* Listener() const { return listener_; }
 
     // Filled by BuildAttributes: the style drawn for each attribute byte
     // (nullptr: none), and the two built-in styles.
@@ -299,8 +344,7 @@ public:
     const TSyntaxTables& Tables() const { return *tables_; }
 
 private:
-    friend class TSyntaxParser;
-    TSyntaxParser* parser_ = nullptr;
+    TSchemeListener* listener_ = nullptr;
     std::unique_ptr<TSyntaxTables> tables_;
     std::array<const TAttrItem*, 256> attrTable_{};
     TAttrItem linkStyle_;

@@ -290,6 +290,16 @@ const PropertyTable<TAttrItem>& propertiesOf<TAttrItem>()
     return table;
 }
 
+// A styled list of a block, written while its own switch is on.
+template <class Item>
+StoredProperty<TSyntaxBlock> storedTokenList(std::string_view name, TOwnedList<Item> TSyntaxBlock::*member,
+                                             bool TBlockSwitches::*on)
+{
+    return storedList<TSyntaxBlock, Item>(
+        name, [member](auto& block) -> auto& { return block.*member; },
+        [on](const TSyntaxBlock& block) { return block.*on; });
+}
+
 // Switches are written when true; a list is written when its switch is on,
 // so the entries of a switched-off list are lost on a round trip.
 template <>
@@ -298,69 +308,58 @@ const PropertyTable<TSyntaxBlock>& propertiesOf<TSyntaxBlock>()
     using B = TSyntaxBlock;
     const auto flag = [](std::string_view name, auto field) { return storedUnless<BoolCodec, B>(name, field, false); };
     const auto styleID = [](std::string_view name, auto field) { return storedUnless<IntCodec, B>(name, field, -1); };
-    const auto lineList = [](std::string_view name, auto field, bool B::*when) {
-        return storedList<B, TLineToken>(name, field, [when](const B& block) { return block.*when; });
-    };
-    const auto blockList = [](std::string_view name, auto field, bool B::*when) {
-        return storedList<B, TBlockToken>(name, field, [when](const B& block) { return block.*when; });
-    };
     const auto whenMetaSymbol = [](const B& block) { return block.UseMetaSymbol; };
 
-    static const PropertyTable<B> table = {
-        storedUnless<TextCodec, B>("Name", TE_FIELD(Name), std::string()),
-        storedUnless<IntCodec, B>("ID", TE_FIELD(ID), -1),
-        storedUnless<IntCodec, B>("ParentID", TE_FIELD(ParentID), -1),
-        flag("CaseSensitive", TE_FIELD(CaseSensitive)),
-        flag("UseMetaSymbol", TE_FIELD(UseMetaSymbol)),
-        stored<BoolCodec, B>("UseMetaToWrapLines", TE_FIELD(UseMetaToWrapLines), whenMetaSymbol),
-        stored<CharCodec, B>("MetaSymbol", TE_FIELD(MetaSymbol), whenMetaSymbol),
-        styleID("FIText", TE_FIELD(FIText)),
-        styleID("FIIntNum", TE_FIELD(FIIntNum)),
-        styleID("FIFloatNum", TE_FIELD(FIFloatNum)),
-        styleID("FIHexNum", TE_FIELD(FIHexNum)),
-        styleID("FIDirective", TE_FIELD(FIDirective)),
-        styleID("FISymbol", TE_FIELD(FISymbol)),
-        styleID("FIIdentifier", TE_FIELD(FIIdentifier)),
-        flag("UseSymbols", TE_FIELD(UseSymbols)),
-        flag("UseLineDirectives", TE_FIELD(UseLineDirectives)),
-        flag("UseComments", TE_FIELD(UseComments)),
-        flag("UseSingleLineComments", TE_FIELD(UseSingleLineComments)),
-        flag("UseMultiLineComments", TE_FIELD(UseMultiLineComments)),
-        flag("UseFullLineComments", TE_FIELD(UseFullLineComments)),
-        flag("UseStrings", TE_FIELD(UseStrings)),
-        flag("UseSingleLineStrings", TE_FIELD(UseSingleLineStrings)),
-        flag("UseMultiLineStrings", TE_FIELD(UseMultiLineStrings)),
-        flag("UseNumbers", TE_FIELD(UseNumbers)),
-        flag("UsePrefixedNumbers", TE_FIELD(UsePrefixedNumbers)),
-        flag("UseSuffixedNumbers", TE_FIELD(UseSuffixedNumbers)),
-        stored<BoolCodec, B>("UseMultipleNumSuffixes", TE_FIELD(UseMultipleNumSuffixes),
-                             [](const B& block) { return block.UseSuffixedNumbers; }),
-        flag("UsePrefixedSuffixedNumbers", TE_FIELD(UsePrefixedSuffixedNumbers)),
-        stored<BoolCodec, B>("UsePSNumComposition", TE_FIELD(UsePSNumComposition),
-                             [](const B& block) { return block.UsePrefixedSuffixedNumbers; }),
-        flag("UseIdentifiers", TE_FIELD(UseIdentifiers)),
-        flag("UsePrefixedIdentifiers", TE_FIELD(UsePrefixedIdentifiers)),
-        flag("UseSuffixedIdentifiers", TE_FIELD(UseSuffixedIdentifiers)),
-        flag("UsePrefixedSuffixedIdentifiers", TE_FIELD(UsePrefixedSuffixedIdentifiers)),
-        flag("UseKeywords", TE_FIELD(UseKeywords)),
-        storedList<B, TDelimiters>("BlockDelimiters", TE_FIELD(BlockDelimiters), always<B>),
-        stored<TextCodec, B>("LineDirectivePrefix", TE_FIELD(LineDirectivePrefix),
-                             [](const B& block) { return block.UseLineDirectives && !block.LineDirectivePrefix.empty(); }),
-        lineList("SingleLineCommentDelimiters", TE_FIELD(SingleLineCommentDelimiters), &B::UseSingleLineComments),
-        blockList("MultiLineCommentDelimiters", TE_FIELD(MultiLineCommentDelimiters), &B::UseMultiLineComments),
-        lineList("FullLineCommentDelimiters", TE_FIELD(FullLineCommentDelimiters), &B::UseFullLineComments),
-        blockList("SingleLineStringDelimiters", TE_FIELD(SingleLineStringDelimiters), &B::UseSingleLineStrings),
-        blockList("MultiLineStringDelimiters", TE_FIELD(MultiLineStringDelimiters), &B::UseMultiLineStrings),
-        lineList("NumPrefixes", TE_FIELD(NumPrefixes), &B::UsePrefixedNumbers),
-        lineList("NumSuffixes", TE_FIELD(NumSuffixes), &B::UseSuffixedNumbers),
-        blockList("NumPrefixesSuffixes", TE_FIELD(NumPrefixesSuffixes), &B::UsePrefixedSuffixedNumbers),
-        lineList("IdentPrefixes", TE_FIELD(IdentPrefixes), &B::UsePrefixedIdentifiers),
-        lineList("IdentSuffixes", TE_FIELD(IdentSuffixes), &B::UseSuffixedIdentifiers),
-        blockList("IdentPrefixesSuffixes", TE_FIELD(IdentPrefixesSuffixes), &B::UsePrefixedSuffixedIdentifiers),
-        storedList<B, TKeywordSet>("KeywordSets", TE_FIELD(KeywordSets), [](const B& block) { return block.UseKeywords; }),
-        storedUnless<CharSetCodec, B>("FirstIdentChars", TE_FIELD(FirstIdentChars), DefaultFirstIdentChars()),
-        storedUnless<CharSetCodec, B>("OtherIdentChars", TE_FIELD(OtherIdentChars), DefaultOtherIdentChars()),
-    };
+    static const PropertyTable<B> table = [&] {
+        PropertyTable<B> properties = {
+            storedUnless<TextCodec, B>("Name", TE_FIELD(Name), std::string()),
+            storedUnless<IntCodec, B>("ID", TE_FIELD(ID), -1),
+            storedUnless<IntCodec, B>("ParentID", TE_FIELD(ParentID), -1),
+            flag("CaseSensitive", TE_FIELD(CaseSensitive)),
+            flag("UseMetaSymbol", TE_FIELD(UseMetaSymbol)),
+            stored<BoolCodec, B>("UseMetaToWrapLines", TE_FIELD(UseMetaToWrapLines), whenMetaSymbol),
+            stored<CharCodec, B>("MetaSymbol", TE_FIELD(MetaSymbol), whenMetaSymbol),
+            styleID("FIText", TE_FIELD(FIText)),
+            styleID("FIIntNum", TE_FIELD(FIIntNum)),
+            styleID("FIFloatNum", TE_FIELD(FIFloatNum)),
+            styleID("FIHexNum", TE_FIELD(FIHexNum)),
+            styleID("FIDirective", TE_FIELD(FIDirective)),
+            styleID("FISymbol", TE_FIELD(FISymbol)),
+            styleID("FIIdentifier", TE_FIELD(FIIdentifier)),
+            flag("UseSymbols", TE_FIELD(UseSymbols)),
+            flag("UseLineDirectives", TE_FIELD(UseLineDirectives)),
+            flag("UseComments", TE_FIELD(UseComments)),
+            flag("UseSingleLineComments", TE_FIELD(UseSingleLineComments)),
+            flag("UseMultiLineComments", TE_FIELD(UseMultiLineComments)),
+            flag("UseFullLineComments", TE_FIELD(UseFullLineComments)),
+            flag("UseStrings", TE_FIELD(UseStrings)),
+            flag("UseSingleLineStrings", TE_FIELD(UseSingleLineStrings)),
+            flag("UseMultiLineStrings", TE_FIELD(UseMultiLineStrings)),
+            flag("UseNumbers", TE_FIELD(UseNumbers)),
+            flag("UsePrefixedNumbers", TE_FIELD(UsePrefixedNumbers)),
+            flag("UseSuffixedNumbers", TE_FIELD(UseSuffixedNumbers)),
+            stored<BoolCodec, B>("UseMultipleNumSuffixes", TE_FIELD(UseMultipleNumSuffixes),
+                                 [](const B& block) { return block.UseSuffixedNumbers; }),
+            flag("UsePrefixedSuffixedNumbers", TE_FIELD(UsePrefixedSuffixedNumbers)),
+            stored<BoolCodec, B>("UsePSNumComposition", TE_FIELD(UsePSNumComposition),
+                                 [](const B& block) { return block.UsePrefixedSuffixedNumbers; }),
+            flag("UseIdentifiers", TE_FIELD(UseIdentifiers)),
+            flag("UsePrefixedIdentifiers", TE_FIELD(UsePrefixedIdentifiers)),
+            flag("UseSuffixedIdentifiers", TE_FIELD(UseSuffixedIdentifiers)),
+            flag("UsePrefixedSuffixedIdentifiers", TE_FIELD(UsePrefixedSuffixedIdentifiers)),
+            flag("UseKeywords", TE_FIELD(UseKeywords)),
+            storedList<B, TDelimiters>("BlockDelimiters", TE_FIELD(BlockDelimiters), always<B>),
+            stored<TextCodec, B>("LineDirectivePrefix", TE_FIELD(LineDirectivePrefix),
+                                 [](const B& block) { return block.UseLineDirectives && !block.LineDirectivePrefix.empty(); }),
+        };
+        ForEachTokenList(
+            [&](const auto& list) { properties.push_back(storedTokenList(list.Name, list.Member, list.Switch)); });
+        properties.push_back(
+            storedUnless<CharSetCodec, B>("FirstIdentChars", TE_FIELD(FirstIdentChars), DefaultFirstIdentChars()));
+        properties.push_back(
+            storedUnless<CharSetCodec, B>("OtherIdentChars", TE_FIELD(OtherIdentChars), DefaultOtherIdentChars()));
+        return properties;
+    }();
     return table;
 }
 

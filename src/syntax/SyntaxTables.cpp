@@ -85,21 +85,11 @@ void AddUsedChars(const TSyntaxBlock& block, TCharSet& used)
     used |= block.OtherIdentChars;
     if (block.UseMetaSymbol)
         used.set(static_cast<unsigned char>(block.MetaSymbol));
-    const bool comments = block.UseComments;
-    const bool strings = block.UseStrings;
-    const bool numbers = block.UseNumbers;
     AddEnabledDelimiters(used, true, block.BlockDelimiters);
-    AddEnabledDelimiters(used, comments && block.UseSingleLineComments, block.SingleLineCommentDelimiters);
-    AddEnabledDelimiters(used, comments && block.UseMultiLineComments, block.MultiLineCommentDelimiters);
-    AddEnabledDelimiters(used, comments && block.UseFullLineComments, block.FullLineCommentDelimiters);
-    AddEnabledDelimiters(used, strings && block.UseSingleLineStrings, block.SingleLineStringDelimiters);
-    AddEnabledDelimiters(used, strings && block.UseMultiLineStrings, block.MultiLineStringDelimiters);
-    AddEnabledDelimiters(used, numbers && block.UsePrefixedNumbers, block.NumPrefixes);
-    AddEnabledDelimiters(used, numbers && block.UseSuffixedNumbers, block.NumSuffixes);
-    AddEnabledDelimiters(used, numbers && block.UsePrefixedSuffixedNumbers, block.NumPrefixesSuffixes);
-    AddEnabledDelimiters(used, block.UsePrefixedIdentifiers, block.IdentPrefixes);
-    AddEnabledDelimiters(used, block.UseSuffixedIdentifiers, block.IdentSuffixes);
-    AddEnabledDelimiters(used, block.UsePrefixedSuffixedIdentifiers, block.IdentPrefixesSuffixes);
+    ForEachTokenList([&]<class Field>(const Field& list) {
+        if constexpr (Field::Role != TTokenListRole::Keywords)
+            AddEnabledDelimiters(used, list.InUse(block), block.*list.Member);
+    });
     if (block.UseLineDirectives)
         AddChars(used, block.LineDirectivePrefix);
 }
@@ -232,25 +222,29 @@ void BuildOpenings(const TSyntaxScheme& scheme, int parent, const TChildrenByPar
     }
 }
 
+// The entry lists, in table order, are the active lists in TEntryKind order;
+// the two pair lists come number first, then identifier.
+void FillLists(const TSyntaxBlock& block, TBlockTables& tables)
+{
+    size_t entryKind = 0;
+    const std::array pairLists = {&tables.NumPrefixesSuffixes, &tables.IdentPrefixesSuffixes};
+    size_t pairKind = 0;
+    ForEachTokenList([&]<class Field>(const Field& list) {
+        if constexpr (Field::Role == TTokenListRole::Entries)
+            tables.Active[entryKind++] = ActiveList(block.*list.Member, block.FIText);
+        else if constexpr (Field::Role == TTokenListRole::Pairs)
+            *pairLists[pairKind++] = AllPairs(block.*list.Member);
+    });
+}
+
 void BuildBlock(const TSyntaxScheme& scheme, int position, const TCharSet& plainSymbols,
                 const TChildrenByParent& childrenByParent, TBlockTables& tables)
 {
     const TSyntaxBlock& block = scheme.SyntaxBlocks[position];
-    const int32_t text = block.FIText;
     static_cast<TBlockSwitches&>(tables) = block;
     tables.MetaSymbol = static_cast<unsigned char>(block.MetaSymbol);
     SetKindAttrs(block, tables);
-    tables.Active[ekSingleLineComment] = ActiveList(block.SingleLineCommentDelimiters, text);
-    tables.Active[ekMultiLineComment] = ActiveList(block.MultiLineCommentDelimiters, text);
-    tables.Active[ekFullLineComment] = ActiveList(block.FullLineCommentDelimiters, text);
-    tables.Active[ekSingleLineString] = ActiveList(block.SingleLineStringDelimiters, text);
-    tables.Active[ekMultiLineString] = ActiveList(block.MultiLineStringDelimiters, text);
-    tables.Active[ekNumPrefix] = ActiveList(block.NumPrefixes, text);
-    tables.Active[ekNumSuffix] = ActiveList(block.NumSuffixes, text);
-    tables.Active[ekIdentPrefix] = ActiveList(block.IdentPrefixes, text);
-    tables.Active[ekIdentSuffix] = ActiveList(block.IdentSuffixes, text);
-    tables.NumPrefixesSuffixes = AllPairs(block.NumPrefixesSuffixes);
-    tables.IdentPrefixesSuffixes = AllPairs(block.IdentPrefixesSuffixes);
+    FillLists(block, tables);
     tables.LineDirectivePrefix = block.LineDirectivePrefix;
     tables.Keywords.Build(block);
     BuildOpenings(scheme, position, childrenByParent, tables);

@@ -145,6 +145,63 @@ TEST(SyntaxScheme, AssignCopiesEveryValueAndPrepares)
     EXPECT_EQ(block.KeywordSets[0].Keywords, "a,b");
 }
 
+// One entry in each of the twelve styled lists, each switched on: a copy and
+// a file read back carry them all.
+TEST(SyntaxScheme, AssignAndTheFileCarryEveryTokenList)
+{
+    TSyntaxScheme source;
+    TSyntaxBlock& block = source.SyntaxBlocks[0];
+    int32_t fontID = 10;
+    ForEachTokenList([&](const auto& list) {
+        block.*list.Switch = block.*list.GroupSwitch = true;
+        auto& entry = (block.*list.Member).Add();
+        entry.FontID = fontID++;
+    });
+    TSyntaxScheme copy;
+    copy.Assign(source);
+    TSyntaxScheme reread;
+    reread.LoadFromText(source.SaveToText());
+    for (const TSyntaxScheme* scheme : {&copy, &reread}) {
+        int32_t expected = 10;
+        ForEachTokenList([&](const auto& list) {
+            SCOPED_TRACE(list.Name);
+            const auto& entries = scheme->SyntaxBlocks[0].*list.Member;
+            ASSERT_EQ(entries.Count(), 1);
+            EXPECT_EQ(entries[0].FontID, expected++);
+        });
+    }
+}
+
+// The scheme talks to whoever colours with it only through its listener.
+TEST(SyntaxScheme, TellsItsListenerInsteadOfPreparingAlone)
+{
+    struct TRecordingListener : TSchemeListener {
+        void SchemeChanged() override { ++changes; }
+        void StylesChanged() override { ++styleChanges; }
+        const TAttrItem& DefaultStyle() const override { return style; }
+        int changes = 0;
+        int styleChanges = 0;
+        TAttrItem style;
+    } listener;
+    listener.style.Font.Name = "Listener Mono";
+    TSyntaxScheme source;
+    FillScheme(source);
+    TSyntaxScheme scheme;
+    scheme.SetListener(&listener);
+
+    scheme.Assign(source);
+    EXPECT_EQ(listener.changes, 1);
+    EXPECT_EQ(scheme.SyntaxVersion, 1);  // preparing is the listener's call
+    scheme.Prepare();
+    EXPECT_EQ(listener.styleChanges, 1);
+    scheme.BuildAttributes();
+    EXPECT_EQ(scheme.FallbackStyle().ResolvedFont.Name, "Listener Mono");
+
+    scheme.SetListener(nullptr);
+    scheme.SchemeChanged();
+    EXPECT_EQ(listener.changes, 1);
+}
+
 TEST(SyntaxScheme, AssigningItselfFailsAndChangesNothing)
 {
     TSyntaxScheme scheme;

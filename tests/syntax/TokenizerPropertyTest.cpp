@@ -192,17 +192,10 @@ void RandomBlock(std::mt19937& random, TSyntaxBlock& block, int blocks)
         pair.RightDelimiter = RandomDelimiter(random);
         pair.DelimitersArePartOfBlock = Coin(random);
     }
-    FillEntries(random, block.SingleLineCommentDelimiters);
-    FillEntries(random, block.MultiLineCommentDelimiters);
-    FillEntries(random, block.FullLineCommentDelimiters);
-    FillEntries(random, block.SingleLineStringDelimiters);
-    FillEntries(random, block.MultiLineStringDelimiters);
-    FillEntries(random, block.NumPrefixes);
-    FillEntries(random, block.NumSuffixes);
-    FillEntries(random, block.NumPrefixesSuffixes);
-    FillEntries(random, block.IdentPrefixes);
-    FillEntries(random, block.IdentSuffixes);
-    FillEntries(random, block.IdentPrefixesSuffixes);
+    ForEachTokenList([&]<class Field>(const Field& list) {
+        if constexpr (Field::Role != TTokenListRole::Keywords)
+            FillEntries(random, block.*list.Member);
+    });
     TKeywordSet& keywords = block.KeywordSets.Add();
     keywords.Keywords = "a,x,\"a,x\",end,,E";
     keywords.FontID = static_cast<int32_t>(random() % 300);
