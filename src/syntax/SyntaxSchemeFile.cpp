@@ -274,7 +274,8 @@ const PropertyTable<TAttrItem>& propertiesOf<TAttrItem>()
 {
     using A = TAttrItem;
     static const PropertyTable<A> table = {
-        storedUnless<IntCodec, A>("FontID", TE_FIELD(FontID), -1),
+        // Always written: a style read without one takes the smallest free ID.
+        stored<IntCodec, A>("FontID", TE_FIELD(FontID), always<A>),
         storedUnless<TextCodec, A>("GlobalAttrID", TE_FIELD(GlobalAttrID), std::string()),
         storedUnless<IntCodec, A>("BlockID", TE_FIELD(BlockID), 0),
         stored<CharsetCodec, A>("Font.Charset", TE_FIELD(Font.Charset), always<A>),

@@ -302,6 +302,21 @@ TEST_F(SchemeRoundTrip, StyleValuesAreWrittenInTheirOrder)
     EXPECT_FALSE(back.UseDefBack);
 }
 
+// A style without an ID (-1) keeps none: read without one it would take the
+// smallest free ID, and saving twice would change the scheme.
+TEST_F(SchemeRoundTrip, AStyleWithoutIDComesBackWithoutOne)
+{
+    scheme.FontTable.Add();
+    scheme.FontTable.Add().FontID = -1;
+    const TSyntaxScheme& back = reread();
+    ASSERT_EQ(back.FontTable.Count(), 2);
+    EXPECT_EQ(back.FontTable[0].FontID, 1);
+    EXPECT_EQ(back.FontTable[1].FontID, -1);
+    TSyntaxScheme again;
+    again.LoadFromText(back.SaveToText());
+    EXPECT_EQ(again.SaveToText(), back.SaveToText());
+}
+
 // Reading: values by identifier or number, and the tolerance of the reader.
 std::unique_ptr<TSyntaxScheme> readStyleAndBlock(const std::string& styleValues, const std::string& blockValues = "")
 {
