@@ -42,18 +42,6 @@ std::string ExecutablePath()
     return error ? std::string() : path.string();
 }
 
-// The file's modification time in two-second units, as the index file's age
-// is compared; none when it cannot be read. Whole seconds from stat: the
-// library's clock conversions overflow for dates past 2262.
-std::optional<int64_t> FileTimeInTwoSeconds(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    const int64_t seconds = status.st_mtim.tv_sec;
-    return seconds >= 0 ? seconds / 2 : (seconds - 1) / 2;
-}
-
 bool EndsWithExtension(const std::string& fileName, const std::string& extension)
 {
     const std::string suffix = "." + extension;
@@ -173,13 +161,36 @@ void TLanguageManager::Load()
     const std::string indexPath = IndexFilePath();
     if (!FileExists(indexPath))
         return;
-    const std::optional<int64_t> time = FileTimeInTwoSeconds(indexPath);
-    if (time && indexFileTime_ && *time <= *indexFileTime_)
+    const std::optional<TIndexStamp> stamp = StampOf(indexPath);
+    if (!IsNewer(stamp))
         return;
-    indexFileTime_ = time;
+    indexStamp_ = stamp;
     Clear();
     ReadFolder();
     ReadAssociations();
+}
+
+// Whole seconds from stat: the library's clock conversions overflow for
+// dates past 2262. None when the file cannot be read.
+std::optional<TLanguageManager::TIndexStamp> TLanguageManager::StampOf(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    const int64_t seconds = status.st_mtim.tv_sec;
+    return TIndexStamp{seconds >= 0 ? seconds / 2 : (seconds - 1) / 2, seconds, status.st_mtim.tv_nsec,
+                       status.st_size};
+}
+
+// An unreadable time counts as newer, as does any change the two-second
+// units cannot show.
+bool TLanguageManager::IsNewer(const std::optional<TIndexStamp>& stamp) const
+{
+    if (!stamp || !indexStamp_)
+        return true;
+    const TIndexStamp& last = *indexStamp_;
+    return stamp->TwoSeconds > last.TwoSeconds || stamp->Size != last.Size || stamp->Seconds != last.Seconds ||
+           stamp->Nanoseconds != last.Nanoseconds;
 }
 
 void TLanguageManager::ReadFolder()
@@ -217,6 +228,7 @@ void TLanguageManager::Save() const
     for (const auto& association : associations_)
         index.WriteString(FileAssociationsSection, association->Extension, association->Language);
     index.Flush();
+    indexStamp_.reset();
 }
 
 void TLanguageManager::Clear()

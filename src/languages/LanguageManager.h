@@ -56,10 +56,13 @@ public:
     std::string IniFileName;
 
     // Reads the folder and the associations again when the index file is
-    // newer than at the last reading (two-second resolution).
+    // newer than at the last reading (two-second resolution), or when its
+    // size or its full-resolution time changed: a write within the same two
+    // seconds is seen too.
     void Load();
     // Rewrites the sections "SyntaxSchemes", "CodeTemplates" and
-    // "FileAssociations" at the end of the index file.
+    // "FileAssociations" at the end of the index file; the next Load reads
+    // the folder again.
     void Save() const;
     void Clear();
 
@@ -114,5 +117,16 @@ private:
 
     std::vector<std::unique_ptr<TLanguage>> languages_;
     std::vector<std::unique_ptr<TLanguageAssociation>> associations_;
-    std::optional<int64_t> indexFileTime_;  // in two-second units; none before the first reading
+    // What Load compares of the index file.
+    struct TIndexStamp {
+        int64_t TwoSeconds = 0;  // modification time in two-second units
+        int64_t Seconds = 0;
+        int64_t Nanoseconds = 0;
+        int64_t Size = 0;
+    };
+    static std::optional<TIndexStamp> StampOf(const std::string& path);
+    bool IsNewer(const std::optional<TIndexStamp>& stamp) const;
+
+    // None before the first reading and after a Save.
+    mutable std::optional<TIndexStamp> indexStamp_;
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,9 +87,9 @@ protected:
 
     // Sets the index file's time directly: the library's setter cannot
     // reach dates far ahead.
-    void DateIndex(time_t seconds) const
+    void DateIndex(time_t seconds, long nanoseconds = 0) const
     {
-        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
         ASSERT_EQ(utimensat(AT_FDCWD, (folder_ / "Languages.ini").c_str(), times, 0), 0);
     }
 
@@ -192,6 +193,49 @@ TEST_F(LanguageManagerTest, LoadReadsTheFolderAgainOnlyWhenTheIndexIsNewer)
     manager_.Save();
     manager_.Load();
     EXPECT_THAT(LanguageNames(), ElementsAre("Basic", "CUPL", "VHDL"));
+}
+
+// Each write lands within the two seconds of the last reading.
+TEST_F(LanguageManagerTest, AWriteWithinTheSameTwoSecondsIsSeen)
+{
+    constexpr time_t evenSecond = 1'700'000'000;
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        const char* association;
+    };
+    const Case cases[] = {
+        {"own save", [this] { manager_.Save(); }, "pld=CUPL"},
+        {"another manager's save",
+         [] {
+             TLanguageManager other;
+             other.SyntaxDirectory = other.TemplateDirectory = "System/Languages/";
+             other.SyntaxFileExtension = "syn";
+             other.TemplateFileExtension = "tpl";
+             other.IniFileName = "Languages.ini";
+             other.Load();
+             other.SetAssociation("cpl", "CUPL");
+             other.Save();
+         },
+         "cpl=CUPL"},
+        {"same size, later nanoseconds",
+         [this] { WriteIndex("[FileAssociations]\r\npld=VHDL\r\nvhd=CUPL\r\ntxt=Plain\r\n"); },
+         "pld=VHDL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeSampleFolder();
+        DateIndex(evenSecond);
+        manager_.Load();
+        Touch("Basic.syn");
+
+        c.write();
+        DateIndex(evenSecond, 900'000'000);
+        manager_.Load();
+        EXPECT_TRUE(manager_.LanguageExists("Basic"));
+        EXPECT_THAT(AssociationTexts(), ::testing::Contains(c.association));
+        fs::remove(folder_ / "Basic.syn");
+    }
 }
 
 TEST_F(LanguageManagerTest, AnIndexDatedFarAheadIsReadAndComparedLikeAnyOther)
