@@ -131,7 +131,10 @@ void ReadFont(TFont& font, std::string_view section, bool replaceStyle)
     if (const uint8_t pitch = ReadIniByte(section, "FontPitch", static_cast<uint8_t>(font.Pitch));
         pitch <= static_cast<uint8_t>(TFontPitch::fpFixed))
         font.Pitch = static_cast<TFontPitch>(pitch);
-    if (const int32_t size = ReadIniInteger(section, "FontSize", font.Size()); size != font.Size() && IsFontMeasure(size))
+    // Set even when it matches the height's size: sizes and heights do not
+    // round-trip, and Assign copies by size.
+    constexpr int32_t missing = std::numeric_limits<int32_t>::min();
+    if (const int32_t size = ReadIniInteger(section, "FontSize", missing); size != missing && IsFontMeasure(size))
         font.SetSize(size);
     if (replaceStyle)
         font.Style = 0;

@@ -218,11 +218,21 @@ INSTANTIATE_TEST_SUITE_P(Values, BooleanReading,
                                          TBooleanCase{"", false, false}, TBooleanCase{nullptr, false, false},
                                          TBooleanCase{nullptr, true, true}));
 
+// Heights whose size gives another height back (-18 is size 14, which is
+// -19) included: the loaded font and an editor's copy must agree.
 TEST_F(PreferencesFile, StoredSizeWinsOverStoredHeight)
 {
-    Store("[Text Preferences]\r\nFontHeight=-20\r\nFontSize=12\r\n");
-    LoadPreferences();
-    EXPECT_EQ(Prefs().Font.Height, FontHeightFromSize(12));
+    const std::pair<int32_t, int32_t> heightAndSize[] = {{-20, 12}, {-14, 11}, {-18, 14}, {-22, 17}, {-13, 10}};
+    for (const auto& [height, size] : heightAndSize) {
+        SCOPED_TRACE(height);
+        Store("[Text Preferences]\r\nFontHeight=" + std::to_string(height) + "\r\nFontSize=" + std::to_string(size) +
+              "\r\n");
+        LoadPreferences();
+        EXPECT_EQ(Prefs().Font.Height, FontHeightFromSize(size));
+        TTextEditorPreferences copy;
+        copy.Assign(Prefs());
+        EXPECT_EQ(copy.Font.Height, Prefs().Font.Height);
+    }
 }
 
 TEST_F(PreferencesFile, StoredHeightStandsWithoutSize)

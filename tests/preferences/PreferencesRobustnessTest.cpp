@@ -1,5 +1,7 @@
 // Seeded random preference files: loading never fails on odd values, and
-// what a save writes after such a load reads back to the same file.
+// from the second save on what a save writes reads back to the same file (a
+// stored height that is no whole point size gives way to the stored size
+// the first save wrote beside it).
 
 #include "preferences/EditorPreferences.h"
 #include "preferences/IniRoutines.h"
@@ -55,14 +57,16 @@ TEST(PreferencesRobustness, SaveAfterAnyLoadIsStable)
         GlobalPreferences().SetDefaults();
         LoadPreferences();
         SavePreferences();
-        const std::string saved = testpaths::readFile(file);
-
-        testpaths::writeFile(copy, saved);
-        SetProfileFile(copy.string());
-        GlobalPreferences().SetDefaults();
-        LoadPreferences();
-        SavePreferences();
-        EXPECT_EQ(testpaths::readFile(copy), saved);
+        const auto loadAndSave = [&] {
+            SetProfileFile(copy.string());
+            GlobalPreferences().SetDefaults();
+            LoadPreferences();
+            SavePreferences();
+            return testpaths::readFile(copy);
+        };
+        testpaths::writeFile(copy, testpaths::readFile(file));
+        const std::string saved = loadAndSave();
+        EXPECT_EQ(loadAndSave(), saved);
     }
     FreeGlobalPreferences();
 }
