@@ -26,6 +26,7 @@ bool ChooseColor(TColor& color)
     CopyToBuffer("Dialog = Color | Color = " + std::to_string(static_cast<uint32_t>(color)), parameters.data(),
                  DialogBufferSize);
     RunProcess("CLient:RunCommonDialog", parameters.data(), DialogBufferSize, nullptr);
+    parameters.back() = '\0';  // a host may fill the buffer to its end
     std::string result, chosen;
     int64_t number = 0;
     if (!GetParameter(parameters.data(), "Result", result) || UpperCaseASCII(result) != "TRUE" ||

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -68,6 +69,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChooseColorReplyTest,
                                          ReplyCase{"Result=True", false, 0x123456},
                                          ReplyCase{"Result=True|Color=red", false, 0x123456},
                                          ReplyCase{"Color=255", false, 0x123456}));
+
+// A reply that fills the whole buffer, with no terminator: read up to the
+// buffer's end and not beyond.
+TEST_F(ChooseColorTest, AReplyFillingTheWholeBufferIsReadWithinIt)
+{
+    client->reply = [](char* parameters, int32_t capacity) {
+        const std::string reply = "Result=True|Color=255";
+        std::fill(parameters, parameters + capacity, ' ');
+        std::copy(reply.begin(), reply.end(), parameters);
+        return HostTrue;
+    };
+    TColor color = 0x123456;
+    EXPECT_TRUE(ChooseColor(color));
+    EXPECT_EQ(color, 255);
+}
 
 TEST(ChooseColorWithoutHost, LeavesTheColour)
 {
