@@ -184,18 +184,14 @@ int32_t THostClient::RunProcess(const char* name, char* parameters, int32_t capa
 int32_t THostClient::launch(const TServerEntry& server, const char* process, char* parameters, int32_t capacity,
                             IServerDocumentView* view)
 {
-    char empty[1] = {'\0'};
-    if (!parameters || capacity <= 0) {
-        parameters = empty;
-        capacity = sizeof empty;
-    }
+    const TProcessBuffer buffer(parameters, capacity);
     ICommandLauncher* launcher = server.Module->GetCommandLauncher();
     if (!launcher)
         return 0;
     IProcessControl* control = server.Module->GetProcessControl();
     if (control)
         control->IncrementProcessDepth(static_cast<IClient*>(this), 1);
-    const int32_t result = launcher->LaunchCommand(process, parameters, capacity, view);
+    const int32_t result = launcher->LaunchCommand(process, buffer.Data(), buffer.Capacity(), view);
     if (control)
         control->DecrementProcessDepth(static_cast<IClient*>(this), 1);
     return result;

@@ -154,6 +154,15 @@ void CopyToBuffer(std::string_view text, char* buffer, int32_t capacity)
     buffer[length] = '\0';
 }
 
+TProcessBuffer::TProcessBuffer(char* parameters, int32_t capacity) : data_(parameters), capacity_(capacity)
+{
+    if (parameters && capacity > 0)
+        return;
+    copy_ = parameters ? parameters : "";
+    data_ = copy_.data();
+    capacity_ = static_cast<int32_t>(std::min<size_t>(copy_.size() + 1, INT32_MAX));
+}
+
 void CreateParameterCache()
 {
     parameterCache = std::make_unique<TParameterCache>();

@@ -66,5 +66,24 @@ void SetParameter(char* text, int32_t capacity, std::string_view name, std::stri
 // Copies `text` into a buffer of `capacity` bytes, cut to fit, terminated.
 void CopyToBuffer(std::string_view text, char* buffer, int32_t capacity);
 
+// The buffer a process handler is given. A caller's buffer with a capacity
+// is used as it stands; a text without one (0 or less) is handed on as a
+// private copy, so the caller's text is only read and a reply goes nowhere;
+// no text gives an empty one.
+class TProcessBuffer {
+public:
+    TProcessBuffer(char* parameters, int32_t capacity);
+    TProcessBuffer(const TProcessBuffer&) = delete;
+    TProcessBuffer& operator=(const TProcessBuffer&) = delete;
+
+    char* Data() const { return data_; }
+    int32_t Capacity() const { return capacity_; }
+
+private:
+    std::string copy_;
+    char* data_;
+    int32_t capacity_;
+};
+
 void CreateParameterCache();
 void FreeParameterCache();

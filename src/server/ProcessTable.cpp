@@ -1,6 +1,7 @@
 #include "server/ProcessTable.h"
 
 #include "framework/InterfacePtr.h"
+#include "framework/ParameterList.h"
 
 #include <cstring>
 
@@ -176,13 +177,9 @@ TProcessHandler MakeProcessHandler(TTextProcessOperation operation)
         const auto commands = TextCommandsOfView(view);
         if (!commands)
             return;
-        char empty[1] = {'\0'};
-        if (!parameters || capacity <= 0) {
-            parameters = empty;
-            capacity = sizeof empty;
-        }
-        terminateWithinCapacity(parameters, capacity);
-        (commands.get()->*operation)(parameters, capacity);
+        const TProcessBuffer buffer(parameters, capacity);
+        terminateWithinCapacity(buffer.Data(), buffer.Capacity());
+        (commands.get()->*operation)(buffer.Data(), buffer.Capacity());
     };
 }
 

@@ -88,6 +88,17 @@ TEST_F(HostClient, ProcessWithoutBufferGetsAnEmptyOne)
     EXPECT_EQ(textEdit.launches[0].Capacity, 1);
 }
 
+TEST_F(HostClient, ATextWithoutCapacityIsPassedOnReadOnly)
+{
+    for (const int32_t capacity : {0, -1}) {
+        textEdit.launches.clear();
+        EXPECT_EQ(run("TextEdit:Reply", "Limit=Margin", capacity), HostTrue);
+        ASSERT_EQ(textEdit.launches.size(), 1u);
+        EXPECT_EQ(textEdit.launches[0].Parameters, "Limit=Margin");
+        EXPECT_STREQ(buffer, "Limit=Margin");
+    }
+}
+
 TEST_F(HostClient, FileDialogGetsTheRequestAndRepliesResultAndPath)
 {
     EXPECT_CALL(dialogs, chooseFile(testing::AllOf(

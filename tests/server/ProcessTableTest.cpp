@@ -128,16 +128,25 @@ TEST_F(ProcessHandlers, OperationsGetTextThatEndsInsideTheBuffer)
     EXPECT_EQ(document.calls[0].Parameters, "xxxxxxx");
     EXPECT_EQ(document.calls[0].Capacity, 8);
 
-    char untouched[4] = "abc";
-    for (const int32_t capacity : {0, -5}) {
-        handler(&document.view, untouched, capacity);
-        EXPECT_STREQ(untouched, "abc");
-    }
     handler(&document.view, nullptr, 16);
-    ASSERT_EQ(document.calls.size(), 4u);
-    for (size_t index = 1; index < 4; ++index) {
-        EXPECT_EQ(document.calls[index].Parameters, "");
-        EXPECT_EQ(document.calls[index].Capacity, 1);
+    ASSERT_EQ(document.calls.size(), 2u);
+    EXPECT_EQ(document.calls[1].Parameters, "");
+    EXPECT_EQ(document.calls[1].Capacity, 1);
+}
+
+// Without a capacity the text is still read: the operation gets a private
+// copy, and the caller's buffer keeps its text whatever is replied.
+TEST_F(ProcessHandlers, ATextWithoutCapacityIsPassedOnReadOnly)
+{
+    const TProcessHandler handler = MakeProcessHandler(&ITextCommands::WordWrap);
+    for (const int32_t capacity : {0, -5}) {
+        document.calls.clear();
+        char parameters[] = "Limit=Margin";
+        handler(&document.view, parameters, capacity);
+        ASSERT_EQ(document.calls.size(), 1u);
+        EXPECT_EQ(document.calls[0].Parameters, "Limit=Margin");
+        EXPECT_EQ(document.calls[0].Capacity, static_cast<int32_t>(sizeof parameters));
+        EXPECT_STREQ(parameters, "Limit=Margin");
     }
 }
 
