@@ -5,6 +5,7 @@
 #include "platform/vcl/TextFormReader.h"
 #include "support/TestPaths.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -91,32 +92,58 @@ protected:
 
 TEST_F(TemplateInsertion, ExactNameGoesInAtOnceIndentedWithTheCaretAtTheMarker)
 {
-    Load(source, "  x;\n  IF");
+    Load(source, "  x;\n  if");
     source.SetCaretPos({1, 4});
     EXPECT_TRUE(inserter.ShowCodeTemplates());
     EXPECT_TRUE(offeredNames.empty());
     EXPECT_EQ(Contents(source), "  x;\n  if () {\n  \n  }");
     EXPECT_EQ(source.CaretPos(), (TextPosition{1, 6}));
     source.Undo();
-    EXPECT_EQ(Contents(source), "  x;\n  IF");
+    EXPECT_EQ(Contents(source), "  x;\n  if");
     EXPECT_EQ(source.CaretPos(), (TextPosition{1, 4}));
     EXPECT_FALSE(source.CanUndo());
     source.Redo();
     EXPECT_EQ(source.CaretPos(), (TextPosition{1, 6}));
 }
 
-TEST_F(TemplateInsertion, NameSpeltLikeTheWordWinsOverOneInOtherCase)
+// Only a name spelt like the word goes in at once; one that differs in case
+// is offered with the others the word begins.
+TEST_F(TemplateInsertion, ANameInOtherCaseIsOfferedNotInserted)
 {
     templates.Items().insert(templates.Items().begin(), {"WHILE", "loud", {"LOOP"}});
-    Load(source, "while");
-    source.SetCaretPos({0, 5});
-    EXPECT_TRUE(inserter.ShowCodeTemplates());
-    EXPECT_EQ(Contents(source), "while (x)");
-    Load(source, "While");
-    source.SetCaretPos({0, 5});
-    EXPECT_TRUE(inserter.ShowCodeTemplates());
-    EXPECT_EQ(Contents(source), "LOOP");
-    EXPECT_TRUE(offeredNames.empty());
+    struct Case {
+        const char* word;
+        std::vector<std::string> offered;
+        const char* inserted;  // at once, or nullptr
+    };
+    const Case cases[] = {
+        {"while", {}, "while (x)"},
+        {"WHILE", {}, "LOOP"},
+        {"While", {"WHILE", "while"}, nullptr},
+        {"IF", {"if", "ifelse"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        offeredNames.clear();
+        Load(source, c.word);
+        source.SetCaretPos({0, static_cast<int32_t>(std::strlen(c.word))});
+        EXPECT_EQ(inserter.ShowCodeTemplates(), c.inserted != nullptr);
+        EXPECT_EQ(offeredNames, c.offered);
+        EXPECT_EQ(Contents(source), c.inserted ? c.inserted : c.word);
+    }
+}
+
+// A code line may hold a line break of its own ('one'#13#10'tw|o' in a file).
+TEST_F(TemplateInsertion, TheCaretFindsTheMarkerBehindALineBreakInsideACodeLine)
+{
+    TMemoCodeTemplates own;
+    own.Items().push_back({"two", "", {"one\r\ntw|o"}});
+    TCodeTemplateInserter plain{source, own};
+    Load(source, "two");
+    source.SetCaretPos({0, 3});
+    EXPECT_TRUE(plain.ShowCodeTemplates());
+    EXPECT_EQ(Contents(source), "one\ntwo");
+    EXPECT_EQ(source.CaretPos(), (TextPosition{1, 2}));
 }
 
 TEST_F(TemplateInsertion, CodeWithoutMarkerLeavesTheCaretAtItsEnd)

@@ -4,7 +4,7 @@
 #include "platform/vcl/Graphics.h"
 
 #include <algorithm>
-#include <optional>
+#include <string_view>
 
 TCodeTemplateInserter::TCodeTemplateInserter(TMemoSource& source, const TMemoCodeTemplates& templates)
     : source_(source), templates_(templates)
@@ -44,13 +44,8 @@ const TMemoCodeTemplate* TCodeTemplateInserter::Named(const std::string& name) c
     if (name.empty())
         return nullptr;
     const auto& items = templates_.Items();
-    // A file may hold names that differ only in case; the one spelt like
-    // the word wins.
     const auto spelt = std::ranges::find(items, name, &TMemoCodeTemplate::Name);
-    if (spelt != items.end())
-        return &*spelt;
-    const int index = templates_.IndexOf(name);
-    return index < 0 ? nullptr : &items[static_cast<std::size_t>(index)];
+    return spelt == items.end() ? nullptr : &*spelt;
 }
 
 std::vector<const TMemoCodeTemplate*> TCodeTemplateInserter::Offered(const std::string& prefix) const
@@ -78,28 +73,28 @@ std::size_t TCodeTemplateInserter::MarkerCount(const TMemoCodeTemplate& code)
     return count;
 }
 
+// The code goes in as the text before the marker and the text after it, so
+// that the caret lands on the marker wherever the code breaks its lines.
 bool TCodeTemplateInserter::Insert(const TMemoCodeTemplate& code, TextPosition from, TextPosition to)
 {
     const std::string indent = IndentOf(from.line, from.column);
     std::string text;
-    std::optional<TextPosition> marker;
-    const bool marked = MarkerCount(code) == 1;
-    for (std::size_t index = 0; index < code.Code.size(); ++index) {
-        std::string line = code.Code[index];
-        const int32_t lineStart = index == 0 ? from.column : static_cast<int32_t>(indent.size());
-        if (const auto at = line.find(CaretMarker); marked && at != std::string::npos) {
-            line.erase(at, 1);
-            marker = TextPosition{from.line + static_cast<int32_t>(index), lineStart + static_cast<int32_t>(at)};
-        }
-        text += index == 0 ? line : "\n" + indent + line;
-    }
+    for (std::size_t index = 0; index < code.Code.size(); ++index)
+        text += index == 0 ? code.Code[index] : "\n" + indent + code.Code[index];
+    const std::size_t marker = MarkerCount(code) == 1 ? text.find(CaretMarker) : std::string::npos;
+    const std::string_view beforeMarker = std::string_view(text).substr(0, marker);
+    const std::string_view afterMarker =
+        marker == std::string::npos ? std::string_view() : std::string_view(text).substr(marker + 1);
+
     TMemoSource::UndoStep step(source_);
     MemoText& store = source_.Text();
     store.DeleteText(from, to);
-    TextPosition end = from;
-    if (!text.empty() && !store.InsertText(from, text, &end))
+    TextPosition caret = from;
+    if (!beforeMarker.empty() && !store.InsertText(from, beforeMarker, &caret))
+        return false;
+    if (!afterMarker.empty() && !store.InsertText(caret, afterMarker))
         return false;
     source_.ClearSelection();
-    source_.SetCaretPos(marker.value_or(end));
+    source_.SetCaretPos(caret);
     return true;
 }

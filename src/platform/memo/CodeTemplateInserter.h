@@ -13,18 +13,16 @@ class TMemoSource;
 using TTemplateChooser = std::function<int(const std::vector<const TMemoCodeTemplate*>& offered)>;
 
 // Puts a code template into the text at the caret. Without
-// soPersistentBlocks the word at the caret names the template: the one
-// template of exactly that name (case aside, one spelt alike first) goes
-// in at once in place of
-// the word; otherwise the templates whose names begin with the word are
-// offered. With soPersistentBlocks every template is offered and goes in
+// soPersistentBlocks the word at the caret names the template: a template
+// spelt exactly like the word goes in at once in place of it; otherwise the
+// templates whose names begin with the word (case aside) are offered. With soPersistentBlocks every template is offered and goes in
 // at the caret.
 //
 // The lines after the first are indented like the caret's line. When the
 // code holds exactly one CaretMarker, it is taken out and the caret put in
-// its place; otherwise (no marker, or code that uses "|" itself, as in
-// "a || b") the code goes in unchanged and the caret at its end. One undo
-// step.
+// its place, also when a line of the code holds a line break of its own;
+// otherwise (no marker, or code that uses "|" itself, as in "a || b") the
+// code goes in unchanged and the caret at its end. One undo step.
 class TCodeTemplateInserter {
 public:
     static constexpr char CaretMarker = '|';
@@ -48,7 +46,7 @@ private:
 
     static std::size_t MarkerCount(const TMemoCodeTemplate& code);
     Word NameAtCaret() const;
-    // The template the word names, case aside; nullptr when none.
+    // The first template spelt exactly like the word; nullptr when none.
     const TMemoCodeTemplate* Named(const std::string& name) const;
     std::vector<const TMemoCodeTemplate*> Offered(const std::string& prefix) const;
     std::string IndentOf(int32_t line, int32_t before) const;
