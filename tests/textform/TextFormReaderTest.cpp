@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 using namespace std::string_literals;
@@ -78,8 +80,19 @@ TEST(TextFormReader, HexadecimalColourPatternsFitThirtyTwoBits)
 {
     EXPECT_EQ(readOne("$80000005").AsInt32(), clWindow);
     EXPECT_EQ(readOne("-2147483643").AsInt32(), clWindow);
+    EXPECT_EQ(readOne("$FFFFFFFF").AsInt32(), -1);
     EXPECT_EQ(readOne("$100000000").AsInt32(), std::nullopt);
+    EXPECT_EQ(readOne("-$80000005").AsInt32(), std::nullopt);
     EXPECT_EQ(readOne("'5'").AsInt32(), std::nullopt);
+}
+
+// Only the "$" form carries a 32-bit pattern: decimals count as signed.
+TEST(TextFormReader, DecimalsBeyondTheSignedRangeAreNoThirtyTwoBitValues)
+{
+    EXPECT_EQ(readOne("2147483647").AsInt32(), 2147483647);
+    EXPECT_EQ(readOne("-2147483648").AsInt32(), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(readOne("2147483648").AsInt32(), std::nullopt);
+    EXPECT_EQ(readOne("4294967295").AsInt32(), std::nullopt);
 }
 
 TEST(TextFormReader, BooleansIgnoreCase)

@@ -105,9 +105,10 @@ TTextFormValue TTextFormReader::readValue(int depth)
     if (depth > MaxDepth) fail("Values nested too deeply");
     switch (type_) {
     case TTokenType::Integer: {
-        const int64_t value = integer_;
+        TTextFormValue value = TTextFormValue::FromInteger(integer_);
+        value.Hexadecimal = hexInteger_;
         next();
-        return TTextFormValue::FromInteger(value);
+        return value;
     }
     case TTokenType::Float: {
         const double value = float_;
@@ -247,7 +248,8 @@ void TTextFormReader::scanNumber()
 {
     const bool negative = peek() == '-';
     if (negative) ++pos_;
-    if (peek() == '$') {
+    hexInteger_ = peek() == '$';
+    if (hexInteger_) {
         scanHexInteger();
         if (negative) integer_ = -integer_;
         return;

@@ -69,6 +69,7 @@ private:
     char symbol_ = 0;
     std::string tokenText_;
     int64_t integer_ = 0;
+    bool hexInteger_ = false;
     double float_ = 0;
     int tokenLine_ = 1;
 };

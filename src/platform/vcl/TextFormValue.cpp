@@ -65,8 +65,11 @@ TTextFormValue TTextFormValue::FromList(std::vector<TTextFormValue> elements)
 std::optional<int32_t> TTextFormValue::AsInt32() const
 {
     if (Kind != TTextFormKind::Integer) return std::nullopt;
-    if (Integer < std::numeric_limits<int32_t>::min() || Integer > std::numeric_limits<uint32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(static_cast<uint32_t>(Integer));
+    if (Integer >= std::numeric_limits<int32_t>::min() && Integer <= std::numeric_limits<int32_t>::max())
+        return static_cast<int32_t>(Integer);
+    if (Hexadecimal && Integer >= 0 && Integer <= std::numeric_limits<uint32_t>::max())
+        return static_cast<int32_t>(static_cast<uint32_t>(Integer));
+    return std::nullopt;
 }
 
 std::optional<bool> TTextFormValue::AsBoolean() const

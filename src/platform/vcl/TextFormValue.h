@@ -26,6 +26,7 @@ struct TTextFormItem;
 struct TTextFormValue {
     TTextFormKind Kind = TTextFormKind::Integer;
     int64_t Integer = 0;
+    bool Hexadecimal = false;  // an integer read in the "$" form
     double Float = 0;
     std::string Text;                  // identifier or string
     std::vector<std::string> Names;    // members of a set
@@ -43,7 +44,8 @@ struct TTextFormValue {
 
     // Conversions for readers of the tree: nullopt when the kind is wrong.
     // An integer fits 32 bits when it is a signed 32-bit value or a 32-bit
-    // pattern written in hexadecimal ($80000005).
+    // pattern written in hexadecimal ($80000005); a decimal beyond the signed
+    // range (4294967295) is no 32-bit value.
     std::optional<int32_t> AsInt32() const;
     std::optional<bool> AsBoolean() const;
     const std::string* AsString() const;
