@@ -189,7 +189,11 @@ TEST(SyntaxTool, CheckReportsBrokenRules)
                          "      NumPrefixes = <\r\n        item\r\n          FontID = 11\r\n"
                          "          LeftDelimiter = '$'\r\n        end>\r\n    end\r\n"
                          "    item\r\n      Name = 'B'\r\n      ID = 2\r\n      ParentID = 1\r\n    end\r\n"
-                         "    item\r\n      Name = 'C'\r\n      ID = 2\r\n      ParentID = 7\r\n    end>\r\n"
+                         "    item\r\n      Name = 'C'\r\n      ID = 2\r\n      ParentID = 7\r\n    end\r\n"
+                         "    item\r\n      Name = 'D'\r\n      ID = 3\r\n      ParentID = 3\r\n    end\r\n"
+                         "    item\r\n      Name = 'E'\r\n      ID = 4\r\n      ParentID = 8\r\n    end\r\n"
+                         "    item\r\n      Name = 'F'\r\n      ID = 5\r\n      ParentID = 4\r\n    end\r\n"
+                         "    item\r\n      Name = 'G'\r\n      ID = 6\r\n      ParentID = 1\r\n    end>\r\n"
                          "  P.SyntaxVersion = 3\r\n"
                          "end\r\n");
     const RunResult result = runTool({"check", scheme});
@@ -199,6 +203,17 @@ TEST(SyntaxTool, CheckReportsBrokenRules)
     EXPECT_THAT(result.out, HasSubstr("the parents of block \"A\" form a cycle"));
     EXPECT_THAT(result.out, HasSubstr("block \"C\" repeats the ID 2"));
     EXPECT_THAT(result.out, HasSubstr("block \"C\" names the missing parent 7"));
+    EXPECT_THAT(result.out, HasSubstr("the parents of block \"D\" form a cycle"));
+    // Each fault once, by the blocks that make it: not by F below E, nor by
+    // G below the cycle of A and B.
+    const auto count = [&](const std::string& text) {
+        int found = 0;
+        for (auto at = result.out.find(text); at != std::string::npos; at = result.out.find(text, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("block \"E\" names the missing parent 8"), 1);
+    EXPECT_EQ(count("the parents of block \"G\""), 0);
+    EXPECT_THAT(result.out, HasSubstr("problems 8\n"));
 }
 
 TEST(SyntaxTool, UnreadableSchemeFailsWithTheErrorText)

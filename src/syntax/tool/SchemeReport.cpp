@@ -2,7 +2,9 @@
 
 #include "syntax/CommaText.h"
 
+#include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -78,25 +80,48 @@ void TSchemeReport::checkBlockIDs(std::vector<std::string>& problems) const
 }
 
 // Parent links name blocks of the scheme and end at the outermost block.
+// Each block's chain is walked only up to a block seen before, so a missing
+// parent is reported once, by the block naming it, and a cycle by the
+// blocks on it, whatever hangs below them.
 void TSchemeReport::checkParents(std::vector<std::string>& problems) const
 {
-    if (!scheme_.SyntaxBlocks.Empty() && scheme_.SyntaxBlocks[0].ParentID != -1)
-        problems.push_back("the outermost block " + quoted(scheme_.SyntaxBlocks[0].Name) + " has a parent");
-    for (const TSyntaxBlock& block : scheme_.SyntaxBlocks) {
-        const TSyntaxBlock* at = &block;
-        for (int steps = 0; at && at->ParentID != -1; ++steps) {
-            const TSyntaxBlock* parent = FindBlock(scheme_, at->ParentID);
-            if (!parent) {
-                problems.push_back("block " + quoted(at->Name) + " names the missing parent " + std::to_string(at->ParentID));
+    const TSyntaxBlockList& blocks = scheme_.SyntaxBlocks;
+    if (!blocks.Empty() && blocks[0].ParentID != -1)
+        problems.push_back("the outermost block " + quoted(blocks[0].Name) + " has a parent");
+    std::unordered_map<int32_t, int> positionOfID;
+    for (const TSyntaxBlock& block : blocks) positionOfID.emplace(block.ID, block.Index());
+
+    enum class Walk : uint8_t { NotYet, OnPath, Done };
+    std::vector<Walk> walk(static_cast<size_t>(blocks.Count()), Walk::NotYet);
+    std::vector<bool> onCycle(walk.size(), false);
+    std::vector<int> path;
+    for (int start = 0; start < blocks.Count(); ++start) {
+        path.clear();
+        int cycleStart = -1;
+        for (int at = start;;) {
+            Walk& state = walk[static_cast<size_t>(at)];
+            if (state == Walk::OnPath) cycleStart = at;
+            if (state != Walk::NotYet) break;
+            state = Walk::OnPath;
+            path.push_back(at);
+            const TSyntaxBlock& block = blocks[at];
+            if (block.ParentID == -1) break;
+            const auto parent = positionOfID.find(block.ParentID);
+            if (parent == positionOfID.end()) {
+                problems.push_back("block " + quoted(block.Name) + " names the missing parent " +
+                                   std::to_string(block.ParentID));
                 break;
             }
-            if (parent == &block || steps > scheme_.SyntaxBlocks.Count()) {
-                problems.push_back("the parents of block " + quoted(block.Name) + " form a cycle");
-                break;
-            }
-            at = parent;
+            at = parent->second;
         }
+        if (cycleStart >= 0)
+            for (auto member = std::find(path.begin(), path.end(), cycleStart); member != path.end(); ++member)
+                onCycle[static_cast<size_t>(*member)] = true;
+        for (const int member : path) walk[static_cast<size_t>(member)] = Walk::Done;
     }
+    for (const TSyntaxBlock& block : blocks)
+        if (onCycle[static_cast<size_t>(block.Index())])
+            problems.push_back("the parents of block " + quoted(block.Name) + " form a cycle");
 }
 
 void TSchemeReport::checkStyleReferences(std::vector<std::string>& problems) const
