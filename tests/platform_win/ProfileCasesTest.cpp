@@ -301,6 +301,10 @@ const std::vector<TProfileCase> Cases = {
      {Int("n", "a", 5), Int("n", "b", 5), Int("n", "c", 5), Int("n", "d", 5), Int("n", "e", 5), Int("n", "f", 5),
       Int("n", "g", 5), Int("n", "missing", 5), Int("none", "a", 5)},
      "42 | -7 | 31 | 0 | 0 | 12 | 9 | 5 | 5"},
+    {"IntegersBeyond32BitsWrap", "[n]\r\na=4294967297\r\nb=99999999999\r\nc=-4294967297\r\nd=0x1FFFFFFFF\r\n",
+     {Int("n", "a", 5), Int("n", "b", 5), Int("n", "c", 5), Int("n", "d", 5)}, "1 | 1215752191 | -1 | -1"},
+    {"EmptyKeyName", "[s]\r\n=v\r\nk=w\r\n",
+     {Get("s", "", "d"), Get("s", " ", "d"), Section("s"), Get("s", nullptr, "")}, "1 v | 1 v | 7 =v\0k=w\0\0\f | 2 k\0\0\f"s},
 
     // Lists and their overflow.
     {"KeyNames", F1, {Get("section1", nullptr, "default")}, "18 name1\0name2\0name4\0\0\f"s},
@@ -310,8 +314,9 @@ const std::vector<TProfileCase> Cases = {
     {"SectionNamesAtTheEdge", F2, {Names(29), Names(28), Names(27), Names(2), Names(1)},
      "27 section1\0section2\0section3\0\0\f | 26 section1\0section2\0section3\0\0 | "
      "25 section1\0section2\0section\0\0 | 0 \0\0 | 0 \0"s},
-    {"SectionEntries", F3, {Section("s"), Section("s", 24), Section("none")},
-     "35 name1=val1\0name2=\0name3\0name4=val4\0\0\f | 22 name1=val1\0name2=\0name\0\0 | 0 \0\f"s},
+    {"SectionEntries", F3, {Section("s"), Section("s", 24), Section("none"), Section(nullptr), Error()},
+     "35 name1=val1\0name2=\0name3\0name4=val4\0\0\f | 22 name1=val1\0name2=\0name\0\0 | 0 \0\f | 0 \f\f | "
+     "error 87"s},
     {"KeyNamesAfterWrite", F3, {Get("s", nullptr, ""), Write("s", "name5", "val5"), Get("s", nullptr, "")},
      "18 name1\0name2\0name4\0\0\f | TRUE | 24 name1\0name2\0name4\0name5\0\0\f"s},
     {"KeyNamesHoweverMany", KeysFile(300), {ProfileKeys("many"), ProfileKeys("MANY ")},
@@ -372,10 +377,10 @@ const std::vector<TProfileCase> Cases = {
     {"UnchangedWritesLeaveTheFile", "[s]\r\nk=v\r\n",
      {Age(), Write("s", "k", "v"), Write("s", "gone", nullptr), Write("nosuch", nullptr, nullptr), Mtime(), File()},
      "aged | TRUE | TRUE | TRUE | old | [s]\r\nk=v\r\n"},
-    {"KeyWrittenAsHeader", "[s]\r\n", {Write("s", "[x]", "1"), Names(), Get("s", nullptr, ""), File()},
-     "TRUE | 4 s\0x\0\0\f | 0 \0\f | [s]\r\n[x]=1\r\n"s},
-    {"KeyWrittenAsComment", "[s]\r\n", {Write("s", ";c", "2"), Get("s", nullptr, ""), File()},
-     "TRUE | 0 \0\f | [s]\r\n;c=2\r\n"s},
+    // A key the file would read back as a header or a comment is refused.
+    {"KeysTheFileCannotCarryBack", "[s]\r\nk=2\r\n",
+     {Write("s", "[x]", "1"), Write("s", "[x", "5]"), Write("s", " ;c", "2"), Names(), Get("s", nullptr, ""), File()},
+     "FALSE 87 | FALSE 87 | FALSE 87 | 2 s\0\0\f | 2 k\0\0\f | [s]\r\nk=2\r\n"s},
     {"UntouchedLinesKeptByteForByte", "[A]\nx = 1\n\n[B]\ny=2",
      {Write("A", "z", "3"), Get("A", "x", ""), Get("B", "y", ""), File(), Write("B", "w", "4"), File()},
      "TRUE | 1 1 | 1 2 | [A]\nx = 1\nz=3\r\n\n[B]\ny=2 | TRUE | [A]\nx = 1\nz=3\r\n\n[B]\ny=2\r\nw=4\r\n"},
@@ -386,6 +391,11 @@ const std::vector<TProfileCase> Cases = {
     {"Utf16BeyondLatin1", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\x3A\x26\r\0\n\0"s,
      {Get("s", "k", "d"), Write("s", "k", "x"), File()},
      "1 ? | TRUE | \xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0x\0\r\0\n\0"s},
+    {"Utf16KeyBeyondLatin1Kept", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0\x3A\x26=\0v\0\r\0\n\0"s,
+     {Get("s", nullptr, ""), Write("s", "k?", "x"), File()},
+     "3 k?\0\0\f | TRUE | \xFF\xFE[\0s\0]\0\r\0\n\0k\0\x3A\x26=\0x\0\r\0\n\0"s},
+    {"Utf16StrayLastByteStaysLast", Utf16("[s]\r\nk=v") + "x",
+     {Write("t", "j", "w"), Get("s", "k", "d"), File()}, "TRUE | 1 v | " + Utf16("[s]\r\nk=v\r\n[t]\r\nj=w\r\n") + "x"},
     {"Utf8MarkTolerated", "\xEF\xBB\xBF[s]\r\nk=v\r\n",
      {Get("s", "k", "d"), Write("s", "j", "w"), File()}, "1 v | TRUE | \xEF\xBB\xBF[s]\r\nk=v\r\nj=w\r\n"},
 

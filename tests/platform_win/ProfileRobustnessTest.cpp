@@ -139,7 +139,12 @@ TEST(ProfileRobustness, RandomBytesReadSafelyAndNewSectionsOnlyAppend)
 
         ASSERT_TRUE(WritePrivateProfileStringA("fresh section", "k", "v", file.c_str()));
         const std::string after = testpaths::readFile(file);
-        EXPECT_EQ(after.substr(0, before.size()), before);
+        // A UTF-16 file's stray last byte belongs to no character: it stays last.
+        const bool strayByte = before.starts_with("\xFF\xFE") && before.size() % 2 != 0;
+        const size_t kept = before.size() - (strayByte ? 1 : 0);
+        EXPECT_EQ(after.substr(0, kept), before.substr(0, kept));
+        if (strayByte)
+            EXPECT_EQ(after.back(), before.back());
         EXPECT_EQ(TProfileFile(file.string()).ReadString("fresh section", "k", Missing), "v") << testing::PrintToString(after);
     }
 }

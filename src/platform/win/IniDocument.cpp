@@ -61,9 +61,9 @@ TIniDocument TIniDocument::Parse(std::string_view bytes)
         document.AddLine(rawOf(start, i), textOf(start, end), true);
         start = i;
     }
-    const std::string_view oddTail = body.substr(count * unitSize);
-    if (start < count || !oddTail.empty())
-        document.AddLine(rawOf(start, count) + std::string(oddTail), textOf(start, count), false);
+    if (start < count)
+        document.AddLine(rawOf(start, count), textOf(start, count), false);
+    document.oddTail_ = body.substr(count * unitSize);
     return document;
 }
 
@@ -72,7 +72,7 @@ std::string TIniDocument::Serialize() const
     std::string bytes = mark_;
     for (const TLine& line : lines_)
         bytes += line.raw;
-    return bytes;
+    return bytes + oddTail_;
 }
 
 void TIniDocument::AddLine(std::string raw, std::string text, bool hasBreak)
@@ -133,11 +133,8 @@ TIniDocument::TLine TIniDocument::MakeLine(std::string_view text) const
 
 void TIniDocument::InsertLine(size_t index, TLine line)
 {
-    // A last line without a break gets one before anything follows it, and
-    // a stray odd byte of a UTF-16 file is completed to a code unit first.
+    // A last line without a break gets one before anything follows it.
     if (index > 0 && !lines_[index - 1].hasBreak) {
-        if (encoding_ == TEncoding::Utf16LE && lines_[index - 1].raw.size() % 2 != 0)
-            lines_[index - 1].raw += '\0';
         lines_[index - 1].raw += Encode("\r\n");
         lines_[index - 1].hasBreak = true;
     }
@@ -157,11 +154,13 @@ std::optional<TIniDocument::TSectionRange> TIniDocument::FindSection(std::string
     return std::nullopt;
 }
 
+// Unlike section names, an empty key matches: it finds a "=value" line.
 std::optional<size_t> TIniDocument::FindEntry(const TSectionRange& range, std::string_view key) const
 {
+    const std::string_view trimmed = TrimProfileBlanks(key);
     for (size_t i = range.header + 1; i < range.end; ++i) {
         const TLine& line = lines_[i];
-        if ((line.kind == TKind::Entry || line.kind == TKind::Bare) && NameMatches(key, line.name))
+        if ((line.kind == TKind::Entry || line.kind == TKind::Bare) && AnsiSameText(trimmed, line.name))
             return i;
     }
     return std::nullopt;
@@ -212,7 +211,7 @@ std::vector<std::string> TIniDocument::SectionLines(std::string_view section) co
     if (const auto range = FindSection(section)) {
         for (size_t i = range->header + 1; i < range->end; ++i) {
             const TLine& line = lines_[i];
-            if (line.kind == TKind::Entry && !line.name.empty())
+            if (line.kind == TKind::Entry)
                 entries.push_back(line.name + "=" + line.value);
             else if (line.kind == TKind::Bare)
                 entries.push_back(line.name);
@@ -238,9 +237,15 @@ bool TIniDocument::SetValue(std::string_view section, std::string_view key, std:
         TLine& line = lines_[*entry];
         if (line.kind == TKind::Entry && line.value == newValue)
             return false;
-        // The key keeps its place, spelling and spacing; only the value changes.
-        const std::string prefix = line.kind == TKind::Entry ? line.text.substr(0, line.valueOffset) : line.text + "=";
+        // The key keeps its place, spelling and spacing, byte for byte (a
+        // character the 8-bit text cannot show included); only the value
+        // changes.
+        const bool hasEquals = line.kind == TKind::Entry;
+        const size_t prefixLength = hasEquals ? line.valueOffset : line.text.size();
+        const std::string rawPrefix = line.raw.substr(0, prefixLength * UnitSize()) + (hasEquals ? "" : Encode("="));
+        const std::string prefix = line.text.substr(0, prefixLength) + (hasEquals ? "" : "=");
         line = MakeLine(prefix + std::string(newValue));
+        line.raw = rawPrefix + Encode(std::string(newValue) + "\r\n");
         return true;
     }
     InsertLine(InsertionPoint(range), MakeLine(std::string(keyName) + "=" + std::string(newValue)));

@@ -11,11 +11,13 @@
 // Every line keeps its exact bytes: a change rewrites only the lines it has
 // to, and every line it writes ends with CR LF. Lines end at CR LF, lone CR
 // or lone LF. A file that starts with the UTF-16LE mark FF FE is read and
-// written as UTF-16LE (characters beyond Latin-1 read as '?'); a UTF-8 mark
-// EF BB BF is kept and skipped. Everything else is 8-bit text.
+// written as UTF-16LE (characters beyond Latin-1 read as '?', and kept as
+// they were in the lines a change touches); a stray last byte of such a file
+// stays the file's last byte. A UTF-8 mark EF BB BF is kept and skipped.
+// Everything else is 8-bit text.
 //
 // Names match without regard to case (Latin-1) and surrounding blanks;
-// an empty name never matches. Of duplicate sections or keys the first
+// an empty section name never matches, an empty key finds a "=value" line. Of duplicate sections or keys the first
 // one counts for reading and writing. Lines before the first header belong
 // to no section.
 class TIniDocument {
@@ -32,8 +34,9 @@ public:
     std::vector<std::string> KeyNames(std::string_view section) const;
     // Every section header in file order, duplicates included.
     std::vector<std::string> SectionNames() const;
-    // The entries of the first section `section` as "name=value", and its
-    // value-less entries as they stand; comments left out.
+    // The entries of the first section `section` as "name=value" ("=value"
+    // for an empty name), and its value-less entries as they stand; comments
+    // left out.
     std::vector<std::string> SectionLines(std::string_view section) const;
 
     // Each returns whether the text changed. A value loses its leading
@@ -68,6 +71,7 @@ private:
     static void Classify(TLine& line);
     TLine MakeLine(std::string_view text) const;
     std::string Encode(std::string_view text) const;
+    size_t UnitSize() const { return encoding_ == TEncoding::Utf16LE ? 2 : 1; }
     void AddLine(std::string raw, std::string text, bool hasBreak);
     void InsertLine(size_t index, TLine line);
 
@@ -78,6 +82,7 @@ private:
     size_t InsertionPoint(const TSectionRange& range) const;
 
     TEncoding encoding_ = TEncoding::Bytes;
-    std::string mark_;  // byte-order mark, kept as found
+    std::string mark_;     // byte-order mark, kept as found
+    std::string oddTail_;  // a UTF-16 file's stray last byte
     std::vector<TLine> lines_;
 };

@@ -7,7 +7,6 @@
 #include "platform/win/LastError.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -92,6 +91,22 @@ bool IsValidName(const char* name)
     return !TrimProfileBlanks(text).empty() && text.find_first_of("\r\n") == std::string_view::npos;
 }
 
+// A key the file can carry back: one starting with "[" or ";" would read as
+// a header or a comment.
+bool IsValidKey(const char* key)
+{
+    return IsValidName(key) && !TrimProfileBlanks(key).starts_with('[') && !TrimProfileBlanks(key).starts_with(';');
+}
+
+// The digit's value in base 10 or 16, or -1.
+int DigitValue(char c, int base)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    const char lower = static_cast<char>(c | 0x20);
+    return base == 16 && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
 uint32_t ErrorFromErrno(int error)
 {
     switch (error) {
@@ -169,14 +184,24 @@ int32_t GetPrivateProfileIntA(const char* section, const char* key, int32_t defa
         text.remove_prefix(2);
         base = 16;
     }
+    // Digits beyond 32 bits wrap, as a 32-bit multiply-and-add does.
     uint32_t magnitude = 0;
-    std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    for (const char c : text) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0)
+            break;
+        magnitude = magnitude * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);
+    }
     return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
 }
 
 uint32_t GetPrivateProfileSectionA(const char* section, char* buffer, uint32_t size, const char* fileName)
 {
-    const auto document = section ? LoadDocument(fileName) : std::nullopt;
+    if (!section) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const auto document = LoadDocument(fileName);
     return CopyList(document ? document->SectionLines(section) : std::vector<std::string>{}, buffer, size);
 }
 
@@ -194,7 +219,7 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
         SetLastError(ERROR_FILE_NOT_FOUND);
         return false;
     }
-    if (!IsValidName(section) || (key && !IsValidName(key))) {
+    if (!IsValidName(section) || (key && !IsValidKey(key))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }

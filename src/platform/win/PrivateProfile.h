@@ -27,20 +27,22 @@
 // Reads one value. With `key` null: the key names of the section. With
 // `section` null: the section names. A value of at least two characters
 // that starts and ends with the same quote, " or ', loses that one pair.
-// When the key is missing, has no "=" or the file does not exist, the result
-// is `defaultValue` (null means "") without its trailing spaces.
+// An empty key finds a "=value" line. When the key is missing, has no "=" or
+// the file does not exist, the result is `defaultValue` (null means "")
+// without its trailing spaces.
 uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue, char* buffer,
                                   uint32_t size, const char* fileName);
 
 // Reads a value as a number: an optional "-" or "+", then decimal digits, or
 // hexadecimal ones after "0x"; reading stops at the first other character.
-// A missing key gives `defaultValue`; a present one without digits, or with
-// more than 32 bits of them, gives 0.
+// A missing key gives `defaultValue`; a present one without digits gives 0,
+// and digits beyond 32 bits wrap (4294967297 gives 1).
 int32_t GetPrivateProfileIntA(const char* section, const char* key, int32_t defaultValue, const char* fileName);
 
 // The entries of a section as a list of "name=value" texts (value-less
-// entries as they stand, comments left out). A missing section gives an
-// empty list.
+// entries as they stand, "=value" for an empty name, comments left out). A
+// missing section gives an empty list; a null one leaves the buffer untouched
+// and fails with ERROR_INVALID_PARAMETER.
 uint32_t GetPrivateProfileSectionA(const char* section, char* buffer, uint32_t size, const char* fileName);
 
 // Every section name as a list, duplicates included.
@@ -55,8 +57,9 @@ uint32_t GetPrivateProfileSectionNamesA(char* buffer, uint32_t size, const char*
 // here, and the result is false. Fails (false) with ERROR_FILE_NOT_FOUND for
 // a null section with a key, ERROR_ACCESS_DENIED for an empty file name or an
 // unwritable file, ERROR_PATH_NOT_FOUND for a missing folder, and
-// ERROR_INVALID_PARAMETER for an empty section or key name or one holding a
-// line break. A value is cut at its first line break.
+// ERROR_INVALID_PARAMETER for an empty section or key name, one holding a
+// line break, or a key the file could not carry back (starting with "[" or
+// ";"). A value is cut at its first line break.
 bool WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName);
 
 // Replaces the keys of a section by `lines` (a list in the format above, each
