@@ -129,6 +129,24 @@ TEST_F(FindReplaceFixture, WordAtCaretPrimesTheDialogWithFindTextAtCursor)
     EXPECT_EQ(dialogs.shownTexts.back(), "old");
 }
 
+// Beyond the line's end no word touches the caret: the dialog keeps its text.
+TEST_F(FindReplaceFixture, FindTextAtCursorBeyondTheLinesEndTakesNoWord)
+{
+    Load(source, "abc");
+    source.SetOptions({soFindTextAtCursor});
+    for (const int32_t column : {4, 9}) {
+        source.SetCaretPos({0, column});
+        ASSERT_EQ(source.CaretPos().column, column);
+        options.TextToFind = "old";
+        dialogs.ok = false;
+        EXPECT_FALSE(commands.Find());
+        EXPECT_EQ(dialogs.shownTexts.back(), "old");
+    }
+    source.SetCaretPos({0, 3});
+    commands.Find();
+    EXPECT_EQ(dialogs.shownTexts.back(), "abc");
+}
+
 TEST_F(FindReplaceFixture, SelectionMakesTheScopeAndFindNextStaysInIt)
 {
     Load(source, "ab ab\nab ab\nab ab");

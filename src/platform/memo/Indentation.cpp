@@ -62,12 +62,19 @@ int32_t TIndentation::SmartStop(int32_t line, int32_t from) const
 
 void TIndentation::SetWidth(int32_t line, int32_t width)
 {
-    const std::string text(LineText(line));
+    const std::string_view text = LineText(line);
     const int32_t length = Length(line);
-    int32_t keep = length;
-    while (keep > 0 && tabs_.VisualColumn(text, keep) > width)
-        --keep;
-    const int32_t kept = tabs_.VisualColumn(text, keep);
+    // The longest start of the indentation within width, in one pass: a
+    // long indentation is never measured again for every character.
+    int32_t keep = 0;
+    int32_t kept = 0;
+    while (keep < length) {
+        const int64_t next = text[static_cast<std::size_t>(keep)] == '\t' ? tabs_.NextStop(kept) : int64_t{kept} + 1;
+        if (next > width)
+            break;
+        kept = static_cast<int32_t>(next);
+        ++keep;
+    }
     if (keep < length)
         text_.DeleteText({line, keep}, {line, length});
     if (width > kept)

@@ -196,6 +196,8 @@ std::string TMemoSource::SelectedText() const
 std::string TMemoSource::WordAtCaret() const
 {
     const std::string_view text = LineText(caret_.line);
+    if (caret_.column > static_cast<int32_t>(text.size()))
+        return {};  // beyond the line's end: no word touches the caret
     const auto word = words_.WordAt(text, caret_.column);
     return std::string(text.substr(static_cast<std::size_t>(word.start),
                                    static_cast<std::size_t>(word.end - word.start)));
