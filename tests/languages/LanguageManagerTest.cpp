@@ -64,11 +64,16 @@ protected:
         hostFolder = base_.string() + "/";
         folder_ = base_ / "System" / "Languages";
         fs::create_directories(folder_);
-        manager_.SyntaxDirectory = "System/Languages/";
-        manager_.TemplateDirectory = "System/Languages/";
-        manager_.SyntaxFileExtension = "syn";
-        manager_.TemplateFileExtension = "tpl";
-        manager_.IniFileName = "Languages.ini";
+        PointAtTheFolder(manager_);
+    }
+
+    // The shipped layout: schemes and templates in System/Languages/.
+    static void PointAtTheFolder(TLanguageManager& manager)
+    {
+        manager.SyntaxDirectory = manager.TemplateDirectory = "System/Languages/";
+        manager.SyntaxFileExtension = "syn";
+        manager.TemplateFileExtension = "tpl";
+        manager.IniFileName = "Languages.ini";
     }
 
     void TearDown() override { HostEntryPoints() = saved_; }
@@ -209,10 +214,7 @@ TEST_F(LanguageManagerTest, AWriteWithinTheSameTwoSecondsIsSeen)
         {"another manager's save",
          [] {
              TLanguageManager other;
-             other.SyntaxDirectory = other.TemplateDirectory = "System/Languages/";
-             other.SyntaxFileExtension = "syn";
-             other.TemplateFileExtension = "tpl";
-             other.IniFileName = "Languages.ini";
+             PointAtTheFolder(other);
              other.Load();
              other.SetAssociation("cpl", "CUPL");
              other.Save();
@@ -504,10 +506,7 @@ TEST_F(LanguageManagerTest, ShippedInstallationTreeGivesEveryLanguageItsExtensio
     manager_.RenameLanguage("Verilog", "Verilog 2005");
     manager_.Save();
     TLanguageManager other;
-    other.SyntaxDirectory = other.TemplateDirectory = "System/Languages/";
-    other.SyntaxFileExtension = "syn";
-    other.TemplateFileExtension = "tpl";
-    other.IniFileName = "Languages.ini";
+    PointAtTheFolder(other);
     other.Load();
     EXPECT_EQ(other.LanguageOfExtension("v"), "Verilog 2005");
     EXPECT_EQ(other.TemplateFileOf("Verilog 2005"), InFolder("Verilog 2005.tpl"));
