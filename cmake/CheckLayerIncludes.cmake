@@ -7,16 +7,19 @@
 # A subfolder belongs to its layer. Subfolders named widget, dialog, dialogs
 # or forms hold the layer's Qt user interface: they may include the headless
 # parts of their layer and everything below, while no headless folder of the
-# layers below view includes any of them.
+# layers below view includes any of them. The framework's user interface (its
+# dialog bases) stands above the platform, whose colours and fonts it uses:
+# only the framework's basics lie below everything.
 #
 # Prints one line per offending include; fails unless those lines are
 # exactly the ones of EXPECTED (none without it).
 
 cmake_minimum_required(VERSION 3.25)
 
-set(ranks framework 0 platform 1 syntax 2 languages 3 preferences 3 view 4 server 5 host 6)
+set(ranks framework 0 platform 10 syntax 20 languages 30 preferences 30 view 40 server 50 host 60)
+set(framework_ui_rank 15)
 set(ui_folders widget dialog dialogs forms)
-set(view_rank 4)
+set(view_rank 40)
 
 # The layer of a folder ("src/platform/memo/widget", "host"): its name, rank
 # and whether it is a user-interface folder; rank -1 for no layer.
@@ -37,6 +40,9 @@ function(layer_of folder out_name out_rank out_ui)
       set(ui TRUE)
     endif()
   endforeach()
+  if(ui AND name STREQUAL "framework")
+    set(rank ${framework_ui_rank})
+  endif()
   set(${out_name} "${name}" PARENT_SCOPE)
   set(${out_rank} ${rank} PARENT_SCOPE)
   set(${out_ui} ${ui} PARENT_SCOPE)
