@@ -4,12 +4,13 @@
 # layer and the layers below it. Layers by rank, lowest first; layers of one
 # rank are peers and include none of each other:
 #   framework, platform, syntax, languages | preferences, view, server, host
-# A subfolder belongs to its layer. Subfolders named widget, dialog, dialogs
-# or forms hold the layer's Qt user interface: they may include the headless
-# parts of their layer and everything below, while no headless folder of the
-# layers below view includes any of them. The framework's user interface (its
-# dialog bases) stands above the platform, whose colours and fonts it uses:
-# only the framework's basics lie below everything.
+# A subfolder belongs to its layer. Subfolders named widget, dialog, dialogs,
+# forms or print hold the layer's Qt user interface: they may include the
+# headless parts of their layer and everything below, while no headless
+# folder of the layers below view includes any of them. The Qt parts of the
+# two lowest layers interleave: the framework's (its dialog bases) stand above
+# the platform's headless parts, whose colours and fonts they use, and the
+# platform's (editor widget, printing) above the framework's.
 #
 # Prints one line per offending include; fails unless those lines are
 # exactly the ones of EXPECTED (none without it).
@@ -18,7 +19,8 @@ cmake_minimum_required(VERSION 3.25)
 
 set(ranks framework 0 platform 10 syntax 20 languages 30 preferences 30 view 40 server 50 host 60)
 set(framework_ui_rank 15)
-set(ui_folders widget dialog dialogs forms)
+set(platform_ui_rank 17)
+set(ui_folders widget dialog dialogs forms print)
 set(view_rank 40)
 
 # The layer of a folder ("src/platform/memo/widget", "host"): its name, rank
@@ -42,6 +44,8 @@ function(layer_of folder out_name out_rank out_ui)
   endforeach()
   if(ui AND name STREQUAL "framework")
     set(rank ${framework_ui_rank})
+  elseif(ui AND name STREQUAL "platform")
+    set(rank ${platform_ui_rank})
   endif()
   set(${out_name} "${name}" PARENT_SCOPE)
   set(${out_rank} ${rank} PARENT_SCOPE)
