@@ -1,0 +1,79 @@
+#include "languages/dialogs/DialogParts.h"
+
+#include "framework/TextUtilities.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string FromQString(const QString& text)
+{
+    const QByteArray bytes = text.left(MaxItemTextLength).toLatin1();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QLineEdit* NewTextEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(MaxItemTextLength);
+    return edit;
+}
+
+QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+TOkCancelButtons AddOkCancelRow(QDialog& dialog, QHBoxLayout& row)
+{
+    TOkCancelButtons buttons{NewButton("OK", QStringLiteral("OK"), &dialog), NewButton("Cancel", QStringLiteral("Cancel"), &dialog)};
+    buttons.ok->setDefault(true);
+    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    row.addStretch(1);
+    row.addWidget(buttons.ok);
+    row.addWidget(buttons.cancel);
+    return buttons;
+}
+
+bool IsBlankEdit(const QLineEdit& edit)
+{
+    return TrimmedView(FromQString(edit.text())).empty();
+}
+
+bool FocusFirstBlank(std::initializer_list<QLineEdit*> edits)
+{
+    for (QLineEdit* edit : edits) {
+        if (edit && IsBlankEdit(*edit)) {
+            edit->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HandleListKey(const QEvent& event, QPushButton* add, QPushButton* remove, QPushButton* edit)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    QPushButton* button = key == Qt::Key_Insert                            ? add
+                          : key == Qt::Key_Delete                          ? remove
+                          : key == Qt::Key_Return || key == Qt::Key_Enter ? edit
+                                                                           : nullptr;
+    if (!button)
+        return false;
+    if (button->isEnabled())
+        button->click();
+    return true;
+}

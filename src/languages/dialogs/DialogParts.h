@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+
+class QDialog;
+class QEvent;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The item dialogs pass texts of at most this many characters.
+constexpr int MaxItemTextLength = 255;
+
+// Texts are 8-bit: shown as Latin-1, so every byte comes back unchanged.
+QString ToQString(const std::string& text);
+std::string FromQString(const QString& text);
+
+// A one-line edit that takes at most MaxItemTextLength characters.
+QLineEdit* NewTextEdit(const char* name, QWidget* parent);
+QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent);
+
+// "OK" (the default button) and "Cancel" on the right of a row; Cancel
+// rejects the dialog, OK is wired by the caller to its own check.
+struct TOkCancelButtons {
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+TOkCancelButtons AddOkCancelRow(QDialog& dialog, QHBoxLayout& row);
+
+// The keys of the dialogs' lists: Insert adds, Delete removes, Enter edits,
+// each only while its button is enabled. True when the key was one of them.
+bool HandleListKey(const QEvent& event, QPushButton* add, QPushButton* remove, QPushButton* edit);
+
+// Blank is empty once the characters 0 to 32 are trimmed from both ends.
+bool IsBlankEdit(const QLineEdit& edit);
+// Puts the focus on the first blank edit of the list (nullptr entries are
+// skipped) and answers true; false when every one holds text.
+bool FocusFirstBlank(std::initializer_list<QLineEdit*> edits);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+// A one-line text input; OK is refused while the text is blank.
+class TSingleLineForm : public QDialog {
+public:
+    TSingleLineForm(QWidget* owner, const std::string& caption, const std::string& labelText,
+                    const std::string& value);
+
+    std::string Value() const;
+
+private:
+    void OkClicked();
+
+    QLabel* label_;
+    QLineEdit* edit_;
+};
+
+// True on OK, with `value` set to the text as typed.
+bool EditSingleLine(QWidget* owner, const std::string& caption, const std::string& labelText, std::string& value);

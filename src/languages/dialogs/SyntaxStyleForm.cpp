@@ -1,0 +1,113 @@
+#include "languages/dialogs/SyntaxStyleForm.h"
+
+#include "framework/HostColorDialog.h"
+#include "languages/dialogs/ColorSwatch.h"
+#include "languages/dialogs/DialogParts.h"
+#include "languages/dialogs/ModalRun.h"
+#include "syntax/SyntaxScheme.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TStyleBox {
+    const char* name;
+    const char* caption;
+    TFontStyle style;
+};
+
+constexpr TStyleBox styleBoxes[] = {
+    {"Bold", "&Bold", fsBold},
+    {"Italic", "&Italic", fsItalic},
+    {"Underline", "&Underline", fsUnderline},
+    {"Strikeout", "&Strikeout", fsStrikeOut},
+};
+
+}  // namespace
+
+TSyntaxStyleForm::TSyntaxStyleForm(QWidget* owner, const TAttrItem& style)
+    : QDialog(owner),
+      foreground_(new TColorSwatch(this)),
+      background_(new TColorSwatch(this)),
+      useDefaultBackground_(new QCheckBox("Use &default background", this))
+{
+    setObjectName("SyntaxStyleForm");
+    setWindowTitle("Edit Style");
+    foreground_->setObjectName("ForegroundColor");
+    background_->setObjectName("BackgroundColor");
+    useDefaultBackground_->setObjectName("UseDefaultBackground");
+    foreground_->SetColor(style.Font.Color);
+    background_->SetColor(style.BackColor);
+    useDefaultBackground_->setChecked(style.UseDefBack);
+
+    auto* colors = new QGridLayout;
+    const auto addColorRow = [&](int row, const char* label, TColorSwatch* swatch, const char* name,
+                                 const char* caption) {
+        colors->addWidget(new QLabel(label, this), row, 0);
+        colors->addWidget(swatch, row, 1);
+        QPushButton* pick = NewButton(name, caption, this);
+        connect(pick, &QPushButton::clicked, this, [swatch] { PickColor(*swatch); });
+        colors->addWidget(pick, row, 2);
+    };
+    addColorRow(0, "Foreground :", foreground_, "ForegroundButton", "&Color...");
+    addColorRow(1, "Background :", background_, "BackgroundButton", "Col&or...");
+    colors->addWidget(useDefaultBackground_, 2, 0, 1, 3);
+    colors->setColumnStretch(1, 1);
+
+    auto* group = new QGroupBox("Font Style", this);
+    group->setObjectName("FontStyleGroup");
+    auto* boxes = new QVBoxLayout(group);
+    for (size_t i = 0; i < std::size(styleBoxes); ++i) {
+        styleBoxes_[i] = new QCheckBox(styleBoxes[i].caption, group);
+        styleBoxes_[i]->setObjectName(styleBoxes[i].name);
+        styleBoxes_[i]->setChecked(style.Font.Style & styleBoxes[i].style);
+        boxes->addWidget(styleBoxes_[i]);
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(colors, 1);
+    top->addWidget(group);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    auto* buttons = new QHBoxLayout;
+    const TOkCancelButtons okCancel = AddOkCancelRow(*this, *buttons);
+    connect(okCancel.ok, &QPushButton::clicked, this, &QDialog::accept);
+    okCancel.ok->setFocus();
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+void TSyntaxStyleForm::PickColor(TColorSwatch& swatch)
+{
+    TColor color = swatch.Color();
+    if (ChooseColor(color))
+        swatch.SetColor(color);
+}
+
+void TSyntaxStyleForm::Store(TAttrItem& style) const
+{
+    style.Font.Color = foreground_->Color();
+    style.BackColor = background_->Color();
+    style.UseDefBack = useDefaultBackground_->isChecked();
+    TFontStyles fontStyle = 0;
+    for (size_t i = 0; i < std::size(styleBoxes); ++i) {
+        if (styleBoxes_[i]->isChecked())
+            fontStyle |= styleBoxes[i].style;
+    }
+    style.Font.Style = fontStyle;
+}
+
+bool EditStyle(QWidget* owner, TAttrItem& style)
+{
+    TSyntaxStyleForm form(owner, style);
+    if (!RunModal(form))
+        return false;
+    form.Store(style);
+    return true;
+}

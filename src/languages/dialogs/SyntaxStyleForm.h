@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class TAttrItem;
+class TColorSwatch;
+
+// The colours and font style of one scheme style. The style itself changes
+// only on OK; its ID and UseDefFont are never touched.
+class TSyntaxStyleForm : public QDialog {
+public:
+    TSyntaxStyleForm(QWidget* owner, const TAttrItem& style);
+
+    // Writes what the dialog shows into `style`.
+    void Store(TAttrItem& style) const;
+
+private:
+    static void PickColor(TColorSwatch& swatch);
+
+    TColorSwatch* foreground_;
+    TColorSwatch* background_;
+    QCheckBox* useDefaultBackground_;
+    QCheckBox* styleBoxes_[4];
+};
+
+bool EditStyle(QWidget* owner, TAttrItem& style);
