@@ -1,0 +1,96 @@
+#include "languages/dialogs/AssociationsForm.h"
+
+#include "languages/dialogs/DialogParts.h"
+#include "languages/dialogs/LanguageNames.h"
+#include "languages/dialogs/ModalRun.h"
+#include "languages/dialogs/SingleLineForm.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TAssociationsForm::TAssociationsForm(QWidget* owner, const std::vector<std::string>& extensions)
+    : QDialog(owner),
+      list_(new QListWidget(this)),
+      add_(NewButton("Add", "&Add...", this)),
+      edit_(NewButton("Edit", "&Edit...", this)),
+      remove_(NewButton("Remove", "&Remove", this))
+{
+    setObjectName("AssociationsForm");
+    setWindowTitle(" Edit Associations");
+    for (const std::string& extension : extensions)
+        AddSortedExtension(extensions_, extension);
+    list_->setObjectName("AssociationList");
+    connect(add_, &QPushButton::clicked, this, &TAssociationsForm::AddClicked);
+    connect(edit_, &QPushButton::clicked, this, &TAssociationsForm::EditClicked);
+    connect(remove_, &QPushButton::clicked, this, &TAssociationsForm::RemoveClicked);
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (edit_->isEnabled())
+            EditClicked();
+    });
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {add_, edit_, remove_})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    auto* closing = new QHBoxLayout;
+    const TOkCancelButtons okCancel = AddOkCancelRow(*this, *closing);
+    connect(okCancel.ok, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addLayout(closing);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+    resize(300, 220);
+    Refill(0);
+}
+
+void TAssociationsForm::Refill(int row)
+{
+    list_->clear();
+    for (const std::string& extension : extensions_)
+        list_->addItem(ToQString(extension));
+    const bool any = !extensions_.empty();
+    list_->setEnabled(any);
+    edit_->setEnabled(any);
+    remove_->setEnabled(any);
+    if (any)
+        list_->setCurrentRow(std::clamp(row, 0, list_->count() - 1));
+}
+
+void TAssociationsForm::AddClicked()
+{
+    std::string extension;
+    if (EditSingleLine(this, "Add Association", "Association", extension))
+        Refill(AddSortedExtension(extensions_, extension));
+}
+
+void TAssociationsForm::EditClicked()
+{
+    const int row = list_->currentRow();
+    if (row < 0 || row >= static_cast<int>(extensions_.size()))
+        return;
+    std::string extension = extensions_[static_cast<size_t>(row)];
+    if (!EditSingleLine(this, "Edit Association", "Association", extension))
+        return;
+    extensions_.erase(extensions_.begin() + row);
+    Refill(AddSortedExtension(extensions_, extension));
+}
+
+void TAssociationsForm::RemoveClicked()
+{
+    const int row = list_->currentRow();
+    if (row < 0 || row >= static_cast<int>(extensions_.size()))
+        return;
+    extensions_.erase(extensions_.begin() + row);
+    Refill(row);
+}
+
+bool EditAssociations(QWidget* owner, std::vector<std::string>& extensions)
+{
+    TAssociationsForm form(owner, extensions);
+    if (!RunModal(form))
+        return false;
+    extensions = form.Extensions();
+    return true;
+}

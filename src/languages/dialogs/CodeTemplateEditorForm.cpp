@@ -1,0 +1,210 @@
+#include "languages/dialogs/CodeTemplateEditorForm.h"
+
+#include "languages/dialogs/ColorSwatch.h"
+#include "languages/dialogs/DialogParts.h"
+#include "languages/dialogs/DualLineForm.h"
+#include "languages/dialogs/ItemGrid.h"
+#include "languages/dialogs/ModalRun.h"
+#include "languages/dialogs/TemplateOrder.h"
+#include "platform/vcl/Graphics.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int BodyFontPixels = 13;
+constexpr int BodyTabSpaces = 8;
+
+// The body editor: plain text in the editor's colours. Until the editor
+// component's widget is available it shows the body without language colours.
+QPlainTextEdit* NewBodyEditor(TColor foreground, TColor background, QWidget* parent)
+{
+    auto* editor = new QPlainTextEdit(parent);
+    editor->setObjectName("TemplateView");
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setTabChangesFocus(false);
+    QFont font("Courier New");
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(BodyFontPixels);
+    editor->setFont(font);
+    editor->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(' ') * BodyTabSpaces);
+    QPalette colours = editor->palette();
+    colours.setColor(QPalette::Text, QColorOf(foreground));
+    colours.setColor(QPalette::Base, QColorOf(background));
+    colours.setColor(QPalette::Highlight, QColorOf(clNavy));
+    colours.setColor(QPalette::HighlightedText, QColorOf(clWhite));
+    editor->setPalette(colours);
+    return editor;
+}
+
+}  // namespace
+
+TCodeTemplateEditorForm::TCodeTemplateEditorForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                                                 TMemoCodeTemplates& templates, const std::string& languageName,
+                                                 const std::string& syntaxFile)
+    : QDialog(owner),
+      templates_(templates),
+      grid_(new TItemGrid("TemplateGrid", ShareColumnRule(30), this)),
+      add_(NewButton("Add", "&Add...", this)),
+      edit_(NewButton("Edit", "&Edit...", this)),
+      remove_(NewButton("Remove", "&Remove", this)),
+      templateView_(NewBodyEditor(defaultForeground, defaultBackground, this))
+{
+    setObjectName("CodeTemplateEditorForm");
+    setWindowTitle(ToQString(languageName + " Code Templates Editor"));
+    connect(add_, &QPushButton::clicked, this, &TCodeTemplateEditorForm::AddClicked);
+    connect(edit_, &QPushButton::clicked, this, &TCodeTemplateEditorForm::EditClicked);
+    connect(remove_, &QPushButton::clicked, this, &TCodeTemplateEditorForm::RemoveClicked);
+    connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { ShowBody(grid_->SelectedRow()); });
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (edit_->isEnabled())
+            EditClicked();
+    });
+    grid_->installEventFilter(this);
+    templateView_->installEventFilter(this);
+
+    auto* group = new QGroupBox("Code Templates", this);
+    group->setObjectName("CodeTemplatesGroup");
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {add_, edit_, remove_})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    auto* groupLayout = new QHBoxLayout(group);
+    groupLayout->addWidget(grid_, 1);
+    groupLayout->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group, 2);
+    layout->addWidget(templateView_, 3);
+    auto* okCancel = new QHBoxLayout;
+    const TOkCancelButtons closing = AddOkCancelRow(*this, *okCancel);
+    // Leaving the body editor stores its text, also when a closing button
+    // is pressed without taking the focus.
+    connect(closing.ok, &QPushButton::pressed, this, &TCodeTemplateEditorForm::StoreBody);
+    connect(closing.cancel, &QPushButton::pressed, this, &TCodeTemplateEditorForm::StoreBody);
+    connect(closing.ok, &QPushButton::clicked, this, [this] {
+        StoreBody();
+        accept();
+    });
+    disconnect(closing.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(closing.cancel, &QPushButton::clicked, this, [this] {
+        StoreBody();
+        reject();
+    });
+    layout->addLayout(okCancel);
+    resize(480, 400);
+    (void)syntaxFile;
+    Refill(0);
+}
+
+void TCodeTemplateEditorForm::Refill(int row)
+{
+    std::vector<std::pair<std::string, std::string>> cells;
+    for (const TMemoCodeTemplate& item : templates_.Items())
+        cells.emplace_back(item.Name, item.Description);
+    {
+        const QSignalBlocker blocker(grid_);
+        grid_->Fill(cells);
+        grid_->SelectRow(std::min(row, templates_.Count() - 1));
+    }
+    const bool any = grid_->HasRows();
+    edit_->setEnabled(any);
+    remove_->setEnabled(any);
+    templateView_->setEnabled(any);
+    ShowBody(any ? grid_->SelectedRow() : -1);
+}
+
+void TCodeTemplateEditorForm::ShowBody(int row)
+{
+    StoreBody();
+    shownTemplate_ = row >= 0 && row < templates_.Count() ? row : -1;
+    templateView_->setPlainText(shownTemplate_ < 0 ? QString()
+                                                   : ToQString(BodyText(templates_.Items()[static_cast<size_t>(shownTemplate_)].Code)));
+}
+
+void TCodeTemplateEditorForm::StoreBody()
+{
+    if (shownTemplate_ < 0 || shownTemplate_ >= templates_.Count())
+        return;
+    const QByteArray text = templateView_->toPlainText().toLatin1();
+    templates_.Items()[static_cast<size_t>(shownTemplate_)].Code =
+        BodyLines(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+}
+
+bool TCodeTemplateEditorForm::MayOverwrite(const std::string& name)
+{
+    return ConfirmMessage("Code template " + name + " already exists, do you wish to overwrite it?");
+}
+
+void TCodeTemplateEditorForm::AddClicked()
+{
+    std::string name, description;
+    if (!EditDualLine(this, "New Code Template", "Name :", "Description :", name, description))
+        return;
+    StoreBody();
+    if (const int existing = templates_.IndexOf(name); existing >= 0) {
+        if (!MayOverwrite(name))
+            return;
+        templates_.Items().erase(templates_.Items().begin() + existing);
+    }
+    shownTemplate_ = -1;
+    const int at = NaturalInsertPosition(templates_, name);
+    templates_.Items().insert(templates_.Items().begin() + at, TMemoCodeTemplate{name, description, {}});
+    Refill(at);
+    templateView_->setFocus();
+}
+
+void TCodeTemplateEditorForm::EditClicked()
+{
+    const int row = grid_->SelectedRow();
+    if (row < 0 || row >= templates_.Count())
+        return;
+    std::string name = templates_.Items()[static_cast<size_t>(row)].Name;
+    std::string description = templates_.Items()[static_cast<size_t>(row)].Description;
+    if (!EditDualLine(this, "Edit Code Template", "Name :", "Description :", name, description))
+        return;
+    StoreBody();
+    int edited = row;
+    if (const int other = OtherTemplateNamed(templates_, name, row); other >= 0) {
+        if (!MayOverwrite(name))
+            return;
+        templates_.Items().erase(templates_.Items().begin() + other);
+        if (other < edited)
+            --edited;
+    }
+    shownTemplate_ = -1;
+    templates_.Items()[static_cast<size_t>(edited)].Name = name;
+    templates_.Items()[static_cast<size_t>(edited)].Description = description;
+    Refill(edited);
+}
+
+void TCodeTemplateEditorForm::RemoveClicked()
+{
+    const int row = grid_->SelectedRow();
+    if (row < 0 || row >= templates_.Count())
+        return;
+    shownTemplate_ = -1;
+    templates_.Items().erase(templates_.Items().begin() + row);
+    Refill(row);
+}
+
+bool TCodeTemplateEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == templateView_ && event->type() == QEvent::FocusOut)
+        StoreBody();
+    if (watched == grid_ && HandleListKey(*event, add_, remove_, edit_))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool ShowCodeTemplateEditor(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                            TMemoCodeTemplates& templates, const std::string& languageName,
+                            const std::string& syntaxFile)
+{
+    TCodeTemplateEditorForm form(owner, defaultForeground, defaultBackground, templates, languageName, syntaxFile);
+    return RunModal(form);
+}

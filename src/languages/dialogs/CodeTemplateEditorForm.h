@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/memo/MemoCodeTemplates.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class QPlainTextEdit;
+class QPushButton;
+class TItemGrid;
+
+using TColor = int32_t;
+
+// Edits the caller's template collection in place: the list of templates
+// and the body of the selected one.
+class TCodeTemplateEditorForm : public QDialog {
+public:
+    TCodeTemplateEditorForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                            TMemoCodeTemplates& templates, const std::string& languageName,
+                            const std::string& syntaxFile);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Refill(int row);
+    void ShowBody(int row);
+    // The body editor's text becomes the Code of the template it shows.
+    void StoreBody();
+    void AddClicked();
+    void EditClicked();
+    void RemoveClicked();
+    // Asks whether the template of that name may be replaced.
+    static bool MayOverwrite(const std::string& name);
+
+    TMemoCodeTemplates& templates_;
+    TItemGrid* grid_;
+    QPushButton* add_;
+    QPushButton* edit_;
+    QPushButton* remove_;
+    QPlainTextEdit* templateView_;
+    int shownTemplate_ = -1;
+};
+
+bool ShowCodeTemplateEditor(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                            TMemoCodeTemplates& templates, const std::string& languageName,
+                            const std::string& syntaxFile);

@@ -1,0 +1,131 @@
+#include "languages/dialogs/ItemGrid.h"
+
+#include "languages/dialogs/ColorSwatch.h"
+#include "languages/dialogs/DialogParts.h"
+#include "syntax/SyntaxScheme.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int RowHeight = 16;
+
+// Draws cells in a scheme style: its font style always, its colour unless
+// the row is selected.
+class TStyledCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void SetStyle(const TAttrItem& style)
+    {
+        fontStyle_ = style.Font.Style;
+        color_ = QColorOf(style.Font.Color);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font.setBold(fontStyle_ & fsBold);
+        option->font.setItalic(fontStyle_ & fsItalic);
+        option->font.setUnderline(fontStyle_ & fsUnderline);
+        option->font.setStrikeOut(fontStyle_ & fsStrikeOut);
+        if (!(option->state & QStyle::State_Selected))
+            option->palette.setColor(QPalette::Text, color_);
+    }
+
+private:
+    TFontStyles fontStyle_ = 0;
+    QColor color_;
+};
+
+}  // namespace
+
+TItemGrid::TItemGrid(const char* name, TColumnRule columnRule, QWidget* parent)
+    : QTableWidget(0, 2, parent), columnRule_(std::move(columnRule))
+{
+    setObjectName(name);
+    setHorizontalHeaderLabels({"Name", "Type"});
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+}
+
+void TItemGrid::Fill(const std::vector<std::pair<std::string, std::string>>& rows, bool enabled)
+{
+    hasRows_ = !rows.empty();
+    clearContents();
+    setRowCount(hasRows_ ? static_cast<int>(rows.size()) : 1);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        setItem(row, 0, new QTableWidgetItem(ToQString(rows[static_cast<size_t>(row)].first)));
+        setItem(row, 1, new QTableWidgetItem(ToQString(rows[static_cast<size_t>(row)].second)));
+    }
+    setEnabled(hasRows_ && enabled);
+    if (!hasRows_)
+        clearSelection();
+}
+
+int TItemGrid::SelectedRow() const
+{
+    if (!hasRows_)
+        return -1;
+    const auto selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TItemGrid::SelectRow(int row)
+{
+    if (!hasRows_ || row < 0 || row >= rowCount())
+        return;
+    selectRow(row);
+    setCurrentCell(row, 0);
+    scrollToItem(item(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void TItemGrid::SetCellStyle(const TAttrItem& style, int32_t background)
+{
+    auto* delegate = dynamic_cast<TStyledCellDelegate*>(itemDelegate());
+    if (!delegate) {
+        delegate = new TStyledCellDelegate(this);
+        setItemDelegate(delegate);
+    }
+    delegate->SetStyle(style);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColorOf(background));
+    setPalette(colours);
+    viewport()->update();
+}
+
+void TItemGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    ApplyColumnRule();
+}
+
+void TItemGrid::ApplyColumnRule()
+{
+    const auto [first, second] = columnRule_(viewport()->width());
+    setColumnWidth(0, std::max(first, 0));
+    setColumnWidth(1, std::max(second, 0));
+}
+
+TItemGrid::TColumnRule ShareColumnRule(int percent)
+{
+    return [percent](int width) { return std::pair{width * percent / 100 - 1, width - 1}; };
+}
+
+TItemGrid::TColumnRule FixedSecondColumnRule(int secondWidth)
+{
+    return [secondWidth](int width) { return std::pair{width - secondWidth - 1, secondWidth}; };
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class TLanguageManager;
+
+using TColor = int32_t;
+
+// The language setup: every action goes straight to the language manager
+// and to the language files; there is nothing to cancel.
+class TLanguageForm : public QDialog {
+public:
+    TLanguageForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground, TLanguageManager& manager,
+                  const std::string& currentExtension);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::string SelectedLanguage() const;
+    void Refill(const std::string& select);
+    void RefillAt(int row);
+    void UpdateControls();
+    // Asks for a new language name; false when cancelled, invalid, or an
+    // existing language of that name may not be replaced (which is deleted
+    // otherwise, unless it is `keep`).
+    bool AskNewName(const char* caption, std::string& name, const std::string& keep);
+
+    void NewClicked();
+    void RemoveClicked();
+    void DuplicateClicked();
+    void RenameClicked();
+    void SyntaxClicked();
+    void TemplatesClicked();
+    void AssociationsClicked();
+
+    TLanguageManager& manager_;
+    TColor defaultForeground_;
+    TColor defaultBackground_;
+    QListWidget* list_;
+    QLineEdit* associations_;
+    QPushButton* new_;
+    QPushButton* remove_;
+    QPushButton* duplicate_;
+    QPushButton* rename_;
+    QPushButton* syntax_;
+    QPushButton* templates_;
+    QPushButton* associate_;
+    QPushButton* browse_;
+    QPushButton* menuButton_;
+    QMenu* menu_;
+};
+
+// True when closed with "Exit".
+bool ShowLanguageSetup(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                       TLanguageManager& manager, const std::string& currentExtension);

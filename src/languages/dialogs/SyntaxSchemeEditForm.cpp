@@ -1,0 +1,188 @@
+#include "languages/dialogs/SyntaxSchemeEditForm.h"
+
+#include "languages/dialogs/DelimiterPage.h"
+#include "languages/dialogs/DialogParts.h"
+#include "languages/dialogs/KeywordsPage.h"
+#include "languages/dialogs/ModalRun.h"
+#include "languages/dialogs/SyntaxStyleForm.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QCheckBox* NewCheck(const char* name, const char* caption, bool checked, QWidget* parent)
+{
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    check->setChecked(checked);
+    return check;
+}
+
+QGroupBox* NewGroup(const char* name, const char* caption, QWidget* parent)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    return group;
+}
+
+}  // namespace
+
+TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                                             const TSyntaxScheme& scheme)
+    : QDialog(owner), session_(defaultForeground, defaultBackground)
+{
+    setObjectName("SyntaxSchemeEditForm");
+    setWindowTitle("Syntax Editor");
+    session_.Load(scheme);
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("PageControl");
+    tabs->addTab(NewOptionsPage(), "Options");
+    const std::pair<TDelimiterCategory, const char*> categories[] = {
+        {TDelimiterCategory::Comments, "Comments"},
+        {TDelimiterCategory::Strings, "Strings"},
+        {TDelimiterCategory::Numbers, "Numbers"}};
+    for (const auto& [category, caption] : categories) {
+        auto* page = new TDelimiterPage(session_, category, tabs);
+        page->setObjectName(QString(caption) + "Page");
+        tabs->addTab(page, caption);
+    }
+    auto* keywords = new TKeywordsPage(session_, tabs);
+    keywords->setObjectName("KeywordsPage");
+    tabs->addTab(keywords, "Keywords");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    auto* buttons = new QHBoxLayout;
+    connect(AddOkCancelRow(*this, *buttons).ok, &QPushButton::clicked, this, &TSyntaxSchemeEditForm::OkClicked);
+    layout->addLayout(buttons);
+    resize(520, 400);
+}
+
+QWidget* TSyntaxSchemeEditForm::NewOptionsPage()
+{
+    TSyntaxBlock& block = session_.EditedBlock();
+    auto* page = new QWidget(this);
+    page->setObjectName("OptionsPage");
+
+    auto* nameGroup = NewGroup("LanguageNameGroup", " Language Name ", page);
+    auto* nameEdit = NewTextEdit("LanguageName", nameGroup);
+    nameEdit->setText(ToQString(session_.WorkScheme().Name));
+    (new QVBoxLayout(nameGroup))->addWidget(nameEdit);
+
+    auto* syntaxGroup = NewGroup("SyntaxOptions", " Syntax Options ", page);
+    auto* caseSensitive = NewCheck("CaseSensitive", "C&ase sensitive", block.CaseSensitive, syntaxGroup);
+    useMetaSymbol_ = NewCheck("UseMetaSymbol", "Use &meta symbol for escapes", block.UseMetaSymbol, syntaxGroup);
+    metaSymbol_ = NewTextEdit("MetaSymbol", syntaxGroup);
+    metaSymbol_->setMaxLength(1);
+    metaSymbol_->setFixedWidth(32);
+    if (block.MetaSymbol != '\0')
+        metaSymbol_->setText(ToQString(std::string(1, block.MetaSymbol)));
+    metaToWrapLines_ = NewCheck("UseMetaToWrapLines", "And to &wrap long lines", block.UseMetaToWrapLines, syntaxGroup);
+    auto* syntaxLayout = new QGridLayout(syntaxGroup);
+    syntaxLayout->addWidget(caseSensitive, 0, 0, 1, 2);
+    syntaxLayout->addWidget(useMetaSymbol_, 1, 0);
+    syntaxLayout->addWidget(metaSymbol_, 1, 1);
+    syntaxLayout->addWidget(metaToWrapLines_, 2, 0, 1, 2);
+    syntaxLayout->setColumnStretch(2, 1);
+
+    auto* directiveGroup = NewGroup("DirectiveOptions", " Directive Options ", page);
+    useDirectives_ = NewCheck("UseLineDirectives", "Highlight &Directives", block.UseLineDirectives, directiveGroup);
+    prefixLabel_ = new QLabel("Prefix ", directiveGroup);
+    directivePrefix_ = NewTextEdit("DirectivePrefix", directiveGroup);
+    directivePrefix_->setText(ToQString(block.LineDirectivePrefix));
+    directiveStyle_ = NewButton("DirectiveStyle", "S&tyle...", directiveGroup);
+    auto* directiveLayout = new QGridLayout(directiveGroup);
+    directiveLayout->addWidget(useDirectives_, 0, 0, 1, 3);
+    directiveLayout->addWidget(prefixLabel_, 1, 0);
+    directiveLayout->addWidget(directivePrefix_, 1, 1);
+    directiveLayout->addWidget(directiveStyle_, 1, 2);
+
+    auto* stylesGroup = NewGroup("MiscellaneousStyles", " Miscellaneous Styles ", page);
+    useSymbols_ = NewCheck("UseSymbols", "Use Sym&bols", block.UseSymbols, stylesGroup);
+    symbolStyle_ = NewButton("SymbolStyle", "&Style...", stylesGroup);
+    useIdentifiers_ = NewCheck("UseIdentifiers", "Use &Identifiers", block.UseIdentifiers, stylesGroup);
+    identifierStyle_ = NewButton("IdentifierStyle", "St&yle...", stylesGroup);
+    auto* stylesLayout = new QGridLayout(stylesGroup);
+    stylesLayout->addWidget(useSymbols_, 0, 0);
+    stylesLayout->addWidget(symbolStyle_, 0, 1);
+    stylesLayout->addWidget(useIdentifiers_, 1, 0);
+    stylesLayout->addWidget(identifierStyle_, 1, 1);
+    stylesLayout->setColumnStretch(0, 1);
+
+    const auto bindCheck = [this](QCheckBox* check, bool TBlockSwitches::*field) {
+        connect(check, &QCheckBox::clicked, this, [this, field](bool on) {
+            session_.EditedBlock().*field = on;
+            UpdateOptionEnabling();
+        });
+    };
+    bindCheck(caseSensitive, &TBlockSwitches::CaseSensitive);
+    bindCheck(useMetaSymbol_, &TBlockSwitches::UseMetaSymbol);
+    bindCheck(metaToWrapLines_, &TBlockSwitches::UseMetaToWrapLines);
+    bindCheck(useDirectives_, &TBlockSwitches::UseLineDirectives);
+    bindCheck(useSymbols_, &TBlockSwitches::UseSymbols);
+    bindCheck(useIdentifiers_, &TBlockSwitches::UseIdentifiers);
+    connect(metaSymbol_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const std::string symbol = FromQString(text);
+        session_.EditedBlock().MetaSymbol = symbol.empty() ? '\0' : symbol.front();
+    });
+    const auto takePrefix = [this] { session_.EditedBlock().LineDirectivePrefix = FromQString(directivePrefix_->text()); };
+    connect(directivePrefix_, &QLineEdit::textChanged, this, takePrefix);
+    connect(directivePrefix_, &QLineEdit::editingFinished, this, takePrefix);
+    connect(directiveStyle_, &QPushButton::clicked, this, [this] { EditBlockStyle(&TSyntaxBlock::FIDirective); });
+    connect(symbolStyle_, &QPushButton::clicked, this, [this] { EditBlockStyle(&TSyntaxBlock::FISymbol); });
+    connect(identifierStyle_, &QPushButton::clicked, this, [this] { EditBlockStyle(&TSyntaxBlock::FIIdentifier); });
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(directiveGroup);
+    right->addWidget(stylesGroup);
+    right->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(nameGroup);
+    left->addWidget(syntaxGroup);
+    left->addStretch(1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+    UpdateOptionEnabling();
+    return page;
+}
+
+void TSyntaxSchemeEditForm::UpdateOptionEnabling()
+{
+    metaSymbol_->setEnabled(useMetaSymbol_->isChecked());
+    metaToWrapLines_->setEnabled(useMetaSymbol_->isChecked());
+    for (QWidget* widget : std::initializer_list<QWidget*>{prefixLabel_, directivePrefix_, directiveStyle_})
+        widget->setEnabled(useDirectives_->isChecked());
+    symbolStyle_->setEnabled(useSymbols_->isChecked());
+    identifierStyle_->setEnabled(useIdentifiers_->isChecked());
+}
+
+void TSyntaxSchemeEditForm::EditBlockStyle(int32_t TSyntaxBlock::*styleID)
+{
+    EditStyle(this, session_.StyleOf(session_.EditedBlock().*styleID));
+}
+
+void TSyntaxSchemeEditForm::OkClicked()
+{
+    session_.Finish();
+    accept();
+}
+
+bool ShowSyntaxSchemeEditor(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                            TSyntaxScheme& scheme)
+{
+    TSyntaxSchemeEditForm form(owner, defaultForeground, defaultBackground, scheme);
+    if (!RunModal(form))
+        return false;
+    scheme.Assign(form.Session().WorkScheme());
+    return true;
+}

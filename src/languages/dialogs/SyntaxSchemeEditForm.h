@@ -1,0 +1,43 @@
+#pragma once
+
+#include "languages/dialogs/SchemeEditSession.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The scheme editor: five tabs over a private copy of a scheme.
+class TSyntaxSchemeEditForm : public QDialog {
+public:
+    TSyntaxSchemeEditForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                          const TSyntaxScheme& scheme);
+
+    TSchemeEditSession& Session() { return session_; }
+
+private:
+    QWidget* NewOptionsPage();
+    void UpdateOptionEnabling();
+    void EditBlockStyle(int32_t TSyntaxBlock::*styleID);
+    void OkClicked();
+
+    TSchemeEditSession session_;
+    QCheckBox* useMetaSymbol_ = nullptr;
+    QLineEdit* metaSymbol_ = nullptr;
+    QCheckBox* metaToWrapLines_ = nullptr;
+    QCheckBox* useDirectives_ = nullptr;
+    QLabel* prefixLabel_ = nullptr;
+    QLineEdit* directivePrefix_ = nullptr;
+    QPushButton* directiveStyle_ = nullptr;
+    QCheckBox* useSymbols_ = nullptr;
+    QPushButton* symbolStyle_ = nullptr;
+    QCheckBox* useIdentifiers_ = nullptr;
+    QPushButton* identifierStyle_ = nullptr;
+};
+
+// Edits a copy of `scheme`; on OK the tidied copy replaces `scheme` and the
+// answer is true, on Cancel `scheme` is left exactly as it was.
+bool ShowSyntaxSchemeEditor(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+                            TSyntaxScheme& scheme);
