@@ -4,7 +4,9 @@
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/DualLineForm.h"
 #include "languages/dialogs/ItemGrid.h"
+#include "languages/SchemeRoutines.h"
 #include "languages/dialogs/ModalRun.h"
+#include "languages/dialogs/SchemeHighlighter.h"
 #include "languages/dialogs/TemplateOrder.h"
 #include "platform/vcl/Graphics.h"
 
@@ -14,13 +16,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 namespace {
 
 constexpr int BodyFontPixels = 13;
 constexpr int BodyTabSpaces = 8;
 
-// The body editor: plain text in the editor's colours. Until the editor
-// component's widget is available it shows the body without language colours.
+// The body editor: text in the editor's colours, coloured by the language's
+// scheme through its own parser.
 QPlainTextEdit* NewBodyEditor(TColor foreground, TColor background, QWidget* parent)
 {
     auto* editor = new QPlainTextEdit(parent);
@@ -43,6 +47,20 @@ QPlainTextEdit* NewBodyEditor(TColor foreground, TColor background, QWidget* par
 
 }  // namespace
 
+void TCodeTemplateEditorForm::LoadTemplateScheme(const std::string& syntaxFile)
+{
+    std::error_code error;
+    if (syntaxFile.empty() || !std::filesystem::is_regular_file(syntaxFile, error))
+        return;
+    try {
+        auto scheme = NewEmptyScheme();
+        scheme->LoadFromFile(syntaxFile);
+        templateParser_->SetScheme(*scheme);
+    } catch (const std::exception&) {
+        // A scheme that cannot be read leaves the body uncoloured.
+    }
+}
+
 TCodeTemplateEditorForm::TCodeTemplateEditorForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
                                                  TMemoCodeTemplates& templates, const std::string& languageName,
                                                  const std::string& syntaxFile)
@@ -52,7 +70,8 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(QWidget* owner, TColor defaultF
       add_(NewButton("Add", "&Add...", this)),
       edit_(NewButton("Edit", "&Edit...", this)),
       remove_(NewButton("Remove", "&Remove", this)),
-      templateView_(NewBodyEditor(defaultForeground, defaultBackground, this))
+      templateView_(NewBodyEditor(defaultForeground, defaultBackground, this)),
+      templateParser_(new TSchemeHighlighter(defaultForeground, defaultBackground, templateView_->document()))
 {
     setObjectName("CodeTemplateEditorForm");
     setWindowTitle(ToQString(languageName + " Code Templates Editor"));
@@ -97,7 +116,7 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(QWidget* owner, TColor defaultF
     });
     layout->addLayout(okCancel);
     resize(480, 400);
-    (void)syntaxFile;
+    LoadTemplateScheme(syntaxFile);
     Refill(0);
 }
 

@@ -10,6 +10,7 @@
 class QPlainTextEdit;
 class QPushButton;
 class TItemGrid;
+class TSchemeHighlighter;
 
 using TColor = int32_t;
 
@@ -25,6 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void LoadTemplateScheme(const std::string& syntaxFile);
     void Refill(int row);
     void ShowBody(int row);
     // The body editor's text becomes the Code of the template it shows.
@@ -41,6 +43,7 @@ private:
     QPushButton* edit_;
     QPushButton* remove_;
     QPlainTextEdit* templateView_;
+    TSchemeHighlighter* templateParser_;
     int shownTemplate_ = -1;
 };
 
