@@ -37,10 +37,12 @@ TItemGrid::TColumnRule ColumnRuleOf(TDelimiterCategory category)
 
 }  // namespace
 
-TDelimiterPage::TDelimiterPage(TSchemeEditSession& session, TDelimiterCategory category, QWidget* parent)
+TDelimiterPage::TDelimiterPage(TSchemeEditSession& session, TDelimiterCategory category,
+                               std::function<void()> changed, QWidget* parent)
     : QWidget(parent),
       session_(session),
       category_(category),
+      changed_(std::move(changed)),
       highlight_(new QCheckBox(TextOf(category).checkCaption, this)),
       grid_(new TItemGrid(TextOf(category).gridName, ColumnRuleOf(category), this)),
       add_(NewButton("Add", "&Add...", this)),
@@ -53,6 +55,7 @@ TDelimiterPage::TDelimiterPage(TSchemeEditSession& session, TDelimiterCategory c
     connect(highlight_, &QCheckBox::clicked, this, [this](bool on) {
         session_.CategorySwitch(category_) = on;
         UpdateEnabling();
+        changed_();
     });
     connect(add_, &QPushButton::clicked, this, &TDelimiterPage::AddClicked);
     connect(edit_, &QPushButton::clicked, this, &TDelimiterPage::EditClicked);
@@ -91,7 +94,10 @@ TDelimiterPage::TDelimiterPage(TSchemeEditSession& session, TDelimiterCategory c
         options->addWidget(composition_);
         options->addStretch(1);
         connect(multipleSuffixes_, &QCheckBox::clicked, this,
-                [this](bool on) { session_.EditedBlock().UseMultipleNumSuffixes = on; });
+                [this](bool on) {
+                    session_.EditedBlock().UseMultipleNumSuffixes = on;
+                    changed_();
+                });
         connect(composition_, &QCheckBox::clicked, this, [this](bool on) {
             session_.EditedBlock().UsePSNumComposition = on;
             Refill();
@@ -110,6 +116,7 @@ void TDelimiterPage::Refill(int row)
     grid_->Fill(cells);
     grid_->SelectRow(std::min(row, static_cast<int>(cells.size()) - 1));
     UpdateEnabling();
+    changed_();
 }
 
 void TDelimiterPage::UpdateEnabling()
@@ -130,6 +137,7 @@ void TDelimiterPage::ApplyStyle()
 {
     const TAttrItem& style = session_.StyleOf(session_.CategoryStyleID(category_));
     grid_->SetCellStyle(style, session_.BackgroundOf(style));
+    changed_();
 }
 
 bool TDelimiterPage::RunItemDialog(std::string& left, std::string& right, int& kind)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QPushButton;
 class TItemGrid;
@@ -12,7 +14,9 @@ class TItemGrid;
 // entries and the buttons that add, edit, remove and style them.
 class TDelimiterPage : public QWidget {
 public:
-    TDelimiterPage(TSchemeEditSession& session, TDelimiterCategory category, QWidget* parent);
+    // `changed` is told after every change of the scheme.
+    TDelimiterPage(TSchemeEditSession& session, TDelimiterCategory category, std::function<void()> changed,
+                   QWidget* parent);
 
     // Refills the grid from the block, selecting `row`, and re-applies the
     // enabling rules.
@@ -33,6 +37,7 @@ private:
 
     TSchemeEditSession& session_;
     TDelimiterCategory category_;
+    std::function<void()> changed_;
     QCheckBox* highlight_;
     TItemGrid* grid_;
     QPushButton* add_;

@@ -64,9 +64,10 @@ std::string AskKeywordFile(bool save)
     return path;
 }
 
-TKeywordsPage::TKeywordsPage(TSchemeEditSession& session, QWidget* parent)
+TKeywordsPage::TKeywordsPage(TSchemeEditSession& session, std::function<void()> changed, QWidget* parent)
     : QWidget(parent),
       session_(session),
+      changed_(std::move(changed)),
       highlight_(new QCheckBox("Highlight &Keywords", this)),
       sets_(NewList("KeywordSets", this)),
       addSet_(NewButton("AddSet", "Ad&d...", this)),
@@ -85,6 +86,7 @@ TKeywordsPage::TKeywordsPage(TSchemeEditSession& session, QWidget* parent)
     connect(highlight_, &QCheckBox::clicked, this, [this](bool on) {
         session_.EditedBlock().UseKeywords = on;
         UpdateEnabling();
+        changed_();
     });
     connect(sets_, &QListWidget::currentRowChanged, this, &TKeywordsPage::SetSelected);
     connect(keywords_, &QListWidget::currentRowChanged, this, &TKeywordsPage::UpdateEnabling);
@@ -162,6 +164,7 @@ void TKeywordsPage::RefillKeywords(int row)
         SelectListRow(*keywords_, std::min(row, keywords_->count() - 1));
     }
     UpdateEnabling();
+    changed_();
 }
 
 void TKeywordsPage::UpdateEnabling()
@@ -188,6 +191,7 @@ void TKeywordsPage::ApplySetStyle()
     QPalette colours = keywords_->palette();
     colours.setColor(QPalette::Base, QColorOf(session_.BackgroundOf(session_.StyleOf(set->FontID))));
     keywords_->setPalette(colours);
+    changed_();
 }
 
 void TKeywordsPage::AddSetClicked()

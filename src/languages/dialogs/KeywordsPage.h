@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <string>
 
 class QCheckBox;
@@ -15,7 +17,8 @@ class TSchemeEditSession;
 // files through the host's file dialog.
 class TKeywordsPage : public QWidget {
 public:
-    TKeywordsPage(TSchemeEditSession& session, QWidget* parent);
+    // `changed` is told after every change of the scheme.
+    TKeywordsPage(TSchemeEditSession& session, std::function<void()> changed, QWidget* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +42,7 @@ private:
     void StyleClicked();
 
     TSchemeEditSession& session_;
+    std::function<void()> changed_;
     QCheckBox* highlight_;
     QListWidget* sets_;
     QPushButton* addSet_;

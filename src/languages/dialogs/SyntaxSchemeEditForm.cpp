@@ -3,7 +3,10 @@
 #include "languages/dialogs/DelimiterPage.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordsPage.h"
+#include "languages/dialogs/ColorSwatch.h"
 #include "languages/dialogs/ModalRun.h"
+#include "languages/dialogs/SchemeHighlighter.h"
+#include "languages/dialogs/SchemeSample.h"
 #include "languages/dialogs/SyntaxStyleForm.h"
 
 #include <QCheckBox>
@@ -12,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -43,6 +47,7 @@ TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(QWidget* owner, TColor defaultForeg
     setWindowTitle("Syntax Editor");
     session_.Load(scheme);
 
+    const auto refresh = [this] { RefreshPreview(); };
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("PageControl");
     tabs->addTab(NewOptionsPage(), "Options");
@@ -51,20 +56,49 @@ TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(QWidget* owner, TColor defaultForeg
         {TDelimiterCategory::Strings, "Strings"},
         {TDelimiterCategory::Numbers, "Numbers"}};
     for (const auto& [category, caption] : categories) {
-        auto* page = new TDelimiterPage(session_, category, tabs);
+        auto* page = new TDelimiterPage(session_, category, refresh, tabs);
         page->setObjectName(QString(caption) + "Page");
         tabs->addTab(page, caption);
     }
-    auto* keywords = new TKeywordsPage(session_, tabs);
+    auto* keywords = new TKeywordsPage(session_, refresh, tabs);
     keywords->setObjectName("KeywordsPage");
     tabs->addTab(keywords, "Keywords");
 
+    preview_ = new QPlainTextEdit(this);
+    preview_->setObjectName("Preview");
+    preview_->setReadOnly(true);
+    preview_->setFixedHeight(130);
+    preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font("Courier New");
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(13);
+    preview_->setFont(font);
+    QPalette colours = preview_->palette();
+    colours.setColor(QPalette::Text, QColorOf(defaultForeground));
+    colours.setColor(QPalette::Base, QColorOf(defaultBackground));
+    preview_->setPalette(colours);
+    previewColours_ = new TSchemeHighlighter(defaultForeground, defaultBackground, preview_->document());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
+    layout->addWidget(new QLabel("Preview :", this));
+    layout->addWidget(preview_);
     auto* buttons = new QHBoxLayout;
     connect(AddOkCancelRow(*this, *buttons).ok, &QPushButton::clicked, this, &TSyntaxSchemeEditForm::OkClicked);
     layout->addLayout(buttons);
-    resize(520, 400);
+    resize(540, 520);
+    RefreshPreview();
+}
+
+void TSyntaxSchemeEditForm::RefreshPreview()
+{
+    if (!preview_)
+        return;
+    QString sample = ToQString(SchemeSampleText(session_.EditedBlock()));
+    if (sample.endsWith('\n'))
+        sample.chop(1);
+    if (preview_->toPlainText() != sample)
+        preview_->setPlainText(sample);
+    previewColours_->SetScheme(session_.WorkScheme());
 }
 
 QWidget* TSyntaxSchemeEditForm::NewOptionsPage()
@@ -122,6 +156,7 @@ QWidget* TSyntaxSchemeEditForm::NewOptionsPage()
         connect(check, &QCheckBox::clicked, this, [this, field](bool on) {
             session_.EditedBlock().*field = on;
             UpdateOptionEnabling();
+            RefreshPreview();
         });
     };
     bindCheck(caseSensitive, &TBlockSwitches::CaseSensitive);
@@ -133,8 +168,12 @@ QWidget* TSyntaxSchemeEditForm::NewOptionsPage()
     connect(metaSymbol_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const std::string symbol = FromQString(text);
         session_.EditedBlock().MetaSymbol = symbol.empty() ? '\0' : symbol.front();
+        RefreshPreview();
     });
-    const auto takePrefix = [this] { session_.EditedBlock().LineDirectivePrefix = FromQString(directivePrefix_->text()); };
+    const auto takePrefix = [this] {
+        session_.EditedBlock().LineDirectivePrefix = FromQString(directivePrefix_->text());
+        RefreshPreview();
+    };
     connect(directivePrefix_, &QLineEdit::textChanged, this, takePrefix);
     connect(directivePrefix_, &QLineEdit::editingFinished, this, takePrefix);
     connect(directiveStyle_, &QPushButton::clicked, this, [this] { EditBlockStyle(&TSyntaxBlock::FIDirective); });
@@ -168,7 +207,8 @@ void TSyntaxSchemeEditForm::UpdateOptionEnabling()
 
 void TSyntaxSchemeEditForm::EditBlockStyle(int32_t TSyntaxBlock::*styleID)
 {
-    EditStyle(this, session_.StyleOf(session_.EditedBlock().*styleID));
+    if (EditStyle(this, session_.StyleOf(session_.EditedBlock().*styleID)))
+        RefreshPreview();
 }
 
 void TSyntaxSchemeEditForm::OkClicked()

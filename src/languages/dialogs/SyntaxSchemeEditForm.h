@@ -7,9 +7,12 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class TSchemeHighlighter;
 
-// The scheme editor: five tabs over a private copy of a scheme.
+// The scheme editor: five tabs over a private copy of a scheme, and a
+// sample of the language coloured as the scheme stands.
 class TSyntaxSchemeEditForm : public QDialog {
 public:
     TSyntaxSchemeEditForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
@@ -22,6 +25,8 @@ private:
     void UpdateOptionEnabling();
     void EditBlockStyle(int32_t TSyntaxBlock::*styleID);
     void OkClicked();
+    // Colours the sample of the edited block with the scheme as it stands.
+    void RefreshPreview();
 
     TSchemeEditSession session_;
     QCheckBox* useMetaSymbol_ = nullptr;
@@ -35,6 +40,8 @@ private:
     QPushButton* symbolStyle_ = nullptr;
     QCheckBox* useIdentifiers_ = nullptr;
     QPushButton* identifierStyle_ = nullptr;
+    QPlainTextEdit* preview_ = nullptr;
+    TSchemeHighlighter* previewColours_ = nullptr;
 };
 
 // Edits a copy of `scheme`; on OK the tidied copy replaces `scheme` and the
