@@ -38,7 +38,7 @@ TEST_P(RequiredFieldTest, OkFocusesTheFirstBlankRequiredEditOrCloses)
 template <class Form, class... Args>
 std::function<std::unique_ptr<QDialog>()> Making(Args... args)
 {
-    return [=] { return std::make_unique<Form>(nullptr, args...); };
+    return [=] { return std::make_unique<Form>(args...); };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ItemDialogs, TextsComeBackAsTypedAndCutTo255Characters)
 {
-    TSingleLineForm form(nullptr, "c", "l", "");
+    TSingleLineForm form("c", "l", "");
     Type(form, "Edit", "  padded ");
     EXPECT_EQ(form.Value(), "  padded ");
     Type(form, "Edit", std::string(300, 'k'));
@@ -72,7 +72,7 @@ TEST(ItemDialogs, TextsComeBackAsTypedAndCutTo255Characters)
 
 TEST(ItemDialogs, CommentRightEditFollowsTheKindButKeepsItsText)
 {
-    TCommentForm form(nullptr, "(*", "*)", 1);
+    TCommentForm form("(*", "*)", 1);
     auto* right = Child<QLineEdit>(form, "RightEdit");
     EXPECT_TRUE(right->isEnabled());
     Click(form, "Kind0");
@@ -86,7 +86,7 @@ TEST(ItemDialogs, CommentRightEditFollowsTheKindButKeepsItsText)
 
 TEST(ItemDialogs, StringEditsAreAlwaysEnabled)
 {
-    TStringForm form(nullptr, "\"", "\"", 1);
+    TStringForm form("\"", "\"", 1);
     Click(form, "Kind0");
     EXPECT_TRUE(Child<QLineEdit>(form, "RightEdit")->isEnabled());
     EXPECT_EQ(form.windowTitle(), " Edit String");
@@ -101,7 +101,7 @@ TEST(ItemDialogs, PrefixAndSuffixIsOfferedWhenAllowedOrAlreadyChosen)
     } const cases[] = {{nkPrefix, false, false}, {nkPrefix, true, true}, {nkSuffix, false, false},
                        {nkPrefixAndSuffix, false, true}, {nkPrefixAndSuffix, true, true}};
     for (const auto& c : cases) {
-        TNumbersForm form(nullptr, c.allow, "x", c.kind, "y");
+        TNumbersForm form(c.allow, "x", c.kind, "y");
         EXPECT_EQ(Child<QAbstractButton>(form, "PrefixAndSuffix")->isEnabled(), c.offered)
             << c.kind << " " << c.allow;
     }
@@ -118,7 +118,7 @@ TEST(ItemDialogs, NumberLabelsAndRightEditFollowTheKind)
     } const cases[] = {{"Prefix", "Prefix :", "", false, nkPrefix},
                        {"Suffix", "Suffix :", "", false, nkSuffix},
                        {"PrefixAndSuffix", "Prefix :", "Suffix :", true, nkPrefixAndSuffix}};
-    TNumbersForm form(nullptr, true, "0x", nkPrefix, "h");
+    TNumbersForm form(true, "0x", nkPrefix, "h");
     for (const auto& c : cases) {
         Click(form, c.radio);
         EXPECT_EQ(Child<QLabel>(form, "LeftLabel")->text().toStdString(), c.left);
@@ -137,7 +137,7 @@ TEST(ItemDialogs, StyleFormStoresColoursFontStyleAndDefaultBackgroundOnly)
     style.Font.Style = fsItalic;
     style.BackColor = clYellow;
     style.UseDefBack = false;
-    TSyntaxStyleForm form(nullptr, style);
+    TSyntaxStyleForm form(style);
     Click(form, "Bold");
     Click(form, "Italic");
     Click(form, "UseDefaultBackground");

@@ -50,27 +50,27 @@ int main(int argc, char** argv)
     TMemoCodeTemplates templates;
     templates.LoadFromFile(languages + "VHDL.tpl");
 
-    TSingleLineForm single(nullptr, "New Language Name", "Name :", "Copy of VHDL");
+    TSingleLineForm single("New Language Name", "Name :", "Copy of VHDL");
     Save(single, "SingleLine");
-    TDualLineForm dual(nullptr, "New Code Template", "Name :", "Description :", "proc", "process block");
+    TDualLineForm dual("New Code Template", "Name :", "Description :", "proc", "process block");
     Save(dual, "DualLine");
-    TCommentForm comment(nullptr, "/*", "*/", 1);
+    TCommentForm comment("/*", "*/", 1);
     Save(comment, "Comment");
-    TStringForm string(nullptr, "\"", "\"", 0);
+    TStringForm string("\"", "\"", 0);
     Save(string, "String");
-    TNumbersForm numbers(nullptr, true, "16#", 2, "#");
+    TNumbersForm numbers(true, "16#", 2, "#");
     Save(numbers, "Numbers");
-    TSyntaxStyleForm style(nullptr, scheme->FontTable[0]);
+    TSyntaxStyleForm style(scheme->FontTable[0]);
     Save(style, "Style");
-    TSyntaxSchemeEditForm editor(nullptr, clBlack, clWhite, *scheme);
+    TSyntaxSchemeEditForm editor(clBlack, clWhite, *scheme);
     auto* tabs = editor.findChild<QTabWidget*>("PageControl");
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         Save(editor, "SyntaxScheme-" + tabs->tabText(tab).toStdString());
     }
-    TCodeTemplateEditorForm templateEditor(nullptr, clBlack, clWhite, templates, "VHDL", languages + "VHDL.syn");
+    TCodeTemplateEditorForm templateEditor(clBlack, clWhite, templates, "VHDL", languages + "VHDL.syn");
     Save(templateEditor, "CodeTemplates");
-    TAssociationsForm associations(nullptr, {"vhd", "vhdl", "VHD", "vho"});
+    TAssociationsForm associations({"vhd", "vhdl", "VHD", "vho"});
     Save(associations, "Associations");
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/LanguageNames.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/SingleLineForm.h"
 
 #include <QHBoxLayout>
@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAssociationsForm::TAssociationsForm(QWidget* owner, const std::vector<std::string>& extensions)
-    : QDialog(owner),
+TAssociationsForm::TAssociationsForm(const std::vector<std::string>& extensions)
+    : TServerDialog(),
       list_(new QListWidget(this)),
       add_(NewButton("Add", "&Add...", this)),
       edit_(NewButton("Edit", "&Edit...", this)),
@@ -61,7 +61,7 @@ void TAssociationsForm::Refill(int row)
 void TAssociationsForm::AddClicked()
 {
     std::string extension;
-    if (EditSingleLine(this, "Add Association", "Association", extension))
+    if (EditSingleLine("Add Association", "Association", extension))
         Refill(AddSortedExtension(extensions_, extension));
 }
 
@@ -71,7 +71,7 @@ void TAssociationsForm::EditClicked()
     if (row < 0 || row >= static_cast<int>(extensions_.size()))
         return;
     std::string extension = extensions_[static_cast<size_t>(row)];
-    if (!EditSingleLine(this, "Edit Association", "Association", extension))
+    if (!EditSingleLine("Edit Association", "Association", extension))
         return;
     extensions_.erase(extensions_.begin() + row);
     Refill(AddSortedExtension(extensions_, extension));
@@ -86,10 +86,10 @@ void TAssociationsForm::RemoveClicked()
     Refill(row);
 }
 
-bool EditAssociations(QWidget* owner, std::vector<std::string>& extensions)
+bool EditAssociations(std::vector<std::string>& extensions)
 {
-    TAssociationsForm form(owner, extensions);
-    if (!RunModal(form))
+    TAssociationsForm form(extensions);
+    if (form.ShowModal() != mrOk)
         return false;
     extensions = form.Extensions();
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 #include <string>
 #include <vector>
@@ -10,9 +10,9 @@ class QPushButton;
 
 // Edits a sorted list of file-name extensions that keeps one of each
 // (compared without regard to case).
-class TAssociationsForm : public QDialog {
+class TAssociationsForm : public TServerDialog {
 public:
-    TAssociationsForm(QWidget* owner, const std::vector<std::string>& extensions);
+    TAssociationsForm(const std::vector<std::string>& extensions);
 
     const std::vector<std::string>& Extensions() const { return extensions_; }
 
@@ -30,4 +30,4 @@ private:
 };
 
 // True on OK, with `extensions` replaced by the edited list.
-bool EditAssociations(QWidget* owner, std::vector<std::string>& extensions);
+bool EditAssociations(std::vector<std::string>& extensions);

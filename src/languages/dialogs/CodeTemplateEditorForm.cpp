@@ -1,11 +1,12 @@
 #include "languages/dialogs/CodeTemplateEditorForm.h"
 
-#include "languages/dialogs/ColorSwatch.h"
+#include "framework/forms/SystemColors.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/DualLineForm.h"
 #include "languages/dialogs/ItemGrid.h"
 #include "languages/SchemeRoutines.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/SchemeHighlighter.h"
 #include "languages/dialogs/TemplateOrder.h"
 #include "platform/vcl/Graphics.h"
@@ -37,10 +38,10 @@ QPlainTextEdit* NewBodyEditor(TColor foreground, TColor background, QWidget* par
     editor->setFont(font);
     editor->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(' ') * BodyTabSpaces);
     QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, QColorOf(foreground));
-    colours.setColor(QPalette::Base, QColorOf(background));
-    colours.setColor(QPalette::Highlight, QColorOf(clNavy));
-    colours.setColor(QPalette::HighlightedText, QColorOf(clWhite));
+    colours.setColor(QPalette::Text, ToQColor(foreground));
+    colours.setColor(QPalette::Base, ToQColor(background));
+    colours.setColor(QPalette::Highlight, ToQColor(clNavy));
+    colours.setColor(QPalette::HighlightedText, ToQColor(clWhite));
     editor->setPalette(colours);
     return editor;
 }
@@ -61,18 +62,18 @@ void TCodeTemplateEditorForm::LoadTemplateScheme(const std::string& syntaxFile)
     }
 }
 
-TCodeTemplateEditorForm::TCodeTemplateEditorForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+TCodeTemplateEditorForm::TCodeTemplateEditorForm(TColor defaultForeground, TColor defaultBackground,
                                                  TMemoCodeTemplates& templates, const std::string& languageName,
                                                  const std::string& syntaxFile)
-    : QDialog(owner),
-      templates_(templates),
-      grid_(new TItemGrid("TemplateGrid", ShareColumnRule(30), this)),
-      add_(NewButton("Add", "&Add...", this)),
-      edit_(NewButton("Edit", "&Edit...", this)),
-      remove_(NewButton("Remove", "&Remove", this)),
-      templateView_(NewBodyEditor(defaultForeground, defaultBackground, this)),
-      templateParser_(new TSchemeHighlighter(defaultForeground, defaultBackground, templateView_->document()))
+    : TServerDialog(),
+      templates_(templates)
 {
+    grid_ = new TItemGrid("TemplateGrid", ShareColumnRule(30), this);
+    add_ = NewButton("Add", "&Add...", this);
+    edit_ = NewButton("Edit", "&Edit...", this);
+    remove_ = NewButton("Remove", "&Remove", this);
+    templateView_ = NewBodyEditor(defaultForeground, defaultBackground, this);
+    templateParser_ = new TSchemeHighlighter(defaultForeground, defaultBackground, templateView_->document());
     setObjectName("CodeTemplateEditorForm");
     setWindowTitle(ToQString(languageName + " Code Templates Editor"));
     connect(add_, &QPushButton::clicked, this, &TCodeTemplateEditorForm::AddClicked);
@@ -162,7 +163,7 @@ bool TCodeTemplateEditorForm::MayOverwrite(const std::string& name)
 void TCodeTemplateEditorForm::AddClicked()
 {
     std::string name, description;
-    if (!EditDualLine(this, "New Code Template", "Name :", "Description :", name, description))
+    if (!EditDualLine("New Code Template", "Name :", "Description :", name, description))
         return;
     StoreBody();
     if (const int existing = templates_.IndexOf(name); existing >= 0) {
@@ -184,7 +185,7 @@ void TCodeTemplateEditorForm::EditClicked()
         return;
     std::string name = templates_.Items()[static_cast<size_t>(row)].Name;
     std::string description = templates_.Items()[static_cast<size_t>(row)].Description;
-    if (!EditDualLine(this, "Edit Code Template", "Name :", "Description :", name, description))
+    if (!EditDualLine("Edit Code Template", "Name :", "Description :", name, description))
         return;
     StoreBody();
     int edited = row;
@@ -217,13 +218,13 @@ bool TCodeTemplateEditorForm::eventFilter(QObject* watched, QEvent* event)
         StoreBody();
     if (watched == grid_ && HandleListKey(*event, add_, remove_, edit_))
         return true;
-    return QDialog::eventFilter(watched, event);
+    return TServerDialog::eventFilter(watched, event);
 }
 
-bool ShowCodeTemplateEditor(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+bool ShowCodeTemplateEditor(TColor defaultForeground, TColor defaultBackground,
                             TMemoCodeTemplates& templates, const std::string& languageName,
                             const std::string& syntaxFile)
 {
-    TCodeTemplateEditorForm form(owner, defaultForeground, defaultBackground, templates, languageName, syntaxFile);
-    return RunModal(form);
+    TCodeTemplateEditorForm form(defaultForeground, defaultBackground, templates, languageName, syntaxFile);
+    return form.ShowModal() == mrOk;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/memo/MemoCodeTemplates.h"
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -16,9 +16,9 @@ using TColor = int32_t;
 
 // Edits the caller's template collection in place: the list of templates
 // and the body of the selected one.
-class TCodeTemplateEditorForm : public QDialog {
+class TCodeTemplateEditorForm : public TServerDialog {
 public:
-    TCodeTemplateEditorForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+    TCodeTemplateEditorForm(TColor defaultForeground, TColor defaultBackground,
                             TMemoCodeTemplates& templates, const std::string& languageName,
                             const std::string& syntaxFile);
 
@@ -38,15 +38,15 @@ private:
     static bool MayOverwrite(const std::string& name);
 
     TMemoCodeTemplates& templates_;
-    TItemGrid* grid_;
-    QPushButton* add_;
-    QPushButton* edit_;
-    QPushButton* remove_;
-    QPlainTextEdit* templateView_;
-    TSchemeHighlighter* templateParser_;
+    TItemGrid* grid_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* edit_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPlainTextEdit* templateView_ = nullptr;
+    TSchemeHighlighter* templateParser_ = nullptr;
     int shownTemplate_ = -1;
 };
 
-bool ShowCodeTemplateEditor(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+bool ShowCodeTemplateEditor(TColor defaultForeground, TColor defaultBackground,
                             TMemoCodeTemplates& templates, const std::string& languageName,
                             const std::string& syntaxFile);

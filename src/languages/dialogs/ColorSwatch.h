@@ -1,15 +1,8 @@
 #pragma once
 
-#include <QColor>
+#include "platform/vcl/Graphics.h"
+
 #include <QFrame>
-
-#include <cstdint>
-
-using TColor = int32_t;  // the Windows colour encoding of platform/vcl/Graphics.h
-
-// The colour to draw for a colour value; a system colour is taken from the
-// application's palette.
-QColor QColorOf(TColor color);
 
 // A box filled entirely with one colour.
 class TColorSwatch : public QFrame {

@@ -1,7 +1,7 @@
 #include "languages/dialogs/DelimiterForm.h"
 
 #include "languages/dialogs/DialogParts.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/ModalRunner.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -32,10 +32,10 @@ const TDelimiterFormText stringText{"StringForm",
                                     -1};
 
 template <class Form>
-bool EditDelimiters(QWidget* owner, std::string& left, std::string& right, int& kind)
+bool EditDelimiters(std::string& left, std::string& right, int& kind)
 {
-    Form form(owner, left, right, kind);
-    if (!RunModal(form))
+    Form form(left, right, kind);
+    if (form.ShowModal() != mrOk)
         return false;
     left = form.Left();
     right = form.Right();
@@ -45,9 +45,9 @@ bool EditDelimiters(QWidget* owner, std::string& left, std::string& right, int& 
 
 }  // namespace
 
-TDelimiterForm::TDelimiterForm(QWidget* owner, const TDelimiterFormText& text, const std::string& left,
+TDelimiterForm::TDelimiterForm(const TDelimiterFormText& text, const std::string& left,
                                const std::string& right, int kind)
-    : QDialog(owner),
+    : TServerDialog(),
       pairedOnlyKind_(text.pairedOnlyKind),
       leftEdit_(NewTextEdit("LeftEdit", this)),
       rightEdit_(NewTextEdit("RightEdit", this)),
@@ -128,22 +128,22 @@ void TDelimiterForm::OkClicked()
         accept();
 }
 
-TCommentForm::TCommentForm(QWidget* owner, const std::string& left, const std::string& right, int kind)
-    : TDelimiterForm(owner, commentText, left, right, kind)
+TCommentForm::TCommentForm(const std::string& left, const std::string& right, int kind)
+    : TDelimiterForm(commentText, left, right, kind)
 {
 }
 
-TStringForm::TStringForm(QWidget* owner, const std::string& left, const std::string& right, int kind)
-    : TDelimiterForm(owner, stringText, left, right, kind)
+TStringForm::TStringForm(const std::string& left, const std::string& right, int kind)
+    : TDelimiterForm(stringText, left, right, kind)
 {
 }
 
-bool EditComment(QWidget* owner, std::string& left, std::string& right, int& kind)
+bool EditComment(std::string& left, std::string& right, int& kind)
 {
-    return EditDelimiters<TCommentForm>(owner, left, right, kind);
+    return EditDelimiters<TCommentForm>(left, right, kind);
 }
 
-bool EditString(QWidget* owner, std::string& left, std::string& right, int& kind)
+bool EditString(std::string& left, std::string& right, int& kind)
 {
-    return EditDelimiters<TStringForm>(owner, left, right, kind);
+    return EditDelimiters<TStringForm>(left, right, kind);
 }

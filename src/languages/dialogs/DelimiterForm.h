@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 #include <string>
 #include <vector>
@@ -23,9 +23,9 @@ struct TDelimiterFormText {
 // A left and right delimiter and a kind among radio buttons. The right edit
 // is enabled, and required, only while it applies to the selected kind; a
 // disabled right edit keeps its text, which is returned unchanged.
-class TDelimiterForm : public QDialog {
+class TDelimiterForm : public TServerDialog {
 public:
-    TDelimiterForm(QWidget* owner, const TDelimiterFormText& text, const std::string& left,
+    TDelimiterForm(const TDelimiterFormText& text, const std::string& left,
                    const std::string& right, int kind);
 
     std::string Left() const;
@@ -47,15 +47,15 @@ private:
 // The comment dialog: kinds single line (0), multi line (1), full line (2).
 class TCommentForm : public TDelimiterForm {
 public:
-    TCommentForm(QWidget* owner, const std::string& left, const std::string& right, int kind);
+    TCommentForm(const std::string& left, const std::string& right, int kind);
 };
 
 // The string dialog: kinds single line (0) and multi line (1).
 class TStringForm : public TDelimiterForm {
 public:
-    TStringForm(QWidget* owner, const std::string& left, const std::string& right, int kind);
+    TStringForm(const std::string& left, const std::string& right, int kind);
 };
 
 // True on OK, with the texts as typed and the chosen kind.
-bool EditComment(QWidget* owner, std::string& left, std::string& right, int& kind);
-bool EditString(QWidget* owner, std::string& left, std::string& right, int& kind);
+bool EditComment(std::string& left, std::string& right, int& kind);
+bool EditString(std::string& left, std::string& right, int& kind);

@@ -143,11 +143,11 @@ void TDelimiterPage::ApplyStyle()
 bool TDelimiterPage::RunItemDialog(std::string& left, std::string& right, int& kind)
 {
     switch (category_) {
-    case TDelimiterCategory::Comments: return EditComment(this, left, right, kind);
-    case TDelimiterCategory::Strings: return EditString(this, left, right, kind);
+    case TDelimiterCategory::Comments: return EditComment(left, right, kind);
+    case TDelimiterCategory::Strings: return EditString(left, right, kind);
     case TDelimiterCategory::Numbers: break;
     }
-    return EditNumber(this, !session_.EditedBlock().UsePSNumComposition, left, kind, right);
+    return EditNumber(!session_.EditedBlock().UsePSNumComposition, left, kind, right);
 }
 
 void TDelimiterPage::AddClicked()
@@ -185,7 +185,7 @@ void TDelimiterPage::RemoveClicked()
 
 void TDelimiterPage::StyleClicked()
 {
-    if (EditStyle(this, session_.StyleOf(session_.CategoryStyleID(category_))))
+    if (EditStyle(session_.StyleOf(session_.CategoryStyleID(category_))))
         ApplyStyle();
 }
 

@@ -1,7 +1,7 @@
 #include "languages/dialogs/DualLineForm.h"
 
 #include "languages/dialogs/DialogParts.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/ModalRunner.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TDualLineForm::TDualLineForm(QWidget* owner, const std::string& caption, const std::string& leftLabel,
+TDualLineForm::TDualLineForm(const std::string& caption, const std::string& leftLabel,
                              const std::string& rightLabel, const std::string& leftValue,
                              const std::string& rightValue)
-    : QDialog(owner), leftEdit_(NewTextEdit("LeftEdit", this)), rightEdit_(NewTextEdit("RightEdit", this))
+    : TServerDialog(), leftEdit_(NewTextEdit("LeftEdit", this)), rightEdit_(NewTextEdit("RightEdit", this))
 {
     setObjectName("DualLineForm");
     setWindowTitle(ToQString(caption));
@@ -53,11 +53,11 @@ void TDualLineForm::OkClicked()
         accept();
 }
 
-bool EditDualLine(QWidget* owner, const std::string& caption, const std::string& leftLabel,
+bool EditDualLine(const std::string& caption, const std::string& leftLabel,
                   const std::string& rightLabel, std::string& leftValue, std::string& rightValue)
 {
-    TDualLineForm form(owner, caption, leftLabel, rightLabel, leftValue, rightValue);
-    if (!RunModal(form))
+    TDualLineForm form(caption, leftLabel, rightLabel, leftValue, rightValue);
+    if (form.ShowModal() != mrOk)
         return false;
     leftValue = form.LeftValue();
     rightValue = form.RightValue();

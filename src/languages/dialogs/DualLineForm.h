@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 #include <string>
 
 class QLineEdit;
 
 // A two-line text input; OK is refused while either text is blank.
-class TDualLineForm : public QDialog {
+class TDualLineForm : public TServerDialog {
 public:
-    TDualLineForm(QWidget* owner, const std::string& caption, const std::string& leftLabel,
+    TDualLineForm(const std::string& caption, const std::string& leftLabel,
                   const std::string& rightLabel, const std::string& leftValue, const std::string& rightValue);
 
     std::string LeftValue() const;
@@ -23,5 +23,5 @@ private:
 };
 
 // True on OK, with both values set to the texts as typed.
-bool EditDualLine(QWidget* owner, const std::string& caption, const std::string& leftLabel,
+bool EditDualLine(const std::string& caption, const std::string& leftLabel,
                   const std::string& rightLabel, std::string& leftValue, std::string& rightValue);

@@ -1,6 +1,6 @@
 #include "languages/dialogs/ItemGrid.h"
 
-#include "languages/dialogs/ColorSwatch.h"
+#include "framework/forms/SystemColors.h"
 #include "languages/dialogs/DialogParts.h"
 #include "syntax/SyntaxScheme.h"
 
@@ -20,7 +20,7 @@ public:
     void SetStyle(const TAttrItem& style)
     {
         fontStyle_ = style.Font.Style;
-        color_ = QColorOf(style.Font.Color);
+        color_ = ToQColor(style.Font.Color);
     }
 
 protected:
@@ -102,7 +102,7 @@ void TItemGrid::SetCellStyle(const TAttrItem& style, int32_t background)
     }
     delegate->SetStyle(style);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, QColorOf(background));
+    colours.setColor(QPalette::Base, ToQColor(background));
     setPalette(colours);
     viewport()->update();
 }

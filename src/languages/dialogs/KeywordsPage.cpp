@@ -3,7 +3,7 @@
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
 #include "framework/TextUtilities.h"
-#include "languages/dialogs/ColorSwatch.h"
+#include "framework/forms/SystemColors.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordOrder.h"
 #include "languages/dialogs/SchemeEditSession.h"
@@ -189,7 +189,7 @@ void TKeywordsPage::ApplySetStyle()
     if (!set)
         return;
     QPalette colours = keywords_->palette();
-    colours.setColor(QPalette::Base, QColorOf(session_.BackgroundOf(session_.StyleOf(set->FontID))));
+    colours.setColor(QPalette::Base, ToQColor(session_.BackgroundOf(session_.StyleOf(set->FontID))));
     keywords_->setPalette(colours);
     changed_();
 }
@@ -197,7 +197,7 @@ void TKeywordsPage::ApplySetStyle()
 void TKeywordsPage::AddSetClicked()
 {
     std::string name;
-    if (!EditSingleLine(this, "New Keyword Set Properties", "Keyword", name))
+    if (!EditSingleLine("New Keyword Set Properties", "Keyword", name))
         return;
     session_.AddKeywordSet(name);
     RefillSets(session_.EditedBlock().KeywordSets.Count() - 1);
@@ -209,7 +209,7 @@ void TKeywordsPage::EditSetClicked()
     if (!set)
         return;
     std::string name = set->Name;
-    if (!EditSingleLine(this, "Edit Keyword Set Properties", "Keyword", name))
+    if (!EditSingleLine("Edit Keyword Set Properties", "Keyword", name))
         return;
     set->Name = name;
     RefillSets(sets_->currentRow());
@@ -228,7 +228,7 @@ void TKeywordsPage::AddKeywordClicked()
 {
     TKeywordSet* set = CurrentKeywordSet();
     std::string text;
-    if (!set || !EditSingleLine(this, "New Keyword Properties", "A Keyword", text))
+    if (!set || !EditSingleLine("New Keyword Properties", "A Keyword", text))
         return;
     const int row = TSchemeEditSession::AddKeyword(*set, text);
     if (row >= 0)
@@ -242,7 +242,7 @@ void TKeywordsPage::EditKeywordClicked()
     if (!set || row < 0)
         return;
     std::string text = FromQString(keywords_->item(row)->text());
-    if (!EditSingleLine(this, "Edit Keyword Properties", "A Keyword", text))
+    if (!EditSingleLine("Edit Keyword Properties", "A Keyword", text))
         return;
     const int replaced = TSchemeEditSession::ReplaceKeyword(*set, row, text);
     if (replaced >= 0)
@@ -279,7 +279,7 @@ void TKeywordsPage::SaveClicked()
 
 void TKeywordsPage::StyleClicked()
 {
-    if (TKeywordSet* set = CurrentKeywordSet(); set && EditStyle(this, session_.StyleOf(set->FontID)))
+    if (TKeywordSet* set = CurrentKeywordSet(); set && EditStyle(session_.StyleOf(set->FontID)))
         ApplySetStyle();
 }
 

@@ -7,7 +7,8 @@
 #include "languages/dialogs/CodeTemplateEditorForm.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/LanguageNames.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/SingleLineForm.h"
 #include "languages/dialogs/SyntaxSchemeEditForm.h"
 
@@ -55,25 +56,25 @@ std::unique_ptr<TSyntaxScheme> LoadScheme(const std::string& path)
 
 }  // namespace
 
-TLanguageForm::TLanguageForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
                              TLanguageManager& manager, const std::string& currentExtension)
-    : QDialog(owner),
+    : TServerDialog(),
       manager_(manager),
       defaultForeground_(defaultForeground),
-      defaultBackground_(defaultBackground),
-      list_(new QListWidget(this)),
-      associations_(NewTextEdit("AssociationsEdit", this)),
-      new_(NewButton("New", "&New...", this)),
-      remove_(NewButton("Remove", "&Remove", this)),
-      duplicate_(NewButton("Duplicate", "&Duplicate...", this)),
-      rename_(NewButton("Rename", "Rename...", this)),
-      syntax_(NewButton("Syntax", "&Syntax...", this)),
-      templates_(NewButton("Templates", "Templates...", this)),
-      associate_(NewButton("Associations", "Associations...", this)),
-      browse_(NewButton("Browse", "...", this)),
-      menuButton_(NewButton("Menu", "&Menu", this)),
-      menu_(new QMenu(this))
+      defaultBackground_(defaultBackground)
 {
+    list_ = new QListWidget(this);
+    associations_ = NewTextEdit("AssociationsEdit", this);
+    new_ = NewButton("New", "&New...", this);
+    remove_ = NewButton("Remove", "&Remove", this);
+    duplicate_ = NewButton("Duplicate", "&Duplicate...", this);
+    rename_ = NewButton("Rename", "Rename...", this);
+    syntax_ = NewButton("Syntax", "&Syntax...", this);
+    templates_ = NewButton("Templates", "Templates...", this);
+    associate_ = NewButton("Associations", "Associations...", this);
+    browse_ = NewButton("Browse", "...", this);
+    menuButton_ = NewButton("Menu", "&Menu", this);
+    menu_ = new QMenu(this);
     setObjectName("LanguageForm");
     setWindowTitle(" Language Setup");
     list_->setObjectName("LanguageList");
@@ -183,7 +184,7 @@ void TLanguageForm::UpdateControls()
 
 bool TLanguageForm::AskNewName(const char* caption, std::string& name, const std::string& keep)
 {
-    if (!EditSingleLine(this, caption, "Name :", name))
+    if (!EditSingleLine(caption, "Name :", name))
         return false;
     if (!IsValidLanguageNameText(name)) {
         ShowErrorMessage(InvalidLanguageNameMessage());
@@ -273,7 +274,7 @@ void TLanguageForm::RenameClicked()
     // The language chosen in the list is renamed, also when its scheme
     // file carries another name.
     std::string name = language;
-    if (!EditSingleLine(this, "Edit Language Name", "Name :", name))
+    if (!EditSingleLine("Edit Language Name", "Name :", name))
         return;
     std::string select = language;
     if (!IsValidLanguageNameText(name)) {
@@ -305,7 +306,7 @@ void TLanguageForm::SyntaxClicked()
     std::unique_ptr<TSyntaxScheme> scheme;
     if (!FileStep([&] { scheme = LoadScheme(syntaxFile); }))
         return;
-    if (!ShowSyntaxSchemeEditor(this, defaultForeground_, defaultBackground_, *scheme))
+    if (!ShowSyntaxSchemeEditor(defaultForeground_, defaultBackground_, *scheme))
         return;
     FileStep([&] { scheme->SaveToFile(syntaxFile); });
     Refill(manager_.LanguageExists(scheme->Name) ? scheme->Name : language);
@@ -324,7 +325,7 @@ void TLanguageForm::TemplatesClicked()
     } else {
         templateFile = manager_.TemplateFilePath(language);
     }
-    if (!ShowCodeTemplateEditor(this, defaultForeground_, defaultBackground_, templates, language,
+    if (!ShowCodeTemplateEditor(defaultForeground_, defaultBackground_, templates, language,
                                 manager_.SyntaxFileOf(language)))
         return;
     if (FileStep([&] { templates.SaveToFile(templateFile); }))
@@ -337,7 +338,7 @@ void TLanguageForm::AssociationsClicked()
     if (language.empty())
         return;
     std::vector<std::string> extensions = ReadAssociationText(FromQString(associations_->text()));
-    if (!EditAssociations(this, extensions))
+    if (!EditAssociations(extensions))
         return;
     manager_.RemoveAssociations(language);
     for (const std::string& extension : extensions)
@@ -349,18 +350,18 @@ bool TLanguageForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == list_ && HandleListKey(*event, new_, remove_, syntax_))
         return true;
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress &&
+    if (list_ && watched == list_->viewport() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (QListWidgetItem* item = list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
             list_->setCurrentItem(item);
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return TServerDialog::eventFilter(watched, event);
 }
 
-bool ShowLanguageSetup(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+bool ShowLanguageSetup(TColor defaultForeground, TColor defaultBackground,
                        TLanguageManager& manager, const std::string& currentExtension)
 {
-    TLanguageForm form(owner, defaultForeground, defaultBackground, manager, currentExtension);
-    return RunModal(form);
+    TLanguageForm form(defaultForeground, defaultBackground, manager, currentExtension);
+    return form.ShowModal() == mrOk;
 }

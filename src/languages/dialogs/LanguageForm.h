@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -15,9 +15,9 @@ using TColor = int32_t;
 
 // The language setup: every action goes straight to the language manager
 // and to the language files; there is nothing to cancel.
-class TLanguageForm : public QDialog {
+class TLanguageForm : public TServerDialog {
 public:
-    TLanguageForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground, TLanguageManager& manager,
+    TLanguageForm(TColor defaultForeground, TColor defaultBackground, TLanguageManager& manager,
                   const std::string& currentExtension);
 
 protected:
@@ -44,20 +44,20 @@ private:
     TLanguageManager& manager_;
     TColor defaultForeground_;
     TColor defaultBackground_;
-    QListWidget* list_;
-    QLineEdit* associations_;
-    QPushButton* new_;
-    QPushButton* remove_;
-    QPushButton* duplicate_;
-    QPushButton* rename_;
-    QPushButton* syntax_;
-    QPushButton* templates_;
-    QPushButton* associate_;
-    QPushButton* browse_;
-    QPushButton* menuButton_;
-    QMenu* menu_;
+    QListWidget* list_ = nullptr;
+    QLineEdit* associations_ = nullptr;
+    QPushButton* new_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* duplicate_ = nullptr;
+    QPushButton* rename_ = nullptr;
+    QPushButton* syntax_ = nullptr;
+    QPushButton* templates_ = nullptr;
+    QPushButton* associate_ = nullptr;
+    QPushButton* browse_ = nullptr;
+    QPushButton* menuButton_ = nullptr;
+    QMenu* menu_ = nullptr;
 };
 
 // True when closed with "Exit".
-bool ShowLanguageSetup(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+bool ShowLanguageSetup(TColor defaultForeground, TColor defaultBackground,
                        TLanguageManager& manager, const std::string& currentExtension);

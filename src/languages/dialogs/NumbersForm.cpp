@@ -1,7 +1,7 @@
 #include "languages/dialogs/NumbersForm.h"
 
 #include "languages/dialogs/DialogParts.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/ModalRunner.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -13,9 +13,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TNumbersForm::TNumbersForm(QWidget* owner, bool allowPrefixAndSuffix, const std::string& left, int kind,
+TNumbersForm::TNumbersForm(bool allowPrefixAndSuffix, const std::string& left, int kind,
                            const std::string& right)
-    : QDialog(owner),
+    : TServerDialog(),
       leftEdit_(NewTextEdit("Left", this)),
       rightEdit_(NewTextEdit("Right", this)),
       leftLabel_(new QLabel(this)),
@@ -99,10 +99,10 @@ void TNumbersForm::OkClicked()
         accept();
 }
 
-bool EditNumber(QWidget* owner, bool allowPrefixAndSuffix, std::string& left, int& kind, std::string& right)
+bool EditNumber(bool allowPrefixAndSuffix, std::string& left, int& kind, std::string& right)
 {
-    TNumbersForm form(owner, allowPrefixAndSuffix, left, kind, right);
-    if (!RunModal(form))
+    TNumbersForm form(allowPrefixAndSuffix, left, kind, right);
+    if (form.ShowModal() != mrOk)
         return false;
     left = form.Left();
     right = form.Right();

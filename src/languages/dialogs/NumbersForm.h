@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@ enum TNumberKind { nkPrefix = 0, nkSuffix = 1, nkPrefixAndSuffix = 2 };
 // A number prefix, suffix, or prefix-and-suffix pair. The right edit shows
 // only for a pair; "Prefix and Suffix" is offered when allowed or when the
 // entry already is a pair.
-class TNumbersForm : public QDialog {
+class TNumbersForm : public TServerDialog {
 public:
-    TNumbersForm(QWidget* owner, bool allowPrefixAndSuffix, const std::string& left, int kind,
+    TNumbersForm(bool allowPrefixAndSuffix, const std::string& left, int kind,
                  const std::string& right);
 
     std::string Left() const;
@@ -34,4 +34,4 @@ private:
     QButtonGroup* kinds_;
 };
 
-bool EditNumber(QWidget* owner, bool allowPrefixAndSuffix, std::string& left, int& kind, std::string& right);
+bool EditNumber(bool allowPrefixAndSuffix, std::string& left, int& kind, std::string& right);

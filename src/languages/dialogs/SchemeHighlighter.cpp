@@ -1,6 +1,6 @@
 #include "languages/dialogs/SchemeHighlighter.h"
 
-#include "languages/dialogs/ColorSwatch.h"
+#include "framework/forms/SystemColors.h"
 
 #include <QTextBlock>
 #include <QTextBlockUserData>
@@ -60,14 +60,14 @@ void TSchemeHighlighter::highlightBlock(const QString& text)
         const int attr = static_cast<unsigned char>(attrs[start]);
         QTextCharFormat format;
         if (const TFont* font = parser_.GetAttrFont(attr)) {
-            format.setForeground(QColorOf(font->Color));
+            format.setForeground(ToQColor(font->Color));
             format.setFontWeight(font->Style & fsBold ? QFont::Bold : QFont::Normal);
             format.setFontItalic(font->Style & fsItalic);
             format.setFontUnderline(font->Style & fsUnderline);
             format.setFontStrikeOut(font->Style & fsStrikeOut);
         }
         if (TColor back; parser_.GetAttrBackColor(attr, back))
-            format.setBackground(QColorOf(back));
+            format.setBackground(ToQColor(back));
         setFormat(static_cast<int>(start), static_cast<int>(stop - start), format);
         start = stop;
     }

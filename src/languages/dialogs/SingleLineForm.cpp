@@ -1,7 +1,7 @@
 #include "languages/dialogs/SingleLineForm.h"
 
 #include "languages/dialogs/DialogParts.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/ModalRunner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSingleLineForm::TSingleLineForm(QWidget* owner, const std::string& caption, const std::string& labelText,
+TSingleLineForm::TSingleLineForm(const std::string& caption, const std::string& labelText,
                                  const std::string& value)
-    : QDialog(owner), label_(new QLabel(ToQString(labelText), this)), edit_(NewTextEdit("Edit", this))
+    : TServerDialog(), label_(new QLabel(ToQString(labelText), this)), edit_(NewTextEdit("Edit", this))
 {
     setObjectName("SingleLineForm");
     setWindowTitle(ToQString(caption));
@@ -43,10 +43,10 @@ void TSingleLineForm::OkClicked()
         accept();
 }
 
-bool EditSingleLine(QWidget* owner, const std::string& caption, const std::string& labelText, std::string& value)
+bool EditSingleLine(const std::string& caption, const std::string& labelText, std::string& value)
 {
-    TSingleLineForm form(owner, caption, labelText, value);
-    if (!RunModal(form))
+    TSingleLineForm form(caption, labelText, value);
+    if (form.ShowModal() != mrOk)
         return false;
     value = form.Value();
     return true;

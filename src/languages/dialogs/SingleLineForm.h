@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@ class QLabel;
 class QLineEdit;
 
 // A one-line text input; OK is refused while the text is blank.
-class TSingleLineForm : public QDialog {
+class TSingleLineForm : public TServerDialog {
 public:
-    TSingleLineForm(QWidget* owner, const std::string& caption, const std::string& labelText,
+    TSingleLineForm(const std::string& caption, const std::string& labelText,
                     const std::string& value);
 
     std::string Value() const;
@@ -23,4 +23,4 @@ private:
 };
 
 // True on OK, with `value` set to the text as typed.
-bool EditSingleLine(QWidget* owner, const std::string& caption, const std::string& labelText, std::string& value);
+bool EditSingleLine(const std::string& caption, const std::string& labelText, std::string& value);

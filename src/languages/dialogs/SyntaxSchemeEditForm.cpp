@@ -3,8 +3,8 @@
 #include "languages/dialogs/DelimiterPage.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordsPage.h"
-#include "languages/dialogs/ColorSwatch.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/SystemColors.h"
+#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/SchemeHighlighter.h"
 #include "languages/dialogs/SchemeSample.h"
 #include "languages/dialogs/SyntaxStyleForm.h"
@@ -39,9 +39,9 @@ QGroupBox* NewGroup(const char* name, const char* caption, QWidget* parent)
 
 }  // namespace
 
-TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(TColor defaultForeground, TColor defaultBackground,
                                              const TSyntaxScheme& scheme)
-    : QDialog(owner), session_(defaultForeground, defaultBackground)
+    : TServerDialog(), session_(defaultForeground, defaultBackground)
 {
     setObjectName("SyntaxSchemeEditForm");
     setWindowTitle("Syntax Editor");
@@ -74,8 +74,8 @@ TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(QWidget* owner, TColor defaultForeg
     font.setPixelSize(13);
     preview_->setFont(font);
     QPalette colours = preview_->palette();
-    colours.setColor(QPalette::Text, QColorOf(defaultForeground));
-    colours.setColor(QPalette::Base, QColorOf(defaultBackground));
+    colours.setColor(QPalette::Text, ToQColor(defaultForeground));
+    colours.setColor(QPalette::Base, ToQColor(defaultBackground));
     preview_->setPalette(colours);
     previewColours_ = new TSchemeHighlighter(defaultForeground, defaultBackground, preview_->document());
     auto* layout = new QVBoxLayout(this);
@@ -207,7 +207,7 @@ void TSyntaxSchemeEditForm::UpdateOptionEnabling()
 
 void TSyntaxSchemeEditForm::EditBlockStyle(int32_t TSyntaxBlock::*styleID)
 {
-    if (EditStyle(this, session_.StyleOf(session_.EditedBlock().*styleID)))
+    if (EditStyle(session_.StyleOf(session_.EditedBlock().*styleID)))
         RefreshPreview();
 }
 
@@ -217,11 +217,11 @@ void TSyntaxSchemeEditForm::OkClicked()
     accept();
 }
 
-bool ShowSyntaxSchemeEditor(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+bool ShowSyntaxSchemeEditor(TColor defaultForeground, TColor defaultBackground,
                             TSyntaxScheme& scheme)
 {
-    TSyntaxSchemeEditForm form(owner, defaultForeground, defaultBackground, scheme);
-    if (!RunModal(form))
+    TSyntaxSchemeEditForm form(defaultForeground, defaultBackground, scheme);
+    if (form.ShowModal() != mrOk)
         return false;
     scheme.Assign(form.Session().WorkScheme());
     return true;

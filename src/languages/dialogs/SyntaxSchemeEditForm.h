@@ -2,7 +2,7 @@
 
 #include "languages/dialogs/SchemeEditSession.h"
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,9 +13,9 @@ class TSchemeHighlighter;
 
 // The scheme editor: five tabs over a private copy of a scheme, and a
 // sample of the language coloured as the scheme stands.
-class TSyntaxSchemeEditForm : public QDialog {
+class TSyntaxSchemeEditForm : public TServerDialog {
 public:
-    TSyntaxSchemeEditForm(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+    TSyntaxSchemeEditForm(TColor defaultForeground, TColor defaultBackground,
                           const TSyntaxScheme& scheme);
 
     TSchemeEditSession& Session() { return session_; }
@@ -46,5 +46,5 @@ private:
 
 // Edits a copy of `scheme`; on OK the tidied copy replaces `scheme` and the
 // answer is true, on Cancel `scheme` is left exactly as it was.
-bool ShowSyntaxSchemeEditor(QWidget* owner, TColor defaultForeground, TColor defaultBackground,
+bool ShowSyntaxSchemeEditor(TColor defaultForeground, TColor defaultBackground,
                             TSyntaxScheme& scheme);

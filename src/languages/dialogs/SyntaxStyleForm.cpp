@@ -3,7 +3,7 @@
 #include "framework/HostColorDialog.h"
 #include "languages/dialogs/ColorSwatch.h"
 #include "languages/dialogs/DialogParts.h"
-#include "languages/dialogs/ModalRun.h"
+#include "framework/forms/ModalRunner.h"
 #include "syntax/SyntaxScheme.h"
 
 #include <QCheckBox>
@@ -31,8 +31,8 @@ constexpr TStyleBox styleBoxes[] = {
 
 }  // namespace
 
-TSyntaxStyleForm::TSyntaxStyleForm(QWidget* owner, const TAttrItem& style)
-    : QDialog(owner),
+TSyntaxStyleForm::TSyntaxStyleForm(const TAttrItem& style)
+    : TServerDialog(),
       foreground_(new TColorSwatch(this)),
       background_(new TColorSwatch(this)),
       useDefaultBackground_(new QCheckBox("Use &default background", this))
@@ -103,10 +103,10 @@ void TSyntaxStyleForm::Store(TAttrItem& style) const
     style.Font.Style = fontStyle;
 }
 
-bool EditStyle(QWidget* owner, TAttrItem& style)
+bool EditStyle(TAttrItem& style)
 {
-    TSyntaxStyleForm form(owner, style);
-    if (!RunModal(form))
+    TSyntaxStyleForm form(style);
+    if (form.ShowModal() != mrOk)
         return false;
     form.Store(style);
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/forms/ServerDialog.h"
 
 class QCheckBox;
 class TAttrItem;
@@ -8,9 +8,9 @@ class TColorSwatch;
 
 // The colours and font style of one scheme style. The style itself changes
 // only on OK; its ID and UseDefFont are never touched.
-class TSyntaxStyleForm : public QDialog {
+class TSyntaxStyleForm : public TServerDialog {
 public:
-    TSyntaxStyleForm(QWidget* owner, const TAttrItem& style);
+    TSyntaxStyleForm(const TAttrItem& style);
 
     // Writes what the dialog shows into `style`.
     void Store(TAttrItem& style) const;
@@ -24,4 +24,4 @@ private:
     QCheckBox* styleBoxes_[4];
 };
 
-bool EditStyle(QWidget* owner, TAttrItem& style);
+bool EditStyle(TAttrItem& style);

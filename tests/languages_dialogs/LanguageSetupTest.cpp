@@ -1,0 +1,282 @@
+#include "framework/HostEntryPoints.h"
+#include "languages/LanguageManager.h"
+#include "languages/SchemeRoutines.h"
+#include "languages/dialogs/AssociationsForm.h"
+#include "languages/dialogs/LanguageForm.h"
+#include "languages/dialogs/LanguageNames.h"
+#include "platform/memo/MemoCodeTemplates.h"
+#include "support/TestPaths.h"
+#include "tests/languages_dialogs/DialogTestSupport.h"
+
+#include <QListWidget>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+namespace {
+
+std::string hostFolder;
+
+void Answer(const std::string& answer, char* buffer)
+{
+    std::strncpy(buffer, answer.c_str(), HostTextBufferSize - 1);
+    buffer[HostTextBufferSize - 1] = '\0';
+}
+
+void FakeExtractFileDirFromPath(const char*, char* buffer)
+{
+    Answer(hostFolder, buffer);
+}
+
+void FakeForceFileNameExtension(const char* name, const char* ext, char* buffer)
+{
+    Answer(std::string(name) + "." + ext, buffer);
+}
+
+class LanguageSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = HostEntryPoints();
+        HostEntryPoints().ExtractFileDirFromPath = FakeExtractFileDirFromPath;
+        HostEntryPoints().ForceFileNameExtension = FakeForceFileNameExtension;
+        const fs::path base = testpaths::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        hostFolder = base.string() + "/";
+        folder_ = base / "System" / "Languages";
+        fs::create_directories(folder_);
+        manager_.SyntaxDirectory = manager_.TemplateDirectory = "System/Languages/";
+        manager_.SyntaxFileExtension = "syn";
+        manager_.TemplateFileExtension = "tpl";
+        manager_.IniFileName = "Languages.ini";
+    }
+    void TearDown() override { HostEntryPoints() = saved_; }
+
+    // A language whose scheme has one keyword set; `storedName` is the name
+    // inside its scheme file.
+    void AddLanguage(const std::string& name, const std::string& storedName = {})
+    {
+        auto scheme = NewEmptyScheme();
+        scheme->Name = storedName.empty() ? name : storedName;
+        TKeywordSet& words = scheme->SyntaxBlocks[0].KeywordSets.Add();
+        words.Name = "Words";
+        words.Keywords = "begin,end";
+        scheme->SyntaxBlocks[0].UseKeywords = true;
+        scheme->SaveToFile((folder_ / (name + ".syn")).string());
+        manager_.SetSyntaxFile(name, (folder_ / (name + ".syn")).string());
+    }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < manager_.LanguageCount(); ++i)
+            names.push_back(manager_.Languages(i)->Name);
+        return names;
+    }
+
+    std::vector<std::string> Extensions(const std::string& language) const
+    {
+        std::vector<std::string> extensions;
+        manager_.GetExtensions(language, extensions);
+        return extensions;
+    }
+
+    // Opens the setup and runs `inside` on it; later steps answer the
+    // dialogs `inside` opens.
+    std::vector<std::string> RunSetup(std::function<void(QDialog&)> inside, std::vector<TDialogScript::TStep> then = {},
+                                      const std::string& extension = "")
+    {
+        then.insert(then.begin(), [inside](QDialog& form) {
+            inside(form);
+            Click(form, "Exit");
+        });
+        TDialogScript script(std::move(then));
+        EXPECT_TRUE(ShowLanguageSetup(clBlack, clWhite, manager_, extension));
+        return script.Seen;
+    }
+
+    static std::string Selected(const QDialog& form)
+    {
+        const QListWidgetItem* item = Child<QListWidget>(form, "LanguageList")->currentItem();
+        return item ? item->text().toStdString() : std::string();
+    }
+
+    THostEntryPoints saved_;
+    fs::path folder_;
+    TLanguageManager manager_;
+};
+
+TEST_F(LanguageSetupTest, OpensOnTheLanguageOfTheCurrentExtension)
+{
+    AddLanguage("A");
+    AddLanguage("B");
+    manager_.SetAssociation("vhd", "B");
+    RunSetup([](QDialog& form) {
+        EXPECT_EQ(Selected(form), "B");
+        EXPECT_EQ(EditText(form, "AssociationsEdit"), "vhd");
+    }, {}, "VHD");
+}
+
+TEST_F(LanguageSetupTest, NewRefusesInvalidNamesAndMakesASchemeFileNamedAfterTheLanguage)
+{
+    AddLanguage("A");
+    const auto seen = RunSetup(
+        [](QDialog& form) {
+            Click(form, "New");
+            Click(form, "New");
+            EXPECT_EQ(Selected(form), "My Lang");
+        },
+        {TypeOk("Edit", "a|b"), Press("OK"), TypeOk("Edit", "My Lang")});
+    EXPECT_THAT(seen, ElementsAre(" Language Setup", "New Language Name", InvalidLanguageNameMessage(),
+                                  "New Language Name"));
+    EXPECT_THAT(Names(), ElementsAre("A", "My Lang"));
+    auto scheme = NewEmptyScheme();
+    scheme->LoadFromFile((folder_ / "My Lang.syn").string());
+    EXPECT_EQ(scheme->Name, "My Lang");
+}
+
+TEST_F(LanguageSetupTest, NewOverAnExistingLanguageAsksFirst)
+{
+    AddLanguage("A");
+    const auto seen = RunSetup([](QDialog& form) { Click(form, "New"); }, {TypeOk("Edit", "a"), Press("No")});
+    EXPECT_EQ(seen.back(), "Language a already exists, do you wish to overwrite it?");
+    EXPECT_THAT(Names(), ElementsAre("A"));
+    EXPECT_TRUE(fs::exists(folder_ / "A.syn"));
+}
+
+TEST_F(LanguageSetupTest, DuplicateCopiesSchemeAndTemplatesButNoAssociations)
+{
+    AddLanguage("A");
+    TMemoCodeTemplates templates;
+    templates.Items().push_back({"if", "if block", {"if | then", "end if;"}});
+    templates.SaveToFile((folder_ / "A.tpl").string());
+    manager_.SetTemplateFile("A", (folder_ / "A.tpl").string());
+    manager_.SetAssociation("a", "A");
+    RunSetup([](QDialog& form) {
+        Click(form, "Duplicate");
+        EXPECT_EQ(Selected(form), "Copy of A");
+    }, {Expecting("Edit", "Copy of A", Press("OK"))});
+    auto copy = NewEmptyScheme();
+    copy->LoadFromFile(manager_.SyntaxFileOf("Copy of A"));
+    EXPECT_EQ(copy->Name, "Copy of A");
+    EXPECT_EQ(copy->SyntaxBlocks[0].KeywordSets[0].Keywords, "begin,end");
+    TMemoCodeTemplates copied;
+    copied.LoadFromFile(manager_.TemplateFileOf("Copy of A"));
+    EXPECT_EQ(copied, templates);
+    EXPECT_TRUE(Extensions("Copy of A").empty());
+    EXPECT_THAT(Extensions("A"), ElementsAre("a"));
+}
+
+TEST_F(LanguageSetupTest, DuplicatingOntoItsOwnNameKeepsTheSource)
+{
+    AddLanguage("VHDL");
+    const auto seen = RunSetup([](QDialog& form) { Click(form, "Duplicate"); }, {TypeOk("Edit", "vhdl")});
+    EXPECT_EQ(seen.size(), 2u);  // no overwrite question
+    EXPECT_THAT(Names(), ElementsAre("VHDL"));
+    EXPECT_TRUE(fs::exists(folder_ / "VHDL.syn"));
+}
+
+TEST_F(LanguageSetupTest, RemoveSelectsThePreviousOrLeavesOnlyNewAndRename)
+{
+    AddLanguage("A");
+    AddLanguage("B");
+    const auto seen = RunSetup(
+        [](QDialog& form) {
+            Child<QListWidget>(form, "LanguageList")->setCurrentRow(1);
+            Click(form, "Remove");
+            EXPECT_EQ(Selected(form), "A");
+            Click(form, "Remove");
+            EXPECT_FALSE(Enabled(form, "LanguageList"));
+            for (const char* name : {"Remove", "Duplicate", "Syntax", "Templates", "Associations", "Browse",
+                                     "AssociationsEdit"})
+                EXPECT_FALSE(Enabled(form, name)) << name;
+            EXPECT_TRUE(Enabled(form, "New"));
+            EXPECT_TRUE(Enabled(form, "Rename"));
+        },
+        {Press("Yes"), Press("Yes")});
+    EXPECT_EQ(seen[1], "Are you sure you want to delete language B");
+    EXPECT_TRUE(Names().empty());
+    EXPECT_FALSE(fs::exists(folder_ / "A.syn"));
+}
+
+TEST_F(LanguageSetupTest, RenameInOtherLetterCaseChangesNothing)
+{
+    AddLanguage("Vhdl");
+    RunSetup([](QDialog& form) { Click(form, "Rename"); }, {Expecting("Edit", "Vhdl", TypeOk("Edit", "VHDL"))});
+    EXPECT_THAT(Names(), ElementsAre("Vhdl"));
+    EXPECT_TRUE(fs::exists(folder_ / "Vhdl.syn"));
+}
+
+TEST_F(LanguageSetupTest, RenameRenamesTheSelectedLanguageWhateverItsSchemeIsCalled)
+{
+    AddLanguage("Old", "Stored");
+    RunSetup([](QDialog& form) {
+        Click(form, "Rename");
+        EXPECT_EQ(Selected(form), "New");
+    }, {TypeOk("Edit", "New")});
+    EXPECT_THAT(Names(), ElementsAre("New"));
+    auto scheme = NewEmptyScheme();
+    scheme->LoadFromFile(manager_.SyntaxFileOf("New"));
+    EXPECT_EQ(scheme->Name, "New");
+    EXPECT_FALSE(fs::exists(folder_ / "Old.syn"));
+}
+
+TEST_F(LanguageSetupTest, RenameWithoutASchemeFileSaysSo)
+{
+    const auto seen = RunSetup([](QDialog& form) { Click(form, "Rename"); });
+    EXPECT_EQ(seen.back(), "Unable to find ");
+}
+
+TEST_F(LanguageSetupTest, AssociationsMoveBetweenLanguagesAndFoldCase)
+{
+    AddLanguage("A");
+    AddLanguage("B");
+    manager_.SetAssociation("v", "A");
+    manager_.SetAssociation("x", "A");
+    RunSetup(
+        [](QDialog& form) {
+            Child<QListWidget>(form, "LanguageList")->setCurrentRow(1);
+            Type(form, "AssociationsEdit", "v, W");
+            Click(form, "Browse");
+            EXPECT_EQ(EditText(form, "AssociationsEdit"), "v,W");
+        },
+        {[](QDialog& associations) {
+            EXPECT_EQ(associations.windowTitle().toStdString(), " Edit Associations");
+            Click(associations, "Add");
+            Click(associations, "OK");
+        },
+         TypeOk("Edit", "w")});
+    EXPECT_THAT(Extensions("A"), ElementsAre("x"));
+    EXPECT_THAT(Extensions("B"), ElementsAre("v", "W"));
+}
+
+TEST(AssociationsForm, EditSortsIntoPlaceRemoveKeepsThePositionAndCancelKeepsTheList)
+{
+    std::vector<std::string> extensions = {"c", "h", "cpp"};
+    {
+        TDialogScript script({[](QDialog& form) {
+                                  auto* list = Child<QListWidget>(form, "AssociationList");
+                                  Click(form, "Edit");  // "c" is selected first
+                                  EXPECT_EQ(list->currentItem()->text().toStdString(), "z");
+                                  Click(form, "Remove");
+                                  EXPECT_EQ(list->currentItem()->text().toStdString(), "h");
+                                  Click(form, "Cancel");
+                              },
+                              TypeOk("Edit", "z")});
+        EXPECT_FALSE(EditAssociations(extensions));
+    }
+    EXPECT_THAT(extensions, ElementsAre("c", "h", "cpp"));
+    TDialogScript script({[](QDialog& form) {
+                              Click(form, "Edit");
+                              Click(form, "OK");
+                          },
+                          TypeOk("Edit", "Z")});
+    EXPECT_TRUE(EditAssociations(extensions));
+    EXPECT_THAT(extensions, ElementsAre("cpp", "h", "Z"));
+}
+
+}  // namespace
