@@ -5,6 +5,7 @@
 #include "languages/dialogs/SyntaxStyleForm.h"
 #include "syntax/SyntaxScheme.h"
 #include "tests/languages_dialogs/DialogTestSupport.h"
+#include "platform/vcl/Graphics.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -150,6 +151,50 @@ TEST(ItemDialogs, StyleFormStoresColoursFontStyleAndDefaultBackgroundOnly)
     EXPECT_TRUE(stored.UseDefBack);
     EXPECT_EQ(stored.FontID, 3);
     EXPECT_TRUE(stored.UseDefFont);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemRoutines, CancelLeavesEveryArgumentAndOkReturnsTheFields)
+{
+    std::string value = "old";
+    {
+        TDialogScript script({[](QDialog& dialog) {
+            Type(dialog, "Edit", "new");
+            Click(dialog, "Cancel");
+        }});
+        EXPECT_FALSE(EditSingleLine("c", "l", value));
+    }
+    EXPECT_EQ(value, "old");
+
+    std::string left = "(*", right = "*)";
+    int kind = 1;
+    {
+        TDialogScript script({[](QDialog& dialog) {
+            Click(dialog, "Kind2");
+            TypeOk("LeftEdit", "*")(dialog);
+        }});
+        EXPECT_TRUE(EditComment(left, right, kind));
+    }
+    EXPECT_EQ(left, "*");
+    EXPECT_EQ(right, "*)");
+    EXPECT_EQ(kind, 2);
+
+    TAttrItem style;
+    style.Font.Style = fsItalic;
+    style.UseDefBack = false;
+    {
+        TDialogScript script({[](QDialog& dialog) {
+            Click(dialog, "Bold");
+            Click(dialog, "UseDefaultBackground");
+            Click(dialog, "Cancel");
+        }});
+        EXPECT_FALSE(EditStyle(style));
+    }
+    EXPECT_EQ(style.Font.Style, fsItalic);
+    EXPECT_FALSE(style.UseDefBack);
 }
 
 }  // namespace
