@@ -11,7 +11,9 @@ constexpr TScreenshotDialog screenshotDialogs[] = {
     {"Preferences", "TextEdit:SetupPreferences"},
     {"PrintOptions", "TextEdit:SetupPrinter"},
     {"LanguageSetup", "TextEdit:SetupLanguage"},
+    {"Associations", "TextEdit:SetupLanguage", "Associations"},
     {"SyntaxScheme", "TextEdit:EditSyntax"},
+    {"CodeTemplates", "TextEdit:SetupLanguage", "Templates"},
     {"MessageBox", "TextEdit:ReloadTextFile"},
 };
 
