@@ -31,16 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Made once and kept to the end: Qt's own exit routines must find it alive.
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "host_window";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
 class TScriptedAnswers final : public THostDialogs, public THostQuestions {
 public:
     std::deque<TAnswer> answers;
@@ -67,7 +57,6 @@ class HostWindow : public testing::Test {
 protected:
     HostWindow()
     {
-        application();
         client.addModule(module.get(), "Fake.so");
         std::string error;
         descriptions.push_back(*TServerDescription::parse(TFakeEditorModule::Description, error));
@@ -392,7 +381,6 @@ TEST(ScreenshotDialogs, NamesAreUniqueAndOpenedByProcessesOfTheServer)
 
 TEST(HostHelpWindow, ShowsThePageOfATopic)
 {
-    application();
     const fs::path help = testpaths::freshDir("help");
     testpaths::writeFile(help / "FindDialog.html", "<p>find</p>");
     testpaths::writeFile(help / "notes.md", "not a page");
