@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -349,8 +350,7 @@ bool THostWindow::openFile(const std::string& path)
         return false;
     }
     TakeHostStreamFailures();
-    const auto document =
-        TInterfacePtr<IServerDocument>::adopt(client_.OpenDocument(client_.editorName().c_str(), absolute.c_str()));
+    const auto document = openDocument(absolute);
     reportStreamFailures("read");
     if (!document) {
         const std::string server = client_.editorName().empty() ? "no server" : "the server " + client_.editorName();
@@ -368,8 +368,7 @@ void THostWindow::newDocument()
     do
         name = "Untitled" + std::to_string(++untitledCount_) + ".txt";
     while (std::filesystem::exists(name));
-    const auto document =
-        TInterfacePtr<IServerDocument>::adopt(client_.OpenDocument(client_.editorName().c_str(), name.c_str()));
+    const auto document = openDocument(name);
     if (!document) {
         questions_.showError("Cannot make a new document: no server made one.");
         return;
@@ -377,9 +376,21 @@ void THostWindow::newDocument()
     addPage(document.get());
 }
 
+TInterfacePtr<IServerDocument> THostWindow::openDocument(const std::string& file)
+{
+    // The texts a document sets while it loads are its own, not the current page's.
+    openingStatus_.emplace();
+    auto document = TInterfacePtr<IServerDocument>::adopt(client_.OpenDocument(client_.editorName().c_str(), file.c_str()));
+    if (!document)
+        openingStatus_.reset();
+    return document;
+}
+
 void THostWindow::addPage(IServerDocument* document)
 {
     auto* page = new THostDocumentPage(document, tabs_);
+    if (openingStatus_)
+        page->statusTexts() = *std::exchange(openingStatus_, std::nullopt);
     const int index = tabs_->addTab(page, QString());
     tabs_->setCurrentIndex(index);
     currentPageChanged();
@@ -410,6 +421,10 @@ void THostWindow::currentPageChanged()
 
 void THostWindow::showStatusText(int32_t panel, const std::string& text)
 {
+    if (openingStatus_) {
+        (*openingStatus_)[panel] = text;
+        return;
+    }
     if (THostDocumentPage* page = currentPage())
         page->statusTexts()[panel] = text;
     const auto found = statusPanels_.find(panel);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     // Why the file cannot be opened, or empty when it can.
     static std::string openProblem(const std::string& path);
     void reportStreamFailures(const std::string& operation);
+    // The client's document for the file, loaded.
+    TInterfacePtr<IServerDocument> openDocument(const std::string& file);
     void addPage(IServerDocument* document);
     void currentPageChanged();
     void showStatusText(int32_t panel, const std::string& text);
@@ -89,5 +92,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     std::map<QString, QMenu*> menus_;
     std::map<int32_t, QLabel*> statusPanels_;
+    // While a document loads: the status texts it sets.
+    std::optional<std::map<int32_t, std::string>> openingStatus_;
     int untitledCount_ = 0;
 };

@@ -34,6 +34,10 @@ public:
         text << file.rdbuf();
         editor->setPlainText(QString::fromLatin1(text.str()));
         editor->document()->setModified(false);
+        // As a text window does when it is ready, before the host shows it.
+        const auto client = TInterfacePtr<IClient>::adopt(TInterfacePtr<IServerModule>::adopt(GetModule())->GetClient());
+        const auto manager = TInterfacePtr<IGUIManager>::adopt(client->GetGUIManager());
+        manager->SetStatusText(1, "1: 1");
         return HostTrue;
     }
     int32_t SaveToFile(const char*) override

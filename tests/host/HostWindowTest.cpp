@@ -305,8 +305,8 @@ TEST_F(HostWindow, StatusPanelsShowEachDocumentsTexts)
     manager->SetStatusText(1, "3: 7");
     manager->SetStatusText(3, "Modified");
     window->openFile(file("b.vhd").string());
-    EXPECT_EQ(window->statusPanelText(1), "");
-    manager->SetStatusText(1, "1: 1");
+    EXPECT_EQ(window->statusPanelText(1), "1: 1");   // set by b as it loaded
+    EXPECT_EQ(window->statusPanelText(3), "");
     manager->SetStatusText(2, "Insert");
     EXPECT_EQ(window->statusPanelText(2), "Insert");
     window->openFile((folder / "a.vhd").string());
