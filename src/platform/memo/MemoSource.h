@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/memo/Clipboard.h"
+#include "platform/memo/ColouringCache.h"
+#include "platform/memo/MemoCodeTemplates.h"
 #include "platform/memo/Indentation.h"
 #include "platform/memo/MemoOptions.h"
 #include "platform/memo/MemoSelection.h"
@@ -82,6 +84,17 @@ public:
     // msInsertModeChanged in each of them.
     static bool InsertMode();
     static void SetInsertMode(bool insert);
+
+    // The parser that colours the text, not owned; nullptr: no colouring.
+    TSimpleParser* SyntaxParser() const { return colouring_.Parser(); }
+    void SetSyntaxParser(TSimpleParser* parser) { colouring_.SetParser(parser); }
+    ColouringCache& Colouring() { return colouring_; }
+
+    TMemoCodeTemplates& CodeTemplates() { return codeTemplates_; }
+    const TMemoCodeTemplates& CodeTemplates() const { return codeTemplates_; }
+    // The name of the template set in use ("Custom": the language's own).
+    const std::string& TemplatesType() const { return templatesType_; }
+    void SetTemplatesType(std::string type) { templatesType_ = std::move(type); }
 
     // The clipboard seam; the process-wide memory clipboard until set.
     void SetClipboard(Clipboard& clipboard) { clipboard_ = &clipboard; }
@@ -252,4 +265,7 @@ private:
     int32_t spacesInTab_ = 4;
     int32_t blockIndent_ = 1;
     Clipboard* clipboard_;
+    ColouringCache colouring_{text_};
+    TMemoCodeTemplates codeTemplates_;
+    std::string templatesType_;
 };

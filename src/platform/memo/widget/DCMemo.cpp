@@ -1,0 +1,412 @@
+#include "platform/memo/widget/DCMemo.h"
+
+#include "platform/memo/widget/MemoMouse.h"
+#include "platform/memo/widget/MemoPainter.h"
+#include "platform/memo/widget/QtClipboard.h"
+#include "platform/memo/widget/QtGraphics.h"
+#include "platform/memo/widget/TemplatePopup.h"
+#include "platform/memo/widget/VirtualKeyMap.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+TDCMemo::TDCMemo(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      ownSource_(std::make_unique<TMemoSource>()),
+      mouse_(std::make_unique<TMemoMouse>(*this)),
+      columns_(ownSource_->TabRack()),
+      options_{moColorSyntax, moThumbTracking},
+      textStyles_(DefaultTextStyles()),
+      gutterImages_(DefaultGutterImages())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setAcceptDrops(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    AttachSource(*ownSource_);
+    SetKeyMapping("Default");
+    SetFont(font_);
+    SetOptions(options_);
+    SetBorderStyle(borderStyle_);
+}
+
+TDCMemo::~TDCMemo()
+{
+    DetachSource();
+}
+
+// --- the source ---
+
+void TDCMemo::SetMemoSource(TMemoSource* source)
+{
+    TMemoSource& next = source ? *source : *ownSource_;
+    if (&next == source_)
+        return;
+    DetachSource();
+    AttachSource(next);
+    Relayout();
+}
+
+void TDCMemo::AttachSource(TMemoSource& source)
+{
+    // The key list belongs to the control: it goes over to the new source.
+    const std::string mapping = keys_ ? keys_->KeyMapping() : std::string();
+    const TKeyList keys = keys_ ? keys_->Keys() : TKeyList();
+    source_ = &source;
+    keys_ = std::make_unique<TKeyDispatcher>(source);
+    keys_->SetKeyMapping(mapping);
+    keys_->Keys() = keys;
+    columns_ = TDisplayColumns(source.TabRack());
+    source.Text().AddListener(*this);
+    source.Text().Events().SetHandler([this](uint32_t state) { StateChanged(state); });
+    source.Colouring().SetInvalidatedHandler([this] { viewport()->update(); });
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        source.SetClipboard(QtClipboard::Instance());
+}
+
+void TDCMemo::DetachSource()
+{
+    if (!source_)
+        return;
+    source_->Text().RemoveListener(*this);
+    source_->Text().Events().SetHandler({});
+    source_->Colouring().SetInvalidatedHandler({});
+    source_ = nullptr;
+}
+
+void TDCMemo::TextChanged(const TextChange&)
+{
+    const auto digits = std::to_string(source_->Text().LineCount()).size();
+    if (digits != lineDigits_)
+        Relayout();
+    viewport()->update();
+}
+
+void TDCMemo::StateChanged(uint32_t state)
+{
+    if (state & msCaretMoved)
+        MakeCaretVisible();
+    ViewChanged();
+    if (OnStateChange)
+        OnStateChange(*this, state);
+}
+
+// --- display settings ---
+
+void TDCMemo::SetOptions(TMemoOptions options)
+{
+    options_ = options;
+    const bool tracking = options.Contains(moThumbTracking);
+    verticalScrollBar()->setTracking(tracking);
+    horizontalScrollBar()->setTracking(tracking);
+    Relayout();
+}
+
+void TDCMemo::SetFont(const TFont& font)
+{
+    font_ = font;
+    qfont_ = ToQFont(font);
+    if (useMonoFont_) {
+        qfont_.setFixedPitch(true);
+        qfont_.setStyleHint(QFont::TypeWriter);
+    }
+    Relayout();
+}
+
+void TDCMemo::SetUseMonoFont(bool mono)
+{
+    useMonoFont_ = mono;
+    SetFont(font_);
+}
+
+void TDCMemo::SetColor(TColor color)
+{
+    color_ = color;
+    viewport()->update();
+}
+
+void TDCMemo::SetSelColor(TColor color)
+{
+    selColor_ = color;
+    viewport()->update();
+}
+
+void TDCMemo::SetSelBackColor(TColor color)
+{
+    selBackColor_ = color;
+    viewport()->update();
+}
+
+void TDCMemo::SetMarginPos(int32_t column)
+{
+    marginPos_ = std::max(0, column);
+    viewport()->update();
+}
+
+void TDCMemo::SetWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    Relayout();
+}
+
+void TDCMemo::SetScrollBars(TScrollStyle bars)
+{
+    scrollBars_ = bars;
+    const bool vertical = bars == TScrollStyle::Vertical || bars == TScrollStyle::Both;
+    const bool horizontal = bars == TScrollStyle::Horizontal || bars == TScrollStyle::Both;
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TDCMemo::SetBorderStyle(TBorderStyle style)
+{
+    borderStyle_ = style;
+    setFrameShape(style == TBorderStyle::None ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TDCMemo::SetTabStops(const std::string& stops)
+{
+    source_->SetTabStops(stops);
+    viewport()->update();
+}
+
+void TDCMemo::UpdateCaret()
+{
+    viewport()->update();
+}
+
+// --- layout and scrolling ---
+
+void TDCMemo::Relayout()
+{
+    lineDigits_ = std::to_string(source_->Text().LineCount()).size();
+    geometry_.Measure(qfont_, options_, source_->Text().LineCount());
+    source_->Viewport().SetSize(geometry_.RowsIn(viewport()->height()), geometry_.CellsIn(viewport()->width()));
+    ViewChanged();
+}
+
+void TDCMemo::SyncScrollBars()
+{
+    const TMemoViewport& view = source_->Viewport();
+    syncing_ = true;
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(0, std::max(source_->Text().LineCount() - view.LinesShown(), view.TopLine()));
+    vertical->setPageStep(view.LinesShown());
+    vertical->setValue(view.TopLine());
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, std::max(widestCells_ + 1 - view.ColumnsShown(), view.LeftColumn()));
+    horizontal->setPageStep(view.ColumnsShown());
+    horizontal->setValue(view.LeftColumn());
+    syncing_ = false;
+}
+
+void TDCMemo::ViewChanged()
+{
+    SyncScrollBars();
+    viewport()->update();
+}
+
+void TDCMemo::MakeCaretVisible()
+{
+    TMemoViewport& view = source_->Viewport();
+    const TextPosition caret = source_->CaretPos();
+    const MemoText& text = source_->Text();
+    const std::string_view line = text.IsValidLine(caret.line) ? text.Line(caret.line) : std::string_view();
+    view.ScrollTo(caret.line, view.LeftColumn());
+    const int32_t cell = columns_.CellOf(line, caret.column);
+    if (cell < view.LeftColumn())
+        view.SetLeftColumn(cell);
+    else if (cell >= view.LeftColumn() + view.ColumnsShown())
+        view.SetLeftColumn(cell - view.ColumnsShown() + 1);
+    widestCells_ = std::max(widestCells_, cell + 1);
+}
+
+void TDCMemo::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    Relayout();
+}
+
+void TDCMemo::scrollContentsBy(int, int)
+{
+    if (syncing_)
+        return;
+    source_->Viewport().SetTopLine(verticalScrollBar()->value());
+    source_->Viewport().SetLeftColumn(horizontalScrollBar()->value());
+    viewport()->update();
+}
+
+void TDCMemo::wheelEvent(QWheelEvent* event)
+{
+    TMemoViewport& view = source_->Viewport();
+    const QPoint steps = event->angleDelta() / 120;
+    const int lines = QApplication::wheelScrollLines();
+    const int32_t lastTop = std::max(source_->Text().LineCount() - view.LinesShown(), 0);
+    view.SetTopLine(std::clamp(view.TopLine() - steps.y() * lines, 0, std::max(lastTop, view.TopLine())));
+    view.SetLeftColumn(view.LeftColumn() - steps.x() * lines);
+    ViewChanged();
+    event->accept();
+}
+
+// --- painting ---
+
+void TDCMemo::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    TMemoPainter(*this, painter).Paint(event->rect());
+    const TMemoViewport& view = source_->Viewport();
+    const MemoText& text = source_->Text();
+    const int32_t last = std::min(view.BottomLine(), text.LineCount() - 1);
+    int32_t widest = widestCells_;
+    for (int32_t line = view.TopLine(); line <= last; ++line)
+        widest = std::max(widest, text.LineLength(line));
+    if (widest != widestCells_) {
+        widestCells_ = widest;
+        SyncScrollBars();
+    }
+    // Idle-time work (colouring ahead of the window) hooks in here.
+}
+
+TextPosition TDCMemo::PositionAt(QPoint point) const
+{
+    const TMemoViewport& view = source_->Viewport();
+    const int32_t line = std::max(0, view.TopLine() + geometry_.RowAt(point.y()));
+    const MemoText& text = source_->Text();
+    const std::string_view shown = text.IsValidLine(line) ? text.Line(line) : std::string_view();
+    const int32_t cell = geometry_.BoundaryAt(point.x(), view.LeftColumn());
+    return {line, columns_.ColumnAt(shown, cell, source_->HasOption(soCursorOnTabs))};
+}
+
+QRect TDCMemo::CellRect(TextPosition position) const
+{
+    const TMemoViewport& view = source_->Viewport();
+    const MemoText& text = source_->Text();
+    const std::string_view shown = text.IsValidLine(position.line) ? text.Line(position.line) : std::string_view();
+    const int32_t cell = columns_.CellOf(shown, position.column);
+    return QRect(geometry_.XOfCell(cell, view.LeftColumn()), geometry_.RowTop(position.line - view.TopLine()),
+                 columns_.WidthAt(shown, position.column) * geometry_.charWidth, geometry_.lineHeight);
+}
+
+// --- keys ---
+
+bool TDCMemo::KeyDown(uint16_t key, TShiftState shift)
+{
+    return keys_->KeyDown(key, shift);
+}
+
+void TDCMemo::KeyPress(char c)
+{
+    keys_->KeyPress(c);
+}
+
+bool TDCMemo::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (wantTabs_ && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void TDCMemo::keyPressEvent(QKeyEvent* event)
+{
+    const uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
+    const bool taken = key != 0 && KeyDown(key, ShiftStateOf(event->modifiers()));
+    // Alt with a key makes no character (but AltGr, Ctrl+Alt, does).
+    const bool alt = event->modifiers().testFlag(Qt::AltModifier) && !event->modifiers().testFlag(Qt::ControlModifier);
+    if (!taken && !alt)
+        TypeText(event->text());
+    ViewChanged();
+    event->accept();
+}
+
+void TDCMemo::inputMethodEvent(QInputMethodEvent* event)
+{
+    TypeText(event->commitString());
+    event->accept();
+}
+
+void TDCMemo::TypeText(const QString& text)
+{
+    for (const QChar c : text) {
+        // Latin-1 holds every byte the text may hold; anything else would be
+        // stored as some other character.
+        if (c.unicode() > 0xFF) {
+            QApplication::beep();
+            continue;
+        }
+        KeyPress(static_cast<char>(c.unicode()));
+    }
+}
+
+void TDCMemo::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TDCMemo::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+// --- mouse ---
+
+void TDCMemo::mousePressEvent(QMouseEvent* event)
+{
+    mouse_->Press(*event);
+}
+
+void TDCMemo::mouseMoveEvent(QMouseEvent* event)
+{
+    mouse_->Move(*event);
+}
+
+void TDCMemo::mouseReleaseEvent(QMouseEvent* event)
+{
+    mouse_->Release(*event);
+}
+
+void TDCMemo::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mouse_->DoubleClick(*event);
+}
+
+void TDCMemo::dragEnterEvent(QDragEnterEvent* event)
+{
+    mouse_->DragEnter(*event);
+}
+
+void TDCMemo::dragMoveEvent(QDragMoveEvent* event)
+{
+    mouse_->DragMove(*event);
+}
+
+void TDCMemo::dropEvent(QDropEvent* event)
+{
+    mouse_->Drop(*event);
+}
+
+// --- code templates ---
+
+bool TDCMemo::ShowCodeTemplates()
+{
+    TCodeTemplateInserter inserter(*source_, source_->CodeTemplates());
+    inserter.SetChooser(chooser_ ? chooser_ : PopupChooser());
+    return inserter.ShowCodeTemplates();
+}
+
+TTemplateChooser TDCMemo::PopupChooser()
+{
+    return [this](const std::vector<const TMemoCodeTemplate*>& offered) { return ChooseTemplateAtCaret(*this, offered); };
+}

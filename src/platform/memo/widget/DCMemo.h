@@ -1,0 +1,174 @@
+#pragma once
+
+#include "platform/memo/CodeTemplateInserter.h"
+#include "platform/memo/KeyDispatcher.h"
+#include "platform/memo/MemoSource.h"
+#include "platform/memo/widget/DisplayColumns.h"
+#include "platform/memo/widget/MemoDecorations.h"
+#include "platform/memo/widget/MemoGeometry.h"
+
+#include <QAbstractScrollArea>
+#include <QFont>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TMemoMouse;
+
+// The editor control: shows a TMemoSource and feeds it keys and mouse
+// gestures. Only the rows in the window are painted, each coloured by the
+// source's parser just before it is drawn.
+//
+// The control keeps a source of its own until SetMemoSource gives it
+// another; a source given must outlive the control or be replaced first.
+class TDCMemo : public QAbstractScrollArea, private TextChangeListener {
+public:
+    using TStateChangeEvent = std::function<void(TDCMemo& sender, uint32_t state)>;
+
+    explicit TDCMemo(QWidget* parent = nullptr);
+    ~TDCMemo() override;
+
+    TMemoSource& MemoSource() const { return *source_; }
+    void SetMemoSource(TMemoSource* source);
+
+    // --- display ---
+    TMemoOptions Options() const { return options_; }
+    void SetOptions(TMemoOptions options);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    const QFont& PaintFont() const { return qfont_; }
+    bool UseMonoFont() const { return useMonoFont_; }
+    void SetUseMonoFont(bool mono);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TColor SelColor() const { return selColor_; }
+    TColor SelBackColor() const { return selBackColor_; }
+    void SetSelColor(TColor color);
+    void SetSelBackColor(TColor color);
+    int32_t MarginPos() const { return marginPos_; }
+    void SetMarginPos(int32_t column);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle bars);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool want) { wantTabs_ = want; }
+    TTextStyles& TextStyles() { return textStyles_; }
+    const TTextStyles& TextStyles() const { return textStyles_; }
+    TGutterImages& GutterImgs() { return gutterImages_; }
+    const TGutterImages& GutterImgs() const { return gutterImages_; }
+
+    // --- printing settings, kept for the print operation ---
+    TPrintOptions PrintOptions() const { return printOptions_; }
+    void SetPrintOptions(TPrintOptions options) { printOptions_ = options; }
+    int32_t PrintIndent() const { return printIndent_; }
+    void SetPrintIndent(int32_t pixels) { printIndent_ = pixels; }
+
+    // --- settings of the source, set through the control ---
+    void SetStringsOptions(TStringsOptions options) { source_->SetOptions(options); }
+    TStringsOptions StringsOptions() const { return source_->Options(); }
+    void SetBlockOption(TBlockOption option) { source_->SetBlockOption(option); }
+    void SetUndoLimit(int32_t limit) { source_->SetUndoLimit(limit); }
+    void SetBlockIndent(int32_t columns) { source_->SetBlockIndent(columns); }
+    // Throws std::invalid_argument("Invalid Tab Rack").
+    void SetTabStops(const std::string& stops);
+    void SetTemplatesType(std::string type) { source_->SetTemplatesType(std::move(type)); }
+    bool ReadOnly() const { return source_->ReadOnly(); }
+    void SetReadOnly(bool readOnly) { source_->SetReadOnly(readOnly); }
+
+    // --- keys ---
+    TKeyList& Keys() { return keys_->Keys(); }
+    const std::string& KeyMapping() const { return keys_->KeyMapping(); }
+    void SetKeyMapping(const std::string& name) { keys_->SetKeyMapping(name); }
+    TKeyDispatcher& KeyDispatcher() { return *keys_; }
+
+    // --- code templates ---
+    // Replaces the pop-up list (tests choose without showing it).
+    void SetTemplateChooser(TTemplateChooser chooser) { chooser_ = std::move(chooser); }
+    bool ShowCodeTemplates();
+
+    // The caret follows the insert mode, the font and the options.
+    void UpdateCaret();
+    // Scrolls so that the caret's line and cell are shown.
+    void MakeCaretVisible();
+    // After the view window moved without an editing operation: scroll
+    // bars and the picture follow.
+    void ViewChanged();
+
+    TStateChangeEvent OnStateChange;
+
+    // --- where things are (for mouse, tests and the template pop-up) ---
+    const TMemoGeometry& Geometry() const { return geometry_; }
+    const TDisplayColumns& Columns() const { return columns_; }
+    // The text position a point of the viewport hits.
+    TextPosition PositionAt(QPoint point) const;
+    // The cell rectangle of a text position, in viewport coordinates.
+    QRect CellRect(TextPosition position) const;
+    // The first cell shown at the left edge.
+    int32_t LeftCell() const { return source_->Viewport().LeftColumn(); }
+
+protected:
+    // A key press: true when the key was taken (then no character follows).
+    virtual bool KeyDown(uint16_t key, TShiftState shift);
+    // A typed character, as Latin-1.
+    virtual void KeyPress(char c);
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void AttachSource(TMemoSource& source);
+    void DetachSource();
+    void TextChanged(const TextChange& change) override;
+    void StateChanged(uint32_t state);
+    void Relayout();
+    void SyncScrollBars();
+    void TypeText(const QString& text);
+    TTemplateChooser PopupChooser();
+
+    std::unique_ptr<TMemoSource> ownSource_;
+    TMemoSource* source_ = nullptr;
+    std::unique_ptr<TKeyDispatcher> keys_;
+    std::unique_ptr<TMemoMouse> mouse_;
+    TDisplayColumns columns_;
+    TMemoGeometry geometry_;
+    TMemoOptions options_;
+    TFont font_;
+    QFont qfont_;
+    bool useMonoFont_ = true;
+    TColor color_ = clWindow;
+    TColor selColor_ = clHighlightText;
+    TColor selBackColor_ = clHighlight;
+    int32_t marginPos_ = 80;
+    bool wordWrap_ = false;
+    TScrollStyle scrollBars_ = TScrollStyle::Both;
+    TBorderStyle borderStyle_ = TBorderStyle::Single;
+    bool wantTabs_ = false;
+    TTextStyles textStyles_;
+    TGutterImages gutterImages_;
+    TPrintOptions printOptions_;
+    int32_t printIndent_ = 0;
+    TTemplateChooser chooser_;
+    int32_t widestCells_ = 0;  // the widest line painted so far, for the scroll range
+    bool syncing_ = false;     // scroll bars are being set from the viewport
+    std::size_t lineDigits_ = 0;  // digits of the line count the gutter was measured for
+};

@@ -1,0 +1,199 @@
+#include "platform/memo/widget/MemoMouse.h"
+
+#include "platform/memo/MemoryClipboard.h"
+#include "platform/memo/widget/DCMemo.h"
+#include "platform/memo/widget/QtClipboard.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace {
+
+ClipboardContent ContentOf(const QMimeData& data)
+{
+    if (data.hasFormat(QtClipboard::ColumnBlockMimeType))
+        return {data.data(QtClipboard::ColumnBlockMimeType).toStdString(), true};
+    return {data.text().toLatin1().toStdString(), false};
+}
+
+// Where a position behind a selection stands once the selection is gone.
+TextPosition AfterRemoving(const TMemoSelection& removed, TextPosition position)
+{
+    const TextPosition start = removed.Start();
+    const TextPosition end = removed.End();
+    if (removed.Type() == stColumn) {
+        if (position.line >= start.line && position.line <= end.line && position.column >= end.column)
+            position.column -= end.column - start.column;
+        return position;
+    }
+    if (position.line == end.line)
+        return {start.line, start.column + (position.column - end.column)};
+    return {position.line - (end.line - start.line), position.column};
+}
+
+}  // namespace
+
+QMimeData* TMemoMouse::SelectionData(const TDCMemo& memo)
+{
+    const TMemoSource& source = memo.MemoSource();
+    const QByteArray bytes = QByteArray::fromStdString(source.SelectedText());
+    auto* data = new QMimeData;
+    data->setText(QString::fromLatin1(bytes));
+    if (source.Selection().Type() == stColumn)
+        data->setData(QtClipboard::ColumnBlockMimeType, bytes);
+    return data;
+}
+
+bool TMemoMouse::InSelection(TextPosition position) const
+{
+    const TMemoSelection& selection = memo_.MemoSource().Selection();
+    if (selection.Empty())
+        return false;
+    const TextPosition start = selection.Start();
+    const TextPosition end = selection.End();
+    if (selection.Type() == stColumn)
+        return position.line >= start.line && position.line <= end.line && position.column >= start.column &&
+               position.column < end.column;
+    return position >= start && position < end;
+}
+
+void TMemoMouse::Press(QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton)
+        return;
+    TMemoSource& source = memo_.MemoSource();
+    const TextPosition at = memo_.PositionAt(event.position().toPoint());
+    const bool alt = event.modifiers().testFlag(Qt::AltModifier);
+    pressPoint_ = event.position().toPoint();
+    if (!alt && !memo_.Options().Contains(moDisableDrag) && InSelection(at)) {
+        gesture_ = Gesture::MayDrag;
+        return;
+    }
+    gesture_ = Gesture::Selecting;
+    type_ = alt ? stColumn : stStream;
+    if (event.modifiers().testFlag(Qt::ShiftModifier) && source.HasSelection()) {
+        anchor_ = source.Selection().AnchorForExtending(source.CaretPos());
+        source.Select(anchor_, at, type_);
+        return;
+    }
+    if (event.modifiers().testFlag(Qt::ShiftModifier)) {
+        anchor_ = source.CaretPos();
+        source.Select(anchor_, at, type_);
+        return;
+    }
+    source.ClearSelection();
+    source.SetCaretPos(at);
+    anchor_ = source.CaretPos();
+    if (alt)
+        anchor_ = at;
+}
+
+void TMemoMouse::Move(QMouseEvent& event)
+{
+    if (!event.buttons().testFlag(Qt::LeftButton))
+        return;
+    if (gesture_ == Gesture::MayDrag) {
+        if ((event.position().toPoint() - pressPoint_).manhattanLength() >= QApplication::startDragDistance())
+            StartDrag();
+        return;
+    }
+    if (gesture_ == Gesture::Selecting)
+        memo_.MemoSource().Select(anchor_, memo_.PositionAt(event.position().toPoint()), type_);
+}
+
+void TMemoMouse::Release(QMouseEvent& event)
+{
+    if (gesture_ == Gesture::MayDrag) {
+        TMemoSource& source = memo_.MemoSource();
+        source.ClearSelection();
+        source.SetCaretPos(memo_.PositionAt(event.position().toPoint()));
+    }
+    gesture_ = Gesture::None;
+}
+
+void TMemoMouse::DoubleClick(QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton)
+        return;
+    TMemoSource& source = memo_.MemoSource();
+    source.ClearSelection();
+    source.SetCaretPos(memo_.PositionAt(event.position().toPoint()));
+    if (memo_.Options().Contains(moDblClickLine))
+        source.SelectLine();
+    else
+        source.SelectWord();
+    gesture_ = Gesture::None;
+}
+
+void TMemoMouse::StartDrag()
+{
+    gesture_ = Gesture::None;
+    auto* drag = new QDrag(&memo_);
+    drag->setMimeData(SelectionData(memo_));
+    dragging_ = true;
+    droppedHere_ = false;
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    dragging_ = false;
+    // A move into another window takes the text away from here.
+    if (action == Qt::MoveAction && !droppedHere_ && !memo_.ReadOnly())
+        memo_.MemoSource().Clear();
+}
+
+void TMemoMouse::DragEnter(QDragEnterEvent& event)
+{
+    if (!memo_.ReadOnly() && (event.mimeData()->hasText() || event.mimeData()->hasFormat(QtClipboard::ColumnBlockMimeType)))
+        event.acceptProposedAction();
+}
+
+void TMemoMouse::DragMove(QDragMoveEvent& event)
+{
+    if (memo_.ReadOnly())
+        return event.ignore();
+    const bool copy = event.modifiers().testFlag(Qt::ControlModifier);
+    event.setDropAction(copy || !dragging_ ? Qt::CopyAction : Qt::MoveAction);
+    event.accept();
+}
+
+void TMemoMouse::Drop(QDropEvent& event)
+{
+    const TextPosition at = memo_.PositionAt(event.position().toPoint());
+    const bool move = dragging_ && !event.modifiers().testFlag(Qt::ControlModifier);
+    if (dragging_ && InSelection(at))
+        return event.ignore();
+    DropAt(at, *event.mimeData(), move);
+    droppedHere_ = dragging_;
+    event.setDropAction(move ? Qt::MoveAction : Qt::CopyAction);
+    event.accept();
+}
+
+void TMemoMouse::DropAt(TextPosition position, const QMimeData& data, bool move)
+{
+    TMemoSource& source = memo_.MemoSource();
+    // The dropped text goes in as a paste of it, so that a column block
+    // goes in as a block.
+    MemoryClipboard dropped;
+    dropped.SetContent(ContentOf(data));
+    Clipboard& clipboard = source.GetClipboard();
+    const TMemoSelection moved = source.Selection();
+    const bool before = position < moved.Start();
+    TMemoSource::UndoStep step(source);
+    const auto removeMoved = [&] {
+        source.Select(moved.Anchor(), moved.Head(), moved.Type());
+        source.Clear();
+    };
+    if (move && before)
+        removeMoved();
+    source.ClearSelection();
+    source.SetCaretPos(position);
+    source.SetClipboard(dropped);
+    source.Paste();
+    source.SetClipboard(clipboard);
+    if (move && !before) {
+        const TextPosition caret = source.CaretPos();
+        removeMoved();
+        source.SetCaretPos(AfterRemoving(moved, caret));
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/memo/MemoSelection.h"
+#include "platform/memo/TextPosition.h"
+
+#include <QPoint>
+
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
+class QMouseEvent;
+class TDCMemo;
+
+// The mouse gestures of an editor: a click places the caret, a drag selects
+// (a column block with Alt held), Shift extends the selection, a double
+// click selects the word or, with moDblClickLine, the line, and a drag that
+// starts inside the selection moves it (a copy with Ctrl held) unless
+// moDisableDrag is set.
+class TMemoMouse {
+public:
+    explicit TMemoMouse(TDCMemo& memo) : memo_(memo) {}
+
+    void Press(QMouseEvent& event);
+    void Move(QMouseEvent& event);
+    void Release(QMouseEvent& event);
+    void DoubleClick(QMouseEvent& event);
+
+    void DragEnter(QDragEnterEvent& event);
+    void DragMove(QDragMoveEvent& event);
+    void Drop(QDropEvent& event);
+
+    // The data a drag of the selection carries.
+    static QMimeData* SelectionData(const TDCMemo& memo);
+
+private:
+    enum class Gesture { None, Selecting, MayDrag };
+
+    bool InSelection(TextPosition position) const;
+    void StartDrag();
+    // Inserts the dropped text at position; moving, the selection goes.
+    void DropAt(TextPosition position, const QMimeData& data, bool move);
+
+    TDCMemo& memo_;
+    Gesture gesture_ = Gesture::None;
+    TextPosition anchor_;
+    TSelectionType type_ = stStream;
+    QPoint pressPoint_;
+    bool dragging_ = false;  // our own drag is running
+    bool droppedHere_ = false;
+};

@@ -1,0 +1,317 @@
+#include "platform/memo/widget/MemoPainter.h"
+
+#include "platform/memo/widget/DCMemo.h"
+#include "platform/memo/widget/QtGraphics.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Special symbols, all Latin-1.
+constexpr char16_t kBlankSymbol = 0x00B7;    // middle dot
+constexpr char16_t kTabSymbol = 0x00BB;      // right guillemet
+constexpr char16_t kLineEndSymbol = 0x00B6;  // pilcrow
+constexpr char16_t kNulSymbol = 0x00A4;      // currency sign
+
+const QColor kSymbolColor(128, 128, 128);
+const QColor kMarginColor(128, 128, 128);
+
+}  // namespace
+
+TMemoPainter::TMemoPainter(const TDCMemo& memo, QPainter& painter)
+    : memo_(memo),
+      painter_(painter),
+      width_(memo.viewport()->width()),
+      leftCell_(memo.LeftCell()),
+      rightCell_(memo.LeftCell() + memo.Geometry().CellsIn(memo.viewport()->width()) + 1),
+      colourSyntax_(memo.Options().Contains(moColorSyntax) && memo.MemoSource().SyntaxParser()),
+      specialSymbols_(memo.Options().Contains(moDrawSpecialSymbols)),
+      proportional_(!QFontInfo(memo.PaintFont()).fixedPitch()),
+      memoBack_(ToQColor(memo.Color())),
+      memoText_(ToQColor(memo.Font().Color)),
+      selText_(ToQColor(memo.SelColor())),
+      selBack_(ToQColor(memo.SelBackColor()))
+{
+}
+
+void TMemoPainter::Paint(const QRect& area)
+{
+    const TMemoGeometry& geometry = memo_.Geometry();
+    const int32_t top = memo_.MemoSource().Viewport().TopLine();
+    const int32_t firstRow = std::max(0, geometry.RowAt(area.top()));
+    const int32_t lastRow = geometry.RowAt(area.bottom());
+    if (colourSyntax_)
+        memo_.MemoSource().Colouring().Update(top + firstRow, top + lastRow);
+    painter_.setClipRect(area);
+    PaintGutter(firstRow, lastRow);
+    painter_.setClipRect(area.intersected(QRect(geometry.GutterWidth(), 0, width_, memo_.viewport()->height())));
+    painter_.fillRect(QRect(geometry.GutterWidth(), 0, TMemoGeometry::kTextIndent, memo_.viewport()->height()), memoBack_);
+    for (int32_t row = firstRow; row <= lastRow; ++row)
+        PaintRow(top + row, geometry.RowTop(row));
+    PaintMargin();
+    PaintCaret();
+}
+
+void TMemoPainter::PaintGutter(int32_t firstRow, int32_t lastRow)
+{
+    const TMemoGeometry& geometry = memo_.Geometry();
+    if (geometry.GutterWidth() == 0)
+        return;
+    const bool gutter = geometry.pictureWidth > 0;
+    const int height = memo_.viewport()->height();
+    painter_.fillRect(QRect(0, 0, geometry.GutterWidth(), height), gutter ? ToQColor(clBtnFace) : memoBack_);
+    if (gutter) {
+        painter_.setPen(ToQColor(clBtnShadow));
+        painter_.drawLine(geometry.GutterWidth() - 1, 0, geometry.GutterWidth() - 1, height);
+    }
+    const MemoText& text = memo_.MemoSource().Text();
+    const int32_t top = memo_.MemoSource().Viewport().TopLine();
+    painter_.setFont(FontFor(0));
+    painter_.setPen(kSymbolColor);
+    for (int32_t row = firstRow; row <= lastRow; ++row) {
+        const int32_t line = top + row;
+        if (!text.IsValidLine(line))
+            break;
+        const int y = geometry.RowTop(row);
+        if (gutter) {
+            const int32_t bookmark = text.GetBookmarks().FirstOnLine(line);
+            const uint32_t marks = text.GetLineStates().Marks(line);
+            const auto& images = memo_.GutterImgs().Items();
+            for (std::size_t index = 0; index < images.size(); ++index) {
+                const TGutterImage& image = images[index];
+                const bool shown = image.BookmarkIndex > 0 ? image.BookmarkIndex == bookmark
+                                                          : index < 32 && (marks >> index & 1u);
+                if (shown)
+                    painter_.drawImage(QPoint(2, y + (geometry.lineHeight - image.Picture.height()) / 2), image.Picture);
+            }
+        }
+        if (geometry.numbersWidth > 0) {
+            const QRect cell(geometry.pictureWidth, y, geometry.numbersWidth - TMemoGeometry::kTextIndent,
+                             geometry.lineHeight);
+            painter_.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
+        }
+    }
+}
+
+TMemoPainter::RowLook TMemoPainter::LookOfRow(int32_t line) const
+{
+    const TMemoSource& source = memo_.MemoSource();
+    const TTextStyle* style = memo_.TextStyles().At(source.Text().GetLineStates().Style(line));
+    if (style && !style->UseMemoColor)
+        return {ToQColor(style->BackColor), style};
+    return {memoBack_, style};
+}
+
+void TMemoPainter::PaintRow(int32_t line, int y)
+{
+    const MemoText& text = memo_.MemoSource().Text();
+    const RowLook row = text.IsValidLine(line) ? LookOfRow(line) : RowLook{memoBack_, nullptr};
+    const TMemoGeometry& geometry = memo_.Geometry();
+    painter_.fillRect(QRect(geometry.TextLeft(), y, width_, geometry.lineHeight), row.back);
+    if (!text.IsValidLine(line))
+        return;
+    const std::string_view shown = text.Line(line);
+    PaintText(line, shown, row, y);
+    PaintSelectionBeyondText(line, shown, y);
+    if (specialSymbols_ && line + 1 < text.LineCount()) {
+        const int32_t end = memo_.Columns().CellOf(shown, static_cast<int32_t>(shown.size()));
+        painter_.setPen(kSymbolColor);
+        painter_.setFont(FontFor(0));
+        painter_.drawText(QPoint(geometry.XOfCell(end, leftCell_), y + geometry.ascent), QString(QChar(kLineEndSymbol)));
+    }
+}
+
+void TMemoPainter::PaintText(int32_t line, std::string_view text, const RowLook& row, int y)
+{
+    const TMemoGeometry& geometry = memo_.Geometry();
+    const std::string* attrs = colourSyntax_ ? &memo_.MemoSource().Colouring().Attributes(line) : nullptr;
+    QString run;
+    CellLook runLook;
+    int32_t runCell = 0;
+    const auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        if (runLook.back != row.back)
+            FillCells(runCell, runCell + static_cast<int32_t>(run.size()), y, runLook.back);
+        painter_.setFont(FontFor(runLook.style));
+        painter_.setPen(runLook.text);
+        if (proportional_) {
+            // Each character in its own cell, whatever its width.
+            for (qsizetype index = 0; index < run.size(); ++index)
+                painter_.drawText(QPoint(geometry.XOfCell(runCell + static_cast<int32_t>(index), leftCell_), y + geometry.ascent),
+                                  QString(run[index]));
+        } else {
+            painter_.drawText(QPoint(geometry.XOfCell(runCell, leftCell_), y + geometry.ascent), run);
+        }
+        run.clear();
+    };
+    int32_t cell = 0;
+    for (int32_t column = 0; column < static_cast<int32_t>(text.size()) && cell < rightCell_; ++column) {
+        const char c = text[static_cast<std::size_t>(column)];
+        const int32_t width = memo_.Columns().WidthAt(text, column);
+        if (cell + width > leftCell_) {
+            const auto attr = attrs && static_cast<std::size_t>(column) < attrs->size()
+                                  ? static_cast<uint8_t>((*attrs)[static_cast<std::size_t>(column)])
+                                  : uint8_t{0};
+            const bool selected = IsSelected(line, column);
+            CellLook look = LookOf(attr, row, selected);
+            if (specialSymbols_ && !selected && (c == ' ' || c == '\t' || c == '\0'))
+                look.text = kSymbolColor;
+            if (run.isEmpty() || !(look == runLook)) {
+                flush();
+                runLook = look;
+                runCell = cell;
+            }
+            AppendShown(run, c, width);
+        }
+        cell += width;
+    }
+    flush();
+}
+
+void TMemoPainter::PaintSelectionBeyondText(int32_t line, std::string_view text, int y)
+{
+    const TMemoSelection& selection = memo_.MemoSource().Selection();
+    if (selection.Empty())
+        return;
+    const TextPosition start = selection.Start();
+    const TextPosition end = selection.End();
+    if (line < start.line || line > end.line)
+        return;
+    const auto length = static_cast<int32_t>(text.size());
+    const TDisplayColumns& columns = memo_.Columns();
+    const int32_t textEnd = columns.CellOf(text, length);
+    const bool fromLineStart = selection.Type() == stStream && line > start.line;
+    const int32_t from = std::max(textEnd, fromLineStart ? 0 : columns.CellOf(text, start.column));
+    // A stream that goes on takes the line break: the rest of the row shows it.
+    const bool toRowEnd = selection.Type() == stStream && line < end.line;
+    FillCells(from, toRowEnd ? rightCell_ : columns.CellOf(text, end.column), y, selBack_);
+}
+
+bool TMemoPainter::IsSelected(int32_t line, int32_t column) const
+{
+    const TMemoSelection& selection = memo_.MemoSource().Selection();
+    if (selection.Empty())
+        return false;
+    const TextPosition start = selection.Start();
+    const TextPosition end = selection.End();
+    if (selection.Type() == stColumn)
+        return line >= start.line && line <= end.line && column >= start.column && column < end.column;
+    const TextPosition at{line, column};
+    return at >= start && at < end;
+}
+
+TMemoPainter::CellLook TMemoPainter::LookOf(uint8_t attr, const RowLook& row, bool selected)
+{
+    CellLook look = SyntaxLook(attr);
+    if (!colourSyntax_ || look.back == memoBack_)
+        look.back = row.back;
+    if (row.style && !row.style->UseMemoColor) {
+        look.text = ToQColor(row.style->FontColor);
+        look.back = row.back;
+    }
+    if (row.style && !row.style->UseMemoFont)
+        look.style = row.style->FontStyle;
+    if (selected) {
+        look.text = selText_;
+        look.back = selBack_;
+    }
+    return look;
+}
+
+const TMemoPainter::CellLook& TMemoPainter::SyntaxLook(uint8_t attr)
+{
+    std::optional<CellLook>& cached = syntaxLooks_[attr];
+    if (cached)
+        return *cached;
+    CellLook look{memoText_, memoBack_, memo_.Font().Style};
+    if (colourSyntax_) {
+        const TSimpleParser& parser = *memo_.MemoSource().SyntaxParser();
+        if (const TFont* font = parser.GetAttrFont(attr)) {
+            look.text = ToQColor(font->Color);
+            look.style = font->Style;
+        }
+        TColor back = 0;
+        if (parser.GetAttrBackColor(attr, back))
+            look.back = ToQColor(back);
+    }
+    cached = look;
+    return *cached;
+}
+
+void TMemoPainter::AppendShown(QString& run, char c, int32_t width) const
+{
+    switch (c) {
+    case '\t':
+        run += specialSymbols_ ? QChar(kTabSymbol) : QChar(u' ');
+        run += QString(width - 1, QChar(u' '));
+        return;
+    case ' ':
+        run += specialSymbols_ ? QChar(kBlankSymbol) : QChar(u' ');
+        return;
+    case '\0':
+        run += specialSymbols_ ? QChar(kNulSymbol) : QChar(u' ');
+        return;
+    default:
+        run += QChar(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    }
+}
+
+const QFont& TMemoPainter::FontFor(TFontStyles style)
+{
+    std::optional<QFont>& font = fonts_[style & 0x0F];
+    if (!font) {
+        font = memo_.PaintFont();
+        font->setBold(style & fsBold);
+        font->setItalic(style & fsItalic);
+        font->setUnderline(style & fsUnderline);
+        font->setStrikeOut(style & fsStrikeOut);
+        // Every character advances by exactly one cell, so that a run of
+        // text stays on the grid however wide the font's own advance is.
+        const qreal advance = QFontMetricsF(*font).horizontalAdvance(QLatin1Char('M'));
+        font->setLetterSpacing(QFont::AbsoluteSpacing, memo_.Geometry().charWidth - advance);
+    }
+    return *font;
+}
+
+void TMemoPainter::FillCells(int32_t fromCell, int32_t toCell, int y, const QColor& color)
+{
+    fromCell = std::max(fromCell, leftCell_);
+    toCell = std::min(toCell, rightCell_);
+    if (toCell <= fromCell)
+        return;
+    const TMemoGeometry& geometry = memo_.Geometry();
+    painter_.fillRect(QRect(geometry.XOfCell(fromCell, leftCell_), y, (toCell - fromCell) * geometry.charWidth,
+                            geometry.lineHeight),
+                      color);
+}
+
+void TMemoPainter::PaintMargin()
+{
+    if (!memo_.Options().Contains(moDrawMargin))
+        return;
+    const int x = memo_.Geometry().XOfCell(memo_.MarginPos(), leftCell_);
+    if (x < memo_.Geometry().TextLeft())
+        return;
+    painter_.setPen(kMarginColor);
+    painter_.drawLine(x, 0, x, memo_.viewport()->height());
+}
+
+void TMemoPainter::PaintCaret()
+{
+    if (!memo_.hasFocus())
+        return;
+    const TMemoSource& source = memo_.MemoSource();
+    const QRect cell = memo_.CellRect(source.CaretPos());
+    if (!TMemoSource::InsertMode() && memo_.Options().Contains(moOverwriteCaret)) {
+        painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter_.fillRect(cell, Qt::white);
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    painter_.fillRect(QRect(cell.left(), cell.top(), 2, cell.height()), memoText_);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/vcl/Graphics.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class QPainter;
+class QRect;
+class QString;
+class TDCMemo;
+struct TTextStyle;
+
+// Paints the rows of an editor that a rectangle touches: gutter, text with
+// its colours, selections, line styles, special symbols, the margin and the
+// caret. One painter serves one paint event.
+class TMemoPainter {
+public:
+    TMemoPainter(const TDCMemo& memo, QPainter& painter);
+
+    void Paint(const QRect& area);
+
+private:
+    // How one character cell is drawn.
+    struct CellLook {
+        QColor text;
+        QColor back;
+        TFontStyles style = 0;
+        bool operator==(const CellLook&) const = default;
+    };
+    // What a row is drawn with before selection.
+    struct RowLook {
+        QColor back;
+        const TTextStyle* style = nullptr;  // a line style in effect
+    };
+
+    void PaintGutter(int32_t firstRow, int32_t lastRow);
+    void PaintRow(int32_t line, int y);
+    void PaintText(int32_t line, std::string_view text, const RowLook& row, int y);
+    void PaintSelectionBeyondText(int32_t line, std::string_view text, int y);
+    void PaintCaret();
+    void PaintMargin();
+    RowLook LookOfRow(int32_t line) const;
+    CellLook LookOf(uint8_t attr, const RowLook& row, bool selected);
+    const CellLook& SyntaxLook(uint8_t attr);
+    bool IsSelected(int32_t line, int32_t column) const;
+    void AppendShown(QString& run, char c, int32_t width) const;
+    const QFont& FontFor(TFontStyles style);
+    void FillCells(int32_t fromCell, int32_t toCell, int y, const QColor& color);
+
+    const TDCMemo& memo_;
+    QPainter& painter_;
+    int width_;
+    int32_t leftCell_;
+    int32_t rightCell_;  // the first cell after the window
+    bool colourSyntax_;
+    bool specialSymbols_;
+    bool proportional_;  // characters of differing widths: drawn one by one
+    QColor memoBack_;
+    QColor memoText_;
+    QColor selText_;
+    QColor selBack_;
+    std::array<std::optional<CellLook>, 256> syntaxLooks_;
+    std::array<std::optional<QFont>, 16> fonts_;
+};

@@ -1,0 +1,196 @@
+#include "WidgetSupport.h"
+
+#include "platform/memo/widget/QtClipboard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using widgettest::Editor;
+
+namespace {
+
+std::string Lines(const TMemoSource& source)
+{
+    std::string text = source.Text().SaveToBytes();
+    std::erase(text, '\r');
+    return text;
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    Editor editor_;
+};
+
+TEST_F(InputTest, ClicksPlaceTheCaretOnTheCellHit)
+{
+    struct Case {
+        const char* text;
+        TextPosition target;  // the cell clicked, in characters
+        bool cursorOnTabs;
+        TextPosition caret;
+    };
+    // "\tab": the tab takes cells 0 to 3; a hit on cell 3 lies inside it.
+    const Case cases[] = {
+        {"abc\ndefgh", {1, 3}, false, {1, 3}},
+        {"abc", {0, 6}, false, {0, 6}},  // beyond the line end
+        {"\tab", {0, 1}, false, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        editor_.setText(c.text);
+        editor_.press(c.target);
+        editor_.release(c.target);
+        EXPECT_EQ(editor_.source().CaretPos(), c.caret);
+    }
+    // Inside a tab: before it, or with the option to its nearer side.
+    editor_.setText("\tab");
+    const QRect tab = editor_.memo().CellRect({0, 0});
+    for (bool onTabs : {false, true}) {
+        TStringsOptions options = editor_.source().Options();
+        options.Set(soCursorOnTabs, onTabs);
+        editor_.source().SetOptions(options);
+        // Boundaries 3 (nearer the tab's end) and 1 (nearer its start).
+        const TMemoGeometry& grid = editor_.memo().Geometry();
+        const QPoint nearEnd(grid.XOfCell(3, 0) + 1, tab.center().y());
+        const QPoint nearStart(grid.XOfCell(1, 0) + 1, tab.center().y());
+        EXPECT_EQ(editor_.memo().PositionAt(nearEnd), (TextPosition{0, onTabs ? 1 : 0})) << onTabs;
+        EXPECT_EQ(editor_.memo().PositionAt(nearStart), (TextPosition{0, 0}));
+    }
+}
+
+TEST_F(InputTest, DraggingSelectsAStreamOrWithAltAColumnBlock)
+{
+    editor_.setText("abcdef\nghijkl\nmnopqr\n");
+    editor_.press({0, 1});
+    editor_.dragTo({2, 3});
+    editor_.release({2, 3});
+    EXPECT_EQ(editor_.source().Selection().Type(), stStream);
+    EXPECT_EQ(editor_.source().SelectedText(), "bcdef\r\nghijkl\r\nmno");
+
+    editor_.press({0, 1}, Qt::AltModifier);
+    editor_.dragTo({2, 3}, Qt::AltModifier);
+    editor_.release({2, 3}, Qt::AltModifier);
+    EXPECT_EQ(editor_.source().Selection().Type(), stColumn);
+    EXPECT_EQ(editor_.source().SelectedText(), "bc\r\nhi\r\nno");
+}
+
+TEST_F(InputTest, AColumnBlockGoesThroughTheSystemClipboardAsABlock)
+{
+    editor_.setText("abcdef\nghijkl\nmnopqr\n");
+    editor_.press({0, 1}, Qt::AltModifier);
+    editor_.dragTo({1, 3}, Qt::AltModifier);
+    editor_.release({1, 3}, Qt::AltModifier);
+    editor_.source().Copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QString("bc\r\nhi"));
+    EXPECT_TRUE(data->hasFormat(QtClipboard::ColumnBlockMimeType));
+
+    editor_.source().ClearSelection();
+    editor_.source().SetCaretPos({1, 6});
+    editor_.source().Paste();
+    EXPECT_EQ(Lines(editor_.source()), "abcdef\nghijklbc\nmnopqrhi");
+
+    // Text from elsewhere is a stream, and characters beyond Latin-1 come as "?".
+    QApplication::clipboard()->setText(QString::fromUtf8("x\xC3\xA9\xD0\x96\r\ny"));
+    editor_.source().SetCaretPos({0, 0});
+    editor_.source().Paste();
+    EXPECT_EQ(Lines(editor_.source()), "x\xE9?\nyabcdef\nghijklbc\nmnopqrhi");
+}
+
+TEST_F(InputTest, DoubleClickSelectsTheWordOrTheLine)
+{
+    editor_.setText("one two three\nnext\n");
+    editor_.doubleClick({0, 5});
+    EXPECT_EQ(editor_.source().SelectedText(), "two");
+    editor_.memo().SetOptions({moDblClickLine});
+    editor_.doubleClick({0, 5});
+    EXPECT_EQ(editor_.source().SelectedText(), "one two three\r\n");
+}
+
+TEST_F(InputTest, DroppingTheSelectionElsewhereMovesIt)
+{
+    editor_.setText("abc XYZ def\n");
+    editor_.source().Select({0, 4}, {0, 7});
+    auto* data = new QMimeData;
+    data->setText("XYZ");
+    // A drop from outside inserts a copy at the cell hit.
+    const QPoint at = editor_.memo().CellRect({0, 11}).topLeft() + QPoint(1, 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor_.memo().viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor_.memo().viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor_.memo().viewport(), &drop);
+    EXPECT_EQ(Lines(editor_.source()), "abc XYZ defXYZ");
+    delete data;
+}
+
+TEST_F(InputTest, TypedCharactersGoInAsLatin1AndOthersAreRefused)
+{
+    editor_.setText("");
+    editor_.key(Qt::Key_A, Qt::NoModifier, "a");
+    editor_.key(Qt::Key_E, Qt::NoModifier, QString(QChar(0xE9)));
+    editor_.key(0, Qt::NoModifier, QString(QChar(0x416)));  // Cyrillic Zhe
+    editor_.key(0, Qt::NoModifier, QString::fromUtf8("\xE2\x82\xAC"));  // the euro sign
+    editor_.key(Qt::Key_X, Qt::AltModifier, "x");  // Alt makes no character
+    EXPECT_EQ(editor_.source().Text().Line(0), "a\xE9");
+    EXPECT_EQ(editor_.source().CaretPos(), (TextPosition{0, 2}));
+}
+
+TEST_F(InputTest, KeysRunTheirBindingsAndTabsGoInWhenWanted)
+{
+    editor_.setText("abc\ndef\n");
+    editor_.key(Qt::Key_Right);
+    editor_.key(Qt::Key_Down);
+    EXPECT_EQ(editor_.source().CaretPos(), (TextPosition{1, 1}));
+    editor_.key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(editor_.source().SelectedText(), "ef");
+
+    editor_.memo().SetWantTabs(true);
+    editor_.source().ClearSelection();
+    editor_.source().SetCaretPos({0, 0});
+    editor_.key(Qt::Key_Tab, Qt::NoModifier, "\t");
+    EXPECT_NE(editor_.source().Text().Line(0), "abc");
+    EXPECT_TRUE(editor_.memo().hasFocus());
+}
+
+TEST_F(InputTest, TheTemplateChooserPicksWhatGoesIn)
+{
+    editor_.setText("pro");
+    editor_.source().CodeTemplates().Items() = {{"process", "a process", {"process begin", "end process;"}},
+                                                {"procedure", "", {"procedure"}}};
+    std::vector<std::string> offered;
+    editor_.memo().SetTemplateChooser([&](const std::vector<const TMemoCodeTemplate*>& choices) {
+        for (const TMemoCodeTemplate* code : choices)
+            offered.push_back(code->Name);
+        return 0;
+    });
+    editor_.source().SetCaretPos({0, 3});
+    EXPECT_TRUE(editor_.memo().ShowCodeTemplates());
+    EXPECT_EQ(offered, (std::vector<std::string>{"process", "procedure"}));
+    EXPECT_EQ(Lines(editor_.source()), "process begin\nend process;");
+}
+
+TEST_F(InputTest, ScrollBarsFollowTheCaretAndMoveTheWindow)
+{
+    std::string text;
+    for (int line = 0; line < 500; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    editor_.setText(text);
+    TDCMemo& memo = editor_.memo();
+    editor_.source().SetCaretPos({300, 0});
+    const TMemoViewport& view = editor_.source().Viewport();
+    EXPECT_TRUE(view.ShowsLine(300));
+    EXPECT_EQ(memo.verticalScrollBar()->value(), view.TopLine());
+    memo.verticalScrollBar()->setValue(10);
+    EXPECT_EQ(view.TopLine(), 10);
+    EXPECT_EQ(memo.PositionAt(memo.CellRect({12, 0}).center()).line, 12);
+}
+
+}  // namespace
