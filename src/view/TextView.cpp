@@ -1,0 +1,353 @@
+#include "view/TextView.h"
+
+#include "framework/HostEntryPoints.h"
+#include "framework/InterfacePtr.h"
+#include "framework/ServerGlobals.h"
+
+#include <QEvent>
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Prefs = TTextEditorPreferences;
+
+struct LineStateLook {
+    std::string_view name;
+    const char* pictureFile;
+    TColor fontColor;
+    TColor backColor;
+};
+
+const LineStateLook LineStateLooks[] = {
+    {TTextView::BreakPoint, "TextBreakpoint.bmp", clWindow, clRed},
+    {TTextView::ExecutionPoint, "TextExecution.bmp", clWindow, clBlue},
+    {TTextView::ErrorLine, "TextError.bmp", clWindow, clMaroon},
+    {TTextView::DisabledBreakPoint, "TextDisabledBreakpoint.bmp", clRed, clLime},
+};
+
+template <typename Option>
+struct OptionPreference {
+    bool Prefs::*preference;
+    Option option;
+    bool inverted = false;  // the member is set while the preference is off
+};
+
+// The preferences that switch a member of an option set, in the order they
+// are written.
+constexpr OptionPreference<TMemoOption> MemoOptionPreferences[] = {
+    {&Prefs::DoubleClickLine, moDblClickLine},
+    {&Prefs::SyntaxHighlight, moColorSyntax},
+    {&Prefs::ShowLineNumbers, moLineNumbers},
+    {&Prefs::OverwriteCursorAsBlock, moOverwriteCaret},
+    {&Prefs::DisableDragging, moDisableDrag},
+    {&Prefs::UseSpecialSymbols, moDrawSpecialSymbols},
+    {&Prefs::WrapAtMargin, moBreakWordAtMargin},
+    {&Prefs::VisibleMargin, moDrawMargin},
+};
+
+constexpr OptionPreference<TStringsOption> StringsOptionPreferences[] = {
+    {&Prefs::AutoIndentMode, soAutoIndent},
+    {&Prefs::SmartTab, soSmartTab},
+    {&Prefs::BackspaceUnindents, soBackUnindents},
+    {&Prefs::GroupUndo, soGroupUndo},
+    {&Prefs::CursorBeyondEOF, soBeyondFileEnd},
+    {&Prefs::PersistentBlocks, soPersistentBlocks},
+    {&Prefs::OverwriteBlocks, soOverwriteBlocks},
+    {&Prefs::FindTextAtCursor, soFindTextAtCursor},
+    {&Prefs::CursorBeyondEOL, soLimitEOL, true},
+    {&Prefs::UseTabCharacter, soUseTabCharacter},
+    {&Prefs::CursorOnTabs, soCursorOnTabs},
+    {&Prefs::OptimalFill, soOptimalFill},
+};
+
+constexpr OptionPreference<TPrintOption> PrintOptionPreferences[] = {
+    {&Prefs::PrintHeader, poPrintHeader},
+    {&Prefs::PrintLineNumbers, poLineNumbers},
+    {&Prefs::PrintSyntax, poPrintSyntax},
+    {&Prefs::PrintInColour, poInColor},
+    {&Prefs::ShowPrintProgress, poShowProgress},
+    {&Prefs::WrapLinesForPrinting, poWrapLines},
+};
+
+template <typename Option, std::size_t N>
+TOptionSet<Option> Applied(TOptionSet<Option> set, const OptionPreference<Option> (&table)[N], const Prefs& preferences)
+{
+    for (const auto& entry : table) {
+        const bool on = preferences.*entry.preference;
+        set.Set(entry.option, on != entry.inverted);
+    }
+    return set;
+}
+
+// The folder of the host program, with a trailing "/".
+std::string HostFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string folder = error ? std::string() : ExtractFileDirFromPath(program.string());
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+// Gutter bitmaps are drawn on a background colour that the bottom-left
+// pixel gives; it shows the gutter through.
+QImage LoadPicture(const std::string& path)
+{
+    QImage picture;
+    if (!picture.load(QString::fromLocal8Bit(path.c_str()), "BMP") || picture.isNull())
+        throw std::runtime_error("Cannot open file \"" + path + "\"");
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = picture.pixel(0, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == background)
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return picture;
+}
+
+TInterfacePtr<IGUIManager> HostGUIManager()
+{
+    if (!CurrentClient)
+        return {};
+    return TInterfacePtr<IGUIManager>::adopt(CurrentClient->GetGUIManager());
+}
+
+constexpr int32_t HostBoolean(bool on) { return on ? -1 : 0; }
+
+}  // namespace
+
+TTextView::TTextView(QWidget* parent)
+    : TDCMemo(parent), preferences_(std::make_unique<TTextEditorPreferences>())
+{
+    // The host's keys come first; the key set named by the preferences is
+    // put in place when they are applied.
+    Keys().Clear();
+    DefineLineStyles();
+    LoadGutterPictures();
+    SetPrintOptions({poShowProgress});
+    SetWantTabs(true);
+}
+
+TTextView::~TTextView() = default;
+
+void TTextView::DefineLineStyles()
+{
+    for (TTextStyle& style : TextStyles().Items()) {
+        style.UseMemoFont = true;
+        style.UseMemoColor = true;
+        style.UpdateMemoColors = mcNone;
+    }
+    for (const LineStateLook& look : LineStateLooks)
+        TextStyles().Put({std::string(look.name), look.fontColor, look.backColor, 0, false, false, mcNone});
+}
+
+void TTextView::LoadGutterPictures()
+{
+    const std::string folder = HostFolder() + "System/Buttons/";
+    for (const LineStateLook& look : LineStateLooks) {
+        QImage picture = LoadPicture(folder + look.pictureFile);
+        const int own = GutterImgs().IndexOf(look.name);
+        const int bookmark = own >= 0 ? GutterImgs().At(own)->BookmarkIndex : -1;
+        GutterImgs().Put({std::string(look.name), std::move(picture), bookmark});
+    }
+}
+
+// --- preferences ---
+
+void TTextView::ApplyPreferences(const TTextEditorPreferences& source)
+{
+    Preferences().Assign(source);
+    ApplyOptions(Preferences());
+}
+
+void TTextView::ApplyOptions(const TTextEditorPreferences& preferences)
+{
+    SetOptions(Applied(Options(), MemoOptionPreferences, preferences));
+    SetStringsOptions(Applied(StringsOptions(), StringsOptionPreferences, preferences));
+    SetPrintOptions(Applied(PrintOptions(), PrintOptionPreferences, preferences));
+    SetFont(preferences.Font);
+    SetWordWrap(preferences.WordWrap);
+    SetBlockIndent(preferences.BlockIndent);
+    SetMarginPos(preferences.MarginWidth);
+    SetTabStops(preferences.TabStops);
+    SetColor(preferences.WindowColor);
+    SetPrintIndent(static_cast<int32_t>(std::lround(preferences.PrintIndent * logicalDpiX())));
+    SetKeyMapping(preferences.KeyMapping);
+    TMemoSource::SetInsertMode(preferences.InsertMode);
+    TMemoOptions options = Options();
+    options.Set(moLineNumbersOnGutter, options.Contains(moDrawGutter));
+    SetOptions(options);
+    UpdateCaret();
+}
+
+// --- keys ---
+
+bool TTextView::KeyDown(uint16_t key, TShiftState shift)
+{
+    if (const TInterfacePtr<IGUIManager> manager = HostGUIManager()) {
+        if (manager->IsShortcut(key, HostBoolean(shift.Contains(ssAlt)), HostBoolean(shift.Contains(ssShift)),
+                                HostBoolean(shift.Contains(ssCtrl)))) {
+            keyTakenByHost_ = true;
+            manager->RunPendingShortcut();
+            return true;
+        }
+    }
+    keyTakenByHost_ = false;
+    return TDCMemo::KeyDown(key, shift);
+}
+
+void TTextView::KeyPress(char c)
+{
+    if (!keyTakenByHost_)
+        TDCMemo::KeyPress(c);
+}
+
+bool TTextView::event(QEvent* event)
+{
+    // The host sees every key through KeyDown; no application shortcut
+    // may take one away from the editor first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return TDCMemo::event(event);
+}
+
+// --- line states ---
+
+bool TTextView::IsValidLine(int32_t line) const
+{
+    return MemoSource().Text().IsValidLine(line);
+}
+
+bool TTextView::StateIndexes(std::string_view name, int& picture, int& style) const
+{
+    picture = GutterImgs().IndexOf(name);
+    style = TextStyles().IndexOf(name);
+    return picture >= 0 && style >= 0;
+}
+
+bool TTextView::HasLineState(std::string_view name, int32_t line) const
+{
+    const int picture = GutterImgs().IndexOf(name);
+    return IsValidLine(line) && picture >= 0 && MemoSource().Text().GetLineStates().HasMark(line, picture);
+}
+
+void TTextView::SetLineState(std::string_view name, int32_t line)
+{
+    int picture = -1;
+    int style = -1;
+    if (!StateIndexes(name, picture, style) || !IsValidLine(line))
+        return;
+    LineStates& states = MemoSource().Text().GetLineStates();
+    states.SetMark(line, picture);
+    states.SetStyle(line, style);
+    viewport()->update();
+}
+
+void TTextView::ClearLineState(std::string_view name, int32_t line)
+{
+    int picture = -1;
+    int style = -1;
+    if (!StateIndexes(name, picture, style) || !IsValidLine(line))
+        return;
+    LineStates& states = MemoSource().Text().GetLineStates();
+    states.ClearMark(line, picture);
+    states.ClearStyle(line);
+    viewport()->update();
+}
+
+int32_t TTextView::FirstLineWith(std::string_view name) const
+{
+    const int picture = GutterImgs().IndexOf(name);
+    return picture < 0 ? -1 : MemoSource().Text().GetLineStates().FirstLineWithMark(picture);
+}
+
+void TTextView::MoveCaretTo(int32_t line)
+{
+    MemoSource().SetCaretPos({line, 0});
+}
+
+void TTextView::AddBreakPoint(int32_t line)
+{
+    SetLineState(BreakPoint, line);
+}
+
+void TTextView::RemoveBreakPoint(int32_t line)
+{
+    ClearLineState(BreakPoint, line);
+    ClearLineState(DisabledBreakPoint, line);
+    // The other state's colour comes back.
+    if (HasExecutionPoint(line))
+        HighlightExecutionPoint(line);
+    else if (HasErrorLine(line))
+        HighlightErrorLine(line);
+}
+
+void TTextView::ToggleBreakPoint(int32_t line)
+{
+    if (HasBreakPoint(line))
+        RemoveBreakPoint(line);
+    else
+        AddBreakPoint(line);
+}
+
+void TTextView::RemoveAllBreakPoints()
+{
+    for (int32_t line = 0; line < MemoSource().Text().LineCount(); ++line)
+        RemoveBreakPoint(line);
+}
+
+void TTextView::ClearExecutionPoint()
+{
+    const int32_t line = FirstLineWith(ExecutionPoint);
+    if (line < 0)
+        return;
+    ClearLineState(ExecutionPoint, line);
+    if (HasBreakPoint(line))
+        AddBreakPoint(line);
+    else if (HasErrorLine(line))
+        HighlightErrorLine(line);
+}
+
+void TTextView::HighlightExecutionPoint(int32_t line)
+{
+    if (!IsValidLine(line))
+        return;
+    ClearExecutionPoint();
+    SetLineState(ExecutionPoint, line);
+    const TMemoViewport& view = MemoSource().Viewport();
+    const bool shown = line >= view.TopLine() && line <= view.TopLine() + view.LinesShown();
+    MoveCaretTo(line);
+    if (!shown)
+        MemoSource().CenterLine(line);
+    ViewChanged();
+}
+
+void TTextView::ClearErrorLine()
+{
+    const int32_t line = FirstLineWith(ErrorLine);
+    if (line < 0)
+        return;
+    ClearLineState(ErrorLine, line);
+    if (HasBreakPoint(line))
+        AddBreakPoint(line);
+    else if (HasExecutionPoint(line))
+        HighlightExecutionPoint(line);
+}
+
+void TTextView::HighlightErrorLine(int32_t line)
+{
+    if (!IsValidLine(line))
+        return;
+    ClearErrorLine();
+    SetLineState(ErrorLine, line);
+    MoveCaretTo(line);
+    MemoSource().CenterLine(line);
+    ViewChanged();
+}
