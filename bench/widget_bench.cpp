@@ -1,0 +1,165 @@
+// Frames of the editor widget on a text of two million lines, painted under
+// the offscreen platform: each iteration is one frame (the operation and
+// the paint of the whole window that follows it).
+
+#include "VhdlCorpus.h"
+
+#include "platform/memo/widget/DCMemo.h"
+#include "syntax/SyntaxParser.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kLines = 2'000'000;
+
+// Two million lines of VHDL, the corpus repeated.
+std::string HugeText(std::size_t lineLength = 0)
+{
+    const std::string unit = vhdlcorpus::Generator(7).Make(1 << 20);
+    const auto unitLines = static_cast<int32_t>(std::count(unit.begin(), unit.end(), '\n'));
+    std::string text;
+    text.reserve(static_cast<std::size_t>(kLines / unitLines + 1) * unit.size());
+    int32_t lines = 0;
+    if (lineLength > 0) {
+        // A first screen of long lines.
+        for (; lines < 100; ++lines) {
+            std::string line;
+            while (line.size() < lineLength)
+                line += "sum := sum + resize(unsigned(data_in(7 downto 0)), 16); -- accumulate ";
+            text += line + "\r\n";
+        }
+    }
+    while (lines + unitLines <= kLines) {
+        text += unit;
+        lines += unitLines;
+    }
+    return text;
+}
+
+std::filesystem::path SchemeFile()
+{
+    const char* bin = std::getenv("TE_BIN_DIR");
+    return std::filesystem::path(bin ? bin : ".") / "System" / "Languages" / "VHDL.syn";
+}
+
+// An editor of 1000 by 800 pixels with the VHDL colouring.
+struct Frame {
+    explicit Frame(std::size_t longLines = 0)
+    {
+        parser.SyntaxScheme().LoadFromFile(SchemeFile().string());
+        parser.UpdateFonts();
+        memo.SetOptions({moColorSyntax, moDrawGutter, moLineNumbersOnGutter, moDrawMargin});
+        memo.SetKeyMapping("Default");
+        memo.resize(1000, 800);
+        memo.MemoSource().Text().LoadFromBytes(HugeText(longLines));
+        memo.MemoSource().SetSyntaxParser(&parser);
+        image = QImage(memo.viewport()->size(), QImage::Format_RGB32);
+    }
+
+    void Paint()
+    {
+        memo.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+
+    TSyntaxParser parser;
+    TDCMemo memo;
+    QImage image;
+};
+
+Frame& Shared()
+{
+    static Frame frame;
+    return frame;
+}
+
+void BM_PaintAfterJumpToMiddle(benchmark::State& state)
+{
+    Frame& frame = Shared();
+    TMemoSource& source = frame.memo.MemoSource();
+    for (auto _ : state) {
+        state.PauseTiming();
+        source.Colouring().InvalidateAll();
+        source.SetCaretPos({0, 0});
+        frame.Paint();
+        state.ResumeTiming();
+        source.SetCaretPos({kLines / 2, 0});
+        frame.Paint();
+    }
+}
+BENCHMARK(BM_PaintAfterJumpToMiddle)->Unit(benchmark::kMillisecond);
+
+void BM_PaintMiddleAgain(benchmark::State& state)
+{
+    Frame& frame = Shared();
+    frame.memo.MemoSource().SetCaretPos({kLines / 2, 0});
+    frame.Paint();
+    for (auto _ : state)
+        frame.Paint();
+}
+BENCHMARK(BM_PaintMiddleAgain)->Unit(benchmark::kMillisecond);
+
+void BM_PaintAfterTypingCommentOpenerOnLine1(benchmark::State& state)
+{
+    Frame& frame = Shared();
+    TMemoSource& source = frame.memo.MemoSource();
+    for (auto _ : state) {
+        state.PauseTiming();
+        source.SetCaretPos({0, 0});
+        frame.Paint();
+        state.ResumeTiming();
+        source.InsertChar('/');
+        source.InsertChar('*');
+        frame.Paint();
+        state.PauseTiming();
+        source.Undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PaintAfterTypingCommentOpenerOnLine1)->Unit(benchmark::kMillisecond);
+
+void BM_PageDownThrough1000Pages(benchmark::State& state)
+{
+    Frame& frame = Shared();
+    TMemoSource& source = frame.memo.MemoSource();
+    source.SetCaretPos({0, 0});
+    frame.Paint();
+    for (auto _ : state) {
+        source.MoveCaret(TCaretMove::PageDown);
+        frame.Paint();
+    }
+}
+BENCHMARK(BM_PageDownThrough1000Pages)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void BM_TypeOneCharacterOnLongLines(benchmark::State& state)
+{
+    static Frame frame(4000);
+    TMemoSource& source = frame.memo.MemoSource();
+    source.SetCaretPos({50, 2000});
+    frame.Paint();
+    for (auto _ : state) {
+        source.InsertChar('x');
+        frame.Paint();
+    }
+}
+BENCHMARK(BM_TypeOneCharacterOnLongLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
