@@ -240,25 +240,28 @@ bool TTextView::HasLineState(std::string_view name, int32_t line) const
 
 void TTextView::SetLineState(std::string_view name, int32_t line)
 {
-    int picture = -1;
-    int style = -1;
-    if (!StateIndexes(name, picture, style) || !IsValidLine(line))
-        return;
-    LineStates& states = MemoSource().Text().GetLineStates();
-    states.SetMark(line, picture);
-    states.SetStyle(line, style);
-    viewport()->update();
+    ChangeLineState(name, line, true);
 }
 
 void TTextView::ClearLineState(std::string_view name, int32_t line)
+{
+    ChangeLineState(name, line, false);
+}
+
+void TTextView::ChangeLineState(std::string_view name, int32_t line, bool set)
 {
     int picture = -1;
     int style = -1;
     if (!StateIndexes(name, picture, style) || !IsValidLine(line))
         return;
     LineStates& states = MemoSource().Text().GetLineStates();
-    states.ClearMark(line, picture);
-    states.ClearStyle(line);
+    if (set) {
+        states.SetMark(line, picture);
+        states.SetStyle(line, style);
+    } else {
+        states.ClearMark(line, picture);
+        states.ClearStyle(line);
+    }
     viewport()->update();
 }
 

@@ -62,6 +62,7 @@ private:
     void ApplyOptions(const TTextEditorPreferences& preferences);
     // The picture and style indexes of a state; false when either is missing.
     bool StateIndexes(std::string_view name, int& picture, int& style) const;
+    void ChangeLineState(std::string_view name, int32_t line, bool set);
     int32_t FirstLineWith(std::string_view name) const;
     void MoveCaretTo(int32_t line);
 

@@ -54,3 +54,15 @@ int32_t TMemoSelection::LastLine() const
         return end.line - 1;
     return end.line;
 }
+
+bool TMemoSelection::Contains(TextPosition position) const
+{
+    if (Empty())
+        return false;
+    const TextPosition start = Start();
+    const TextPosition end = End();
+    if (type_ == stColumn)
+        return position.line >= start.line && position.line <= end.line && position.column >= start.column &&
+               position.column < end.column;
+    return position >= start && position < end;
+}

@@ -30,6 +30,10 @@ public:
     TextPosition Start() const;
     TextPosition End() const;
 
+    // Whether the character at position is selected: a stream from its
+    // start up to its end, a block within its corners' columns.
+    bool Contains(TextPosition position) const;
+
     // The lines the selection touches, leaving out a last line that a
     // stream only reaches at column 0 (as after selecting whole lines).
     int32_t FirstLine() const { return Start().line; }

@@ -47,19 +47,6 @@ QMimeData* TMemoMouse::SelectionData(const TDCMemo& memo)
     return data;
 }
 
-bool TMemoMouse::InSelection(TextPosition position) const
-{
-    const TMemoSelection& selection = memo_.MemoSource().Selection();
-    if (selection.Empty())
-        return false;
-    const TextPosition start = selection.Start();
-    const TextPosition end = selection.End();
-    if (selection.Type() == stColumn)
-        return position.line >= start.line && position.line <= end.line && position.column >= start.column &&
-               position.column < end.column;
-    return position >= start && position < end;
-}
-
 void TMemoMouse::Press(QMouseEvent& event)
 {
     if (event.button() != Qt::LeftButton)
@@ -68,7 +55,7 @@ void TMemoMouse::Press(QMouseEvent& event)
     const TextPosition at = memo_.PositionAt(event.position().toPoint());
     const bool alt = event.modifiers().testFlag(Qt::AltModifier);
     pressPoint_ = event.position().toPoint();
-    if (!alt && !memo_.Options().Contains(moDisableDrag) && InSelection(at)) {
+    if (!alt && !memo_.Options().Contains(moDisableDrag) && memo_.MemoSource().Selection().Contains(at)) {
         gesture_ = Gesture::MayDrag;
         return;
     }
@@ -161,7 +148,7 @@ void TMemoMouse::Drop(QDropEvent& event)
 {
     const TextPosition at = memo_.PositionAt(event.position().toPoint());
     const bool move = dragging_ && !event.modifiers().testFlag(Qt::ControlModifier);
-    if (dragging_ && InSelection(at))
+    if (dragging_ && memo_.MemoSource().Selection().Contains(at))
         return event.ignore();
     DropAt(at, *event.mimeData(), move);
     droppedHere_ = dragging_;

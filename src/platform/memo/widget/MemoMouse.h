@@ -36,7 +36,6 @@ public:
 private:
     enum class Gesture { None, Selecting, MayDrag };
 
-    bool InSelection(TextPosition position) const;
     void StartDrag();
     // Inserts the dropped text at position; moving, the selection goes.
     void DropAt(TextPosition position, const QMimeData& data, bool move);

@@ -157,7 +157,7 @@ void TMemoPainter::PaintText(int32_t line, std::string_view text, const RowLook&
             const auto attr = attrs && static_cast<std::size_t>(column) < attrs->size()
                                   ? static_cast<uint8_t>((*attrs)[static_cast<std::size_t>(column)])
                                   : uint8_t{0};
-            const bool selected = IsSelected(line, column);
+            const bool selected = memo_.MemoSource().Selection().Contains({line, column});
             CellLook look = LookOf(attr, row, selected);
             if (specialSymbols_ && !selected && (c == ' ' || c == '\t' || c == '\0'))
                 look.text = kSymbolColor;
@@ -190,19 +190,6 @@ void TMemoPainter::PaintSelectionBeyondText(int32_t line, std::string_view text,
     // A stream that goes on takes the line break: the rest of the row shows it.
     const bool toRowEnd = selection.Type() == stStream && line < end.line;
     FillCells(from, toRowEnd ? rightCell_ : columns.CellOf(text, end.column), y, selBack_);
-}
-
-bool TMemoPainter::IsSelected(int32_t line, int32_t column) const
-{
-    const TMemoSelection& selection = memo_.MemoSource().Selection();
-    if (selection.Empty())
-        return false;
-    const TextPosition start = selection.Start();
-    const TextPosition end = selection.End();
-    if (selection.Type() == stColumn)
-        return line >= start.line && line <= end.line && column >= start.column && column < end.column;
-    const TextPosition at{line, column};
-    return at >= start && at < end;
 }
 
 TMemoPainter::CellLook TMemoPainter::LookOf(uint8_t attr, const RowLook& row, bool selected)

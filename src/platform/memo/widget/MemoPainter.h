@@ -48,7 +48,6 @@ private:
     RowLook LookOfRow(int32_t line) const;
     CellLook LookOf(uint8_t attr, const RowLook& row, bool selected);
     const CellLook& SyntaxLook(uint8_t attr);
-    bool IsSelected(int32_t line, int32_t column) const;
     void AppendShown(QString& run, char c, int32_t width) const;
     const QFont& FontFor(TFontStyles style);
     void FillCells(int32_t fromCell, int32_t toCell, int y, const QColor& color);
