@@ -1,6 +1,7 @@
 #include "WidgetSupport.h"
 
-#include "platform/memo/widget/QtGraphics.h"
+#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtFonts.h"
 
 #include <gtest/gtest.h>
 

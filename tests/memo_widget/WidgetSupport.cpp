@@ -1,6 +1,7 @@
 #include "WidgetSupport.h"
 
-#include "platform/memo/widget/QtGraphics.h"
+#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtFonts.h"
 #include "support/TestPaths.h"
 
 #include <QApplication>
@@ -10,15 +11,6 @@
 #include <cstdlib>
 
 namespace widgettest {
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "memo_widget";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    (void)application;
-}
 
 std::unique_ptr<TSyntaxParser> ShippedParser(const std::string& language)
 {

@@ -11,22 +11,15 @@
 #include <memory>
 #include <string>
 
-// What the editor widget tests share: one application for the process, a
+// What the editor widget tests share (with support/QtApplication.cpp): a
 // shown editor with a known font, the shipped VHDL colouring, grabs and
 // synthetic input.
 namespace widgettest {
 
-void EnsureApplication();
-
 // A parser with a shipped scheme ("VHDL" for System/Languages/VHDL.syn).
 std::unique_ptr<TSyntaxParser> ShippedParser(const std::string& language);
 
-// Made first, so that the application exists before any widget.
-struct ApplicationReady {
-    ApplicationReady() { EnsureApplication(); }
-};
-
-class Editor : private ApplicationReady {
+class Editor {
 public:
     Editor();
     TDCMemo& memo() { return memo_; }

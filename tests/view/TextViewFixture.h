@@ -2,7 +2,6 @@
 
 #include "framework/HostEntryPoints.h"
 #include "framework/ServerGlobals.h"
-#include "memo_widget/WidgetSupport.h"
 #include "support/TestPaths.h"
 #include "view/TextView.h"
 
@@ -19,7 +18,6 @@ class TextViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        widgettest::EnsureApplication();
         saved_ = HostEntryPoints();
         folder() = testpaths::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
         std::filesystem::create_directories(buttons().parent_path());

@@ -1,7 +1,8 @@
 #include "platform/memo/widget/MemoPainter.h"
 
 #include "platform/memo/widget/DCMemo.h"
-#include "platform/memo/widget/QtGraphics.h"
+#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtFonts.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
