@@ -3,6 +3,7 @@
 #include "framework/HostEntryPoints.h"
 #include "framework/ParameterList.h"
 #include "preferences/EditorPreferences.h"
+#include "view/RecentExpressionList.h"
 
 #include <iterator>
 
@@ -18,6 +19,7 @@ constexpr TLibraryStep libraryLoadSteps[] = {
     {CreateParameterCache, FreeParameterCache},
     {LoadClientEntryPoints, ClearClientEntryPoints},
     {CreateGlobalPreferences, FreeGlobalPreferences},
+    {InstallRecentExpressionList, RemoveRecentExpressionList},
     {LoadVFSEntryPoints, ClearVFSEntryPoints},
 };
 
