@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QImage>
@@ -12,15 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "view_text_panel";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
 
 class TextPanel : public testing::Test {
 protected:
@@ -33,7 +23,6 @@ protected:
         return texts;
     }
 
-    QApplication& application = Application();
     TTextPanel panel;
 };
 
