@@ -1,10 +1,12 @@
+#include "TextViewFixture.h"
+
 #include "framework/forms/EDAClientMessageForm.h"
-#include "platform/memo/MemoSource.h"
 #include "platform/memo/print/Printers.h"
 #include "preferences/EditorPreferences.h"
 #include "support/DialogDriver.h"
 #include "support/TestPaths.h"
 #include "view/TextPrinting.h"
+#include "view/TextView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,60 +17,41 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// An editor control as printing sees it.
-class TPrintableText : public TPrintableControl {
-public:
-    TPrintSource PrintSource() const override
-    {
-        TPrintSource printed(source.Text());
-        if (source.HasSelection())
-            printed.selection = source.Selection();
-        return printed;
-    }
-    bool HasSelection() const override { return source.HasSelection(); }
-    TPrintOptions& PrintOptions() override { return options; }
-    int32_t PrintIndent() const override { return indent; }
-    TTextEditorPreferences& PrintPreferences() override { return preferences; }
-    void ApplyPrintPreferences() override
-    {
-        options = PrintOptionsFromPreferences(preferences, options);
-        indent = PrintIndentPixels(preferences.PrintIndent, 96);
-    }
-
-    TMemoSource source;
-    TTextEditorPreferences preferences;
-    TPrintOptions options;
-    int32_t indent = 0;
-};
-
 constexpr int Office = 0;
 constexpr int PdfFile = 1;
 
-class PrintFormTest : public testing::Test {
+class PrintFormTest : public TextViewFixture {
 protected:
-    PrintFormTest()
+    void SetUp() override
     {
+        TextViewFixture::SetUp();
         TPrinters::Instance().SetPrinterQuery([] { return std::vector<std::string>{"Office", TPrinters::PdfFileEntry}; });
         TPrinters::Instance().SetPrinterIndex(PdfFile);
-        control.source.Text().LoadFromBytes("first line\nsecond line\n");
+        view = makeView();
+        view->MemoSource().Text().LoadFromBytes("first line\nsecond line\n");
         pdf = testpaths::freshDir("printform") / "out.pdf";
         TPrinters::Instance().SetPdfFileName(pdf.string());
     }
-    ~PrintFormTest() override { TPrinters::Instance().SetPrinterQuery({}); }
+    void TearDown() override
+    {
+        TPrinters::Instance().SetPrinterQuery({});
+        TextViewFixture::TearDown();
+    }
 
-    TPrintableText control;
+    std::unique_ptr<TTextView> view;
     fs::path pdf;
 };
 
 TEST_F(PrintFormTest, OkTakesTheOptionsWithoutPrinting)
 {
-    control.preferences.PrintIndent = 0.5;
+    view->Preferences().PrintIndent = 0.5;
     TScriptedDriver driver({[](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Print Options");
         EXPECT_EQ(Find<QLabel>(dialog, "lblFileName").text(), "counter.vhd");
@@ -83,26 +66,26 @@ TEST_F(PrintFormTest, OkTakesTheOptionsWithoutPrinting)
         Find<QCheckBox>(dialog, "WrapLinesCheck").setChecked(true);
         Press(dialog, "OkButton");
     }});
-    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
-    EXPECT_TRUE(control.preferences.PrintLineNumbers);
-    EXPECT_TRUE(control.preferences.PrintInColour);
-    EXPECT_FALSE(control.preferences.PrintHeader);
-    EXPECT_EQ(control.options, (TPrintOptions{poLineNumbers, poInColor, poWrapLines, poPrintSyntax, poShowProgress}));
-    EXPECT_EQ(control.indent, 48);
+    EXPECT_TRUE(SetupPrint(*view, "counter.vhd"));
+    EXPECT_TRUE(view->Preferences().PrintLineNumbers);
+    EXPECT_TRUE(view->Preferences().PrintInColour);
+    EXPECT_FALSE(view->Preferences().PrintHeader);
+    EXPECT_EQ(view->PrintOptions(), (TPrintOptions{poLineNumbers, poInColor, poWrapLines, poPrintSyntax, poShowProgress}));
+    EXPECT_EQ(view->PrintIndent(), std::lround(0.5 * view->logicalDpiX()));
     EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(PrintFormTest, PrintPrintsAtOnceWithTheNewOptions)
 {
-    control.preferences.ShowPrintProgress = false;
-    control.source.Select({0, 0}, {0, 5});
+    view->Preferences().ShowPrintProgress = false;
+    view->MemoSource().Select({0, 0}, {0, 5});
     TScriptedDriver driver({[](QDialog& dialog) {
         EXPECT_TRUE(Find<QCheckBox>(dialog, "PrintSelCheck").isEnabled());
         Find<QCheckBox>(dialog, "PrintSelCheck").setChecked(true);
         Press(dialog, "PrintButton");
     }});
-    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
-    EXPECT_TRUE(control.options.Contains(poPrintSel));
+    EXPECT_TRUE(SetupPrint(*view, "counter.vhd"));
+    EXPECT_TRUE(view->PrintOptions().Contains(poPrintSel));
     EXPECT_TRUE(fs::exists(pdf));
     // Each print asks anew where its PDF file goes.
     EXPECT_EQ(TPrinters::Instance().PdfFileName(), "");
@@ -110,7 +93,7 @@ TEST_F(PrintFormTest, PrintPrintsAtOnceWithTheNewOptions)
 
 TEST_F(PrintFormTest, CancelBringsBackThePrinterChosenBefore)
 {
-    const TPrintOptions before = control.options;
+    const TPrintOptions before = view->PrintOptions();
     TScriptedDriver driver({[](QDialog& dialog) {
         auto& printers = Find<QComboBox>(dialog, "ChoosePrinterCombo");
         printers.setCurrentIndex(Office);
@@ -119,10 +102,10 @@ TEST_F(PrintFormTest, CancelBringsBackThePrinterChosenBefore)
         Find<QCheckBox>(dialog, "HeaderCheck").setChecked(false);
         Press(dialog, "CancelButton");
     }});
-    EXPECT_FALSE(SetupPrint(control, "counter.vhd"));
+    EXPECT_FALSE(SetupPrint(*view, "counter.vhd"));
     EXPECT_EQ(TPrinters::Instance().PrinterIndex(), PdfFile);
-    EXPECT_TRUE(control.preferences.PrintHeader);
-    EXPECT_EQ(control.options, before);
+    EXPECT_TRUE(view->Preferences().PrintHeader);
+    EXPECT_EQ(view->PrintOptions(), before);
 }
 
 TEST_F(PrintFormTest, AMarginThatIsNoNumberIsReportedWhenLeavingTheField)
@@ -149,10 +132,10 @@ TEST_F(PrintFormTest, AMarginThatIsNoNumberIsReportedWhenLeavingTheField)
             Press(box, "OK");
         },
     });
-    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
+    EXPECT_TRUE(SetupPrint(*view, "counter.vhd"));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please enter a number", "Please enter a number"}));
-    EXPECT_DOUBLE_EQ(control.preferences.PrintIndent, 1.5);
-    EXPECT_EQ(control.indent, 144);
+    EXPECT_DOUBLE_EQ(view->Preferences().PrintIndent, 1.5);
+    EXPECT_EQ(view->PrintIndent(), std::lround(1.5 * view->logicalDpiX()));
 }
 
 TEST_F(PrintFormTest, WithoutPrintersBothOperationsOnlySaySo)
@@ -164,8 +147,8 @@ TEST_F(PrintFormTest, WithoutPrintersBothOperationsOnlySaySo)
         Press(box, "OK");
     };
     TScriptedDriver driver({record, record});
-    EXPECT_FALSE(SetupPrint(control, "counter.vhd"));
-    Print(control, "counter.vhd");
+    EXPECT_FALSE(SetupPrint(*view, "counter.vhd"));
+    Print(*view, "counter.vhd");
     const std::string message = "There are no printers setup on your computer.";
     EXPECT_EQ(messages, (std::vector<std::string>{message, message}));
     EXPECT_FALSE(fs::exists(pdf));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/memo/MemoOptions.h"
+#include "platform/memo/print/PrintOptions.h"
 #include "platform/vcl/Graphics.h"
 
 #include <QImage>
@@ -64,9 +65,6 @@ extern template class TNamedItems<TGutterImage>;
 // point picture, and a break point line style.
 TGutterImages DefaultGutterImages();
 TTextStyles DefaultTextStyles();
-
-enum TPrintOption { poPrintHeader, poLineNumbers, poPrintSyntax, poInColor, poShowProgress, poWrapLines };
-using TPrintOptions = TOptionSet<TPrintOption>;
 
 enum class TScrollStyle { None, Horizontal, Vertical, Both };
 enum class TBorderStyle { None, Single };
