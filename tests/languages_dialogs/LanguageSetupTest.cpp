@@ -278,6 +278,19 @@ TEST_F(LanguageSetupTest, ListKeysRunTheirButtonsAndTheMenuOffersEveryAction)
                                   "Syntax Editor"));
 }
 
+TEST_F(LanguageSetupTest, ALongAssociationListIsTakenWhole)
+{
+    AddLanguage("A");
+    std::string typed;
+    for (int i = 0; i < 60; ++i)
+        typed += (i ? "," : "") + std::string("ext") + std::to_string(i);
+    RunSetup([typed](QDialog& form) {
+        Type(form, "AssociationsEdit", typed);
+        Click(form, "Browse");
+    }, {Press("OK")});
+    EXPECT_EQ(Extensions("A").size(), 60u);
+}
+
 TEST(AssociationsForm, EditSortsIntoPlaceRemoveKeepsThePositionAndCancelKeepsTheList)
 {
     std::vector<std::string> extensions = {"c", "h", "cpp"};
