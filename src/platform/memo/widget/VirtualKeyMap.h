@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/memo/KeyBindings.h"
+#include "platform/vcl/qt/QtKeys.h"
 
 #include <Qt>
 
 #include <cstdint>
 
-// Qt keys as the component's key codes (Windows virtual-key codes); 0 for
-// a key that has none.
-uint16_t VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
+// The modifiers held, as the component's key bindings name them.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
