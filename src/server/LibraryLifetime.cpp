@@ -2,8 +2,9 @@
 
 #include "framework/HostEntryPoints.h"
 #include "framework/ParameterList.h"
+#include "framework/forms/DialogServices.h"
 #include "preferences/EditorPreferences.h"
-#include "view/RecentExpressionList.h"
+#include "server/MessageHooks.h"
 
 #include <iterator>
 
@@ -18,8 +19,9 @@ struct TLibraryStep {
 constexpr TLibraryStep libraryLoadSteps[] = {
     {CreateParameterCache, FreeParameterCache},
     {LoadClientEntryPoints, ClearClientEntryPoints},
+    {LoadDialogServices, FreeDialogServices},
+    {InstallMessageHooks, RemoveMessageHooks},
     {CreateGlobalPreferences, FreeGlobalPreferences},
-    {InstallRecentExpressionList, RemoveRecentExpressionList},
     {LoadVFSEntryPoints, ClearVFSEntryPoints},
 };
 

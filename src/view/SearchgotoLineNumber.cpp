@@ -31,22 +31,14 @@ TSearchgotoLineNumber::TSearchgotoLineNumber()
     connect(AddButton(this, "Cancel", "Cancel", 195, 85), &QPushButton::clicked, this, &TServerDialog::reject);
 }
 
-std::optional<std::string> AskLineNumber(int32_t shownLine)
-{
-    TSearchgotoLineNumber dialog;
-    dialog.LineNumberEdit->setText(QString::number(shownLine));
-    if (dialog.ShowModal() != mrOk)
-        return std::nullopt;
-    return dialog.LineNumberEdit->text().toLatin1().toStdString();
-}
-
 bool GoToLineDialog(int32_t& line)
 {
-    const std::optional<std::string> entered = AskLineNumber(line + 1);
-    if (!entered)
+    TSearchgotoLineNumber dialog;
+    dialog.LineNumberEdit->setText(QString::number(int64_t{line} + 1));
+    if (dialog.ShowModal() != mrOk)
         return false;
     int32_t number = 0;
-    if (TextToInteger(*entered, number))
+    if (TextToInteger(dialog.LineNumberEdit->text().toLatin1().toStdString(), number))
         line = std::max(number, 1) - 1;
     return true;
 }

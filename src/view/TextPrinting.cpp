@@ -5,13 +5,13 @@
 #include "platform/memo/print/Printers.h"
 #include "preferences/EditorPreferences.h"
 #include "view/PrintForm.h"
-#include "view/TextView.h"
 
 #include <QDateTime>
 #include <QFileDialog>
 #include <QLocale>
 #include <QProgressDialog>
 
+#include <cmath>
 
 namespace {
 
@@ -77,16 +77,22 @@ private:
 
 }  // namespace
 
-TPrintSource PrintSourceOf(const TDCMemo& memo)
+TPrintOptions PrintOptionsFromPreferences(const TTextEditorPreferences& preferences, TPrintOptions current)
 {
-    const TMemoSource& source = memo.MemoSource();
-    TPrintSource printed(source.Text());
-    printed.font = memo.Font();
-    printed.parser = source.SyntaxParser();
-    printed.tabs = &source.TabRack();
-    if (source.HasSelection())
-        printed.selection = source.Selection();
-    return printed;
+    TPrintOptions options;
+    options.Set(poWrapLines, preferences.WrapLinesForPrinting);
+    options.Set(poInColor, preferences.PrintInColour);
+    options.Set(poPrintSel, current.Contains(poPrintSel));
+    options.Set(poPrintHeader, preferences.PrintHeader);
+    options.Set(poLineNumbers, preferences.PrintLineNumbers);
+    options.Set(poPrintSyntax, preferences.PrintSyntax);
+    options.Set(poShowProgress, preferences.ShowPrintProgress);
+    return options;
+}
+
+int32_t PrintIndentPixels(double inches, int pixelsPerInch)
+{
+    return static_cast<int32_t>(std::lround(inches * pixelsPerInch));
 }
 
 std::string PrintHeaderName(const std::string& title)
@@ -97,34 +103,31 @@ std::string PrintHeaderName(const std::string& title)
            locale.toString(now.time(), QLocale::LongFormat).toLatin1().toStdString();
 }
 
-bool SetupPrint(TTextView& view, const std::string& title)
+bool SetupPrint(TPrintableControl& control, const std::string& title)
 {
     if (!HavePrinter())
         return false;
     bool printNow = false;
-    bool printSelection = view.PrintOptions().Contains(poPrintSel);
-    if (!PrintOptionsDialog(title, view.MemoSource().HasSelection(), printNow, printSelection, view.Preferences()))
+    bool printSelection = control.PrintOptions().Contains(poPrintSel);
+    if (!PrintOptionsDialog(title, control.HasSelection(), printNow, printSelection, control.PrintPreferences()))
         return false;
-    TPrintOptions options = view.PrintOptions();
-    options.Set(poPrintSel, printSelection);
-    view.SetPrintOptions(options);
-    view.ApplyPreferences(view.Preferences());
+    control.PrintOptions().Set(poPrintSel, printSelection);
+    control.ApplyPrintPreferences();
     if (printNow)
-        Print(view, title);
+        Print(control, title);
     return true;
 }
 
-void Print(TTextView& view, const std::string& title)
+void Print(TPrintableControl& control, const std::string& title)
 {
     if (!HavePrinter() || !ChoosePdfFile(title))
         return;
     TPrintSettings settings;
-    settings.options = view.PrintOptions();
-    if (!view.MemoSource().HasSelection())
+    settings.options = control.PrintOptions();
+    if (!control.HasSelection())
         settings.options.Exclude(poPrintSel);
-    settings.indent = view.PrintIndent();
-    settings.screenPpi = view.logicalDpiX();
+    settings.indent = control.PrintIndent();
     settings.headerName = PrintHeaderName(title);
     TPrintRun run(settings.options.Contains(poShowProgress));
-    PrintMemo(PrintSourceOf(view), settings, TPrinters::Instance().Printer(), run.Progress());
+    PrintMemo(control.PrintSource(), settings, TPrinters::Instance().Printer(), run.Progress());
 }

@@ -1,25 +1,44 @@
 #pragma once
 
 #include "platform/memo/print/MemoPrinter.h"
+#include "platform/memo/print/PrintOptions.h"
 
+#include <cstdint>
 #include <string>
 
-class TDCMemo;
-class TTextView;
+class TTextEditorPreferences;
 
-// The text of an editor control as the print operation takes it: its
-// font, colouring, tab stops and selection.
-TPrintSource PrintSourceOf(const TDCMemo& memo);
+// What printing needs of an editor control: its text as printed, its print
+// flags and indent, and the private preferences they follow.
+class TPrintableControl {
+public:
+    virtual TPrintSource PrintSource() const = 0;
+    virtual bool HasSelection() const = 0;
+    virtual TPrintOptions& PrintOptions() = 0;
+    virtual int32_t PrintIndent() const = 0;
+    virtual TTextEditorPreferences& PrintPreferences() = 0;
+    // Writes the preferences into the control, print flags and indent too.
+    virtual void ApplyPrintPreferences() = 0;
 
-// "SetupPrinter": the print options dialog on the view's own preferences;
-// on OK the view takes them, its print flags and indent too, and prints at
-// once when asked. False when there is no printer or it was cancelled.
-bool SetupPrint(TTextView& view, const std::string& title);
+protected:
+    ~TPrintableControl() = default;
+};
+
+// The print flags the preferences ask for; poPrintSel is kept from
+// `current`, as no preference holds it.
+TPrintOptions PrintOptionsFromPreferences(const TTextEditorPreferences& preferences, TPrintOptions current);
+// The left margin in inches as screen pixels, rounded.
+int32_t PrintIndentPixels(double inches, int pixelsPerInch);
+
+// "SetupPrinter": the print options dialog; on OK the control takes the
+// new options, and Print prints at once when asked. False when there is no
+// printer or the dialog was cancelled.
+bool SetupPrint(TPrintableControl& control, const std::string& title);
 
 // "PrintDocument": prints to the current printer, with the title, date and
 // time in the header; the whole text when nothing is selected.
-void Print(TTextView& view, const std::string& title);
+void Print(TPrintableControl& control, const std::string& title);
 
-// The header name: the title, the date in the short and the time in the
-// long format of the system's locale.
+// The header name: title, the date in the short and the time in the long
+// format of the system's locale.
 std::string PrintHeaderName(const std::string& title);

@@ -31,8 +31,6 @@ public:
     // control. Throws std::invalid_argument("Invalid Tab Rack") for tab
     // stops that are no rack, leaving the later settings as they were.
     void ApplyPreferences(const TTextEditorPreferences& source);
-    // The preferences dialog on Preferences; true when the user confirmed.
-    bool EditPreferences();
 
     bool IsValidLine(int32_t line) const;
     bool HasLineState(std::string_view name, int32_t line) const;

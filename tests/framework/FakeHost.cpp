@@ -24,3 +24,9 @@ int32_t TFakeClient::RunProcess(const char* name, char* parameters, int32_t capa
     runs.push_back({name, parameters ? parameters : "", capacity});
     return reply ? reply(parameters, capacity) : HostFalse;
 }
+
+const char* TFakeClient::GetProcessServerFile(const char* process)
+{
+    const auto found = processServerFiles.find(process);
+    return found == processServerFiles.end() ? "" : found->second.c_str();
+}

@@ -1,4 +1,5 @@
 #include "framework/forms/Gradient.h"
+#include "framework/forms/SystemColors.h"
 
 #include <QColor>
 #include <QImage>
@@ -40,6 +41,25 @@ TEST(Gradient, FillsTheWholeRectangleAndNothingElse)
     const QColor middle(image.pixel(10, 20));
     EXPECT_GT(middle.red(), 64);
     EXPECT_GT(middle.blue(), 64);
+}
+
+TEST(PanelGradient, AGreyShadowBecomesAWarmTintOfItsBrightness)
+{
+    constexpr TColor face = RGBColor(240, 240, 240);
+    const struct {
+        TColor shadow;
+        TColor end;
+    } cases[] = {
+        {RGBColor(160, 160, 160), RGBColor(164, 160, 153)},
+        {RGBColor(100, 102, 98), RGBColor(154, 150, 143)},   // darker than 150: lifted to it
+        {RGBColor(253, 253, 253), RGBColor(255, 253, 246)},  // kept to a byte
+        {RGBColor(160, 164, 160), RGBColor(160, 164, 160)},  // green differs by 4: not grey
+        {RGBColor(160, 160, 156), RGBColor(160, 160, 156)},
+        {RGBColor(10, 80, 200), RGBColor(10, 80, 200)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PanelGradientFrom(face, c.shadow), (TGradientColors{face, c.end})) << std::hex << c.shadow;
+    EXPECT_EQ(PanelGradientColors().start, ColorToRGB(clBtnFace));
 }
 
 }  // namespace

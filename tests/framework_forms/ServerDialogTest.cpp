@@ -3,12 +3,14 @@
 #include "framework/ServerGlobals.h"
 #include "framework/forms/ClientMessageBox.h"
 #include "framework/forms/DialogPlacement.h"
+#include "framework/forms/FileDialogs.h"
 #include "framework/forms/ModalRunner.h"
 #include "framework/forms/ServerDialog.h"
 #include "framework/forms/SystemColors.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +151,26 @@ TEST_F(ServerDialogTest, CentredOnTheActiveWindowsMonitorWhenShown)
     dialog.ShowModal();
     // Placed before the frame is known, by its client size.
     EXPECT_EQ(shownAt, CenteredOnMonitor(mainWindow->screen()->geometry(), dialog.size()));
+    mainWindow->hide();
+}
+
+TEST_F(ServerDialogTest, FileDialogsGoAThirdOfTheWayDownTheActiveMonitor)
+{
+    mainWindow->show();
+    QApplication::setActiveWindow(mainWindow.get());
+    ASSERT_EQ(QApplication::activeWindow(), mainWindow.get());
+    QFileDialog dialog(mainWindow.get());
+    dialog.resize(400, 300);
+    QPoint shownAt;
+    bool visible = false;
+    TModalDriverScope scope([&](QDialog& d) {
+        shownAt = d.pos();
+        visible = d.isVisible();
+        d.done(QDialog::Accepted);
+    });
+    EXPECT_EQ(RunFileDialog(dialog), QDialog::Accepted);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(shownAt, FileDialogPositionOnMonitor(mainWindow->screen()->geometry(), QSize(400, 300)));
     mainWindow->hide();
 }
 

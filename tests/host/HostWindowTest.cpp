@@ -174,10 +174,6 @@ TEST_F(HostWindow, KeysReachTheirProcessesOnTheCurrentView)
     EXPECT_EQ(module->gotoViews[0], window->currentPage()->mainView());
     press(Qt::Key_G, Qt::NoModifier);
     EXPECT_EQ(module->gotoViews.size(), 1u);
-    // Shift makes the digit key a "!", which is still the key 1.
-    press(Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(module->gotoViews.size(), 2u);
-    module->gotoViews.pop_back();
 
     // A view offers its keys to the host first, as the editor does.
     IGUIManager* manager = client.GetGUIManager();

@@ -2,9 +2,7 @@
 #include "platform/vcl/Graphics.h"
 #include "tests/languages_dialogs/DialogTestSupport.h"
 
-#include "platform/memo/widget/DCMemo.h"
-
-#include <QTableWidget>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include <gmock/gmock.h>
@@ -29,21 +27,9 @@ std::vector<std::string> Names(const TMemoCodeTemplates& templates)
     return names;
 }
 
-TDCMemo& BodyEditor(const QDialog& form)
-{
-    return *Child<TDCMemo>(form, "TemplateView");
-}
-
 std::string Body(const QDialog& form)
 {
-    const MemoText& text = BodyEditor(form).MemoSource().Text();
-    return text.TextBetween({0, 0}, text.EndPosition(), "\n");
-}
-
-void SetBody(const QDialog& form, const std::string& text)
-{
-    MemoText& body = BodyEditor(form).MemoSource().Text();
-    body.SetText(text);
+    return Child<QPlainTextEdit>(form, "TemplateView")->toPlainText().toStdString();
 }
 
 int SelectedRow(const QDialog& form)
@@ -133,7 +119,7 @@ TEST(TemplateEditorForm, TheEditedBodyIsStoredWhenOkIsPressed)
 {
     TMemoCodeTemplates templates = Named({"for", "if"});
     EXPECT_TRUE(RunEditor(templates, [](QDialog& form) {
-        SetBody(form, "for | loop\n  \nend loop;");
+        Child<QPlainTextEdit>(form, "TemplateView")->setPlainText("for | loop\n  \nend loop;");
     }));
     EXPECT_THAT(templates.Items()[0].Code, ElementsAre("for | loop", "  ", "end loop;"));
     EXPECT_THAT(templates.Items()[1].Code, ElementsAre("body of if"));
@@ -143,7 +129,7 @@ TEST(TemplateEditorForm, SwitchingRowsKeepsTheBodyTypedBefore)
 {
     TMemoCodeTemplates templates = Named({"for", "if"});
     EXPECT_FALSE(RunEditor(templates, [](QDialog& form) {
-        SetBody(form, "changed");
+        Child<QPlainTextEdit>(form, "TemplateView")->setPlainText("changed");
         Child<QTableWidget>(form, "TemplateGrid")->selectRow(1);
         EXPECT_EQ(Body(form), "body of if");
     }, {}, "Cancel"));

@@ -1,6 +1,5 @@
 #include "languages/dialogs/LanguageNames.h"
 #include "languages/dialogs/TemplateOrder.h"
-#include "platform/memo/MemoText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,15 +34,13 @@ TEST(TemplateOrder, OtherTemplateNamedIgnoresCaseAndItself)
     EXPECT_EQ(OtherTemplateNamed(templates, "case", -1), -1);
 }
 
-TEST(TemplateOrder, BodiesComeBackFromTheBodyEditorLineForLine)
+TEST(TemplateOrder, BodiesTravelAsLinesJoinedByBreaks)
 {
-    const std::vector<std::vector<std::string>> bodies = {
-        {"begin", "  |", "end"}, {"a", ""}, {"", "x"}, {}, {"\tindented"}};
-    for (const auto& body : bodies) {
-        MemoText text;
-        text.LoadFromBytes(BodyText(body));
-        EXPECT_EQ(BodyLines(text), body) << BodyText(body);
-    }
+    EXPECT_THAT(BodyLines("begin\n  |\nend"), ElementsAre("begin", "  |", "end"));
+    EXPECT_THAT(BodyLines("a\n\n"), ElementsAre("a", ""));
+    EXPECT_TRUE(BodyLines("").empty());
+    EXPECT_EQ(BodyText({"begin", "", "end"}), "begin\n\nend");
+    EXPECT_EQ(BodyLines(BodyText({"x", "", "y"})), (std::vector<std::string>{"x", "", "y"}));
 }
 
 TEST(LanguageNames, NamesAreRefusedForBlanksAndTheTenCharacters)

@@ -1,19 +1,30 @@
 // The library's load and unload steps, run in a host that exports its entry
 // points as texthost does.
 
+#include "framework/CommandLauncher.h"
 #include "framework/HostEntryPoints.h"
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
+#include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/FormWithHelp.h"
+#include "framework/forms/ModalRunner.h"
 #include "host/BatchDialogs.h"
 #include "host/HostSession.h"
 #include "preferences/EditorPreferences.h"
 #include "server/LibraryLifetime.h"
+#include "support/TestPaths.h"
+#include "syntax/SyntaxScheme.h"
+#include "syntax/SyntaxSchemeFile.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +65,58 @@ TEST_F(LibraryLifetime, LoadsAgainAfterAnUnload)
     lifetime.emplace();
     EXPECT_NE(GlobalPreferences().BlockIndent, 9);
     EXPECT_NE(HostEntryPoints().StreamRead, nullptr);
+}
+
+// The message boxes a driver saw: caption and text.
+struct TShownMessages {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    TModalDriverScope driver{[this](QDialog& dialog) {
+        auto& box = dynamic_cast<TEDAClientMessageForm&>(dialog);
+        boxes.emplace_back(box.windowTitle().toStdString(), box.Text().toStdString());
+        box.DefaultButton()->click();
+    }};
+};
+
+TEST_F(LibraryLifetime, ASchemeThatCannotBeReadReachesTheMessageBox)
+{
+    const std::string damaged = (testpaths::freshDir("damaged-scheme") / "VHDL.syn").string();
+    testpaths::writeFile(damaged, "object Scheme: TNotAScheme\n  Version = \n");
+    TShownMessages shown;
+    {
+        TLibraryLifetime lifetime;
+        TSyntaxScheme scheme;
+        EXPECT_ANY_THROW(scheme.LoadFromFile(damaged));
+    }
+    TSyntaxScheme afterUnload;
+    EXPECT_ANY_THROW(afterUnload.LoadFromFile(damaged));
+    EXPECT_EQ(shown.boxes, (std::vector<std::pair<std::string, std::string>>{
+                               {"Halvorn Error", SchemeLoadErrorMessage(damaged)}}));
+}
+
+TEST_F(LibraryLifetime, AFailedProcessHandlerReachesTheMessageBox)
+{
+    TShownMessages shown;
+    TCommandLauncher launcher;
+    launcher.RegisterCommand("Broken", [](IServerDocumentView*, char*, int32_t) { throw std::runtime_error("Disk full"); });
+    {
+        TLibraryLifetime lifetime;
+        EXPECT_EQ(launcher.LaunchCommand("Broken", nullptr, 0, nullptr), HostTrue);
+    }
+    launcher.LaunchCommand("Broken", nullptr, 0, nullptr);
+    EXPECT_EQ(shown.boxes, (std::vector<std::pair<std::string, std::string>>{{"Halvorn Error", "Disk full"}}));
+}
+
+TEST_F(LibraryLifetime, HelpFilesAreNamedAfterTheLibraryBesideTheHost)
+{
+    {
+        TLibraryLifetime lifetime;
+        // Linked into this test, the library's code lies in the test executable.
+        const std::string help = (testpaths::binDir().parent_path() / "tests" / "Help").string();
+        EXPECT_EQ(ServerHelpFiles().mainFile, help + "/server_lifetime.hlp");
+        EXPECT_EQ(ServerHelpFiles().popupFile, help + "/server_lifetimewth.hlp");
+        EXPECT_EQ(ServerHelpFiles().masterFile, help + "/vexilmaster.hlp");
+    }
+    EXPECT_EQ(ServerHelpFiles().mainFile, "");
 }
 
 }  // namespace

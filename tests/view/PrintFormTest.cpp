@@ -1,12 +1,10 @@
-#include "TextViewFixture.h"
-
 #include "framework/forms/EDAClientMessageForm.h"
+#include "platform/memo/MemoSource.h"
 #include "platform/memo/print/Printers.h"
 #include "preferences/EditorPreferences.h"
 #include "support/DialogDriver.h"
 #include "support/TestPaths.h"
 #include "view/TextPrinting.h"
-#include "view/TextView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,41 +15,60 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// An editor control as printing sees it.
+class TPrintableText : public TPrintableControl {
+public:
+    TPrintSource PrintSource() const override
+    {
+        TPrintSource printed(source.Text());
+        if (source.HasSelection())
+            printed.selection = source.Selection();
+        return printed;
+    }
+    bool HasSelection() const override { return source.HasSelection(); }
+    TPrintOptions& PrintOptions() override { return options; }
+    int32_t PrintIndent() const override { return indent; }
+    TTextEditorPreferences& PrintPreferences() override { return preferences; }
+    void ApplyPrintPreferences() override
+    {
+        options = PrintOptionsFromPreferences(preferences, options);
+        indent = PrintIndentPixels(preferences.PrintIndent, 96);
+    }
+
+    TMemoSource source;
+    TTextEditorPreferences preferences;
+    TPrintOptions options;
+    int32_t indent = 0;
+};
+
 constexpr int Office = 0;
 constexpr int PdfFile = 1;
 
-class PrintFormTest : public TextViewFixture {
+class PrintFormTest : public testing::Test {
 protected:
-    void SetUp() override
+    PrintFormTest()
     {
-        TextViewFixture::SetUp();
         TPrinters::Instance().SetPrinterQuery([] { return std::vector<std::string>{"Office", TPrinters::PdfFileEntry}; });
         TPrinters::Instance().SetPrinterIndex(PdfFile);
-        view = makeView();
-        view->MemoSource().Text().LoadFromBytes("first line\nsecond line\n");
+        control.source.Text().LoadFromBytes("first line\nsecond line\n");
         pdf = testpaths::freshDir("printform") / "out.pdf";
         TPrinters::Instance().SetPdfFileName(pdf.string());
     }
-    void TearDown() override
-    {
-        TPrinters::Instance().SetPrinterQuery({});
-        TextViewFixture::TearDown();
-    }
+    ~PrintFormTest() override { TPrinters::Instance().SetPrinterQuery({}); }
 
-    std::unique_ptr<TTextView> view;
+    TPrintableText control;
     fs::path pdf;
 };
 
 TEST_F(PrintFormTest, OkTakesTheOptionsWithoutPrinting)
 {
-    view->Preferences().PrintIndent = 0.5;
+    control.preferences.PrintIndent = 0.5;
     TScriptedDriver driver({[](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Print Options");
         EXPECT_EQ(Find<QLabel>(dialog, "lblFileName").text(), "counter.vhd");
@@ -66,26 +83,26 @@ TEST_F(PrintFormTest, OkTakesTheOptionsWithoutPrinting)
         Find<QCheckBox>(dialog, "WrapLinesCheck").setChecked(true);
         Press(dialog, "OkButton");
     }});
-    EXPECT_TRUE(SetupPrint(*view, "counter.vhd"));
-    EXPECT_TRUE(view->Preferences().PrintLineNumbers);
-    EXPECT_TRUE(view->Preferences().PrintInColour);
-    EXPECT_FALSE(view->Preferences().PrintHeader);
-    EXPECT_EQ(view->PrintOptions(), (TPrintOptions{poLineNumbers, poInColor, poWrapLines, poPrintSyntax, poShowProgress}));
-    EXPECT_EQ(view->PrintIndent(), std::lround(0.5 * view->logicalDpiX()));
+    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
+    EXPECT_TRUE(control.preferences.PrintLineNumbers);
+    EXPECT_TRUE(control.preferences.PrintInColour);
+    EXPECT_FALSE(control.preferences.PrintHeader);
+    EXPECT_EQ(control.options, (TPrintOptions{poLineNumbers, poInColor, poWrapLines, poPrintSyntax, poShowProgress}));
+    EXPECT_EQ(control.indent, 48);
     EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(PrintFormTest, PrintPrintsAtOnceWithTheNewOptions)
 {
-    view->Preferences().ShowPrintProgress = false;
-    view->MemoSource().Select({0, 0}, {0, 5});
+    control.preferences.ShowPrintProgress = false;
+    control.source.Select({0, 0}, {0, 5});
     TScriptedDriver driver({[](QDialog& dialog) {
         EXPECT_TRUE(Find<QCheckBox>(dialog, "PrintSelCheck").isEnabled());
         Find<QCheckBox>(dialog, "PrintSelCheck").setChecked(true);
         Press(dialog, "PrintButton");
     }});
-    EXPECT_TRUE(SetupPrint(*view, "counter.vhd"));
-    EXPECT_TRUE(view->PrintOptions().Contains(poPrintSel));
+    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
+    EXPECT_TRUE(control.options.Contains(poPrintSel));
     EXPECT_TRUE(fs::exists(pdf));
     // Each print asks anew where its PDF file goes.
     EXPECT_EQ(TPrinters::Instance().PdfFileName(), "");
@@ -93,7 +110,7 @@ TEST_F(PrintFormTest, PrintPrintsAtOnceWithTheNewOptions)
 
 TEST_F(PrintFormTest, CancelBringsBackThePrinterChosenBefore)
 {
-    const TPrintOptions before = view->PrintOptions();
+    const TPrintOptions before = control.options;
     TScriptedDriver driver({[](QDialog& dialog) {
         auto& printers = Find<QComboBox>(dialog, "ChoosePrinterCombo");
         printers.setCurrentIndex(Office);
@@ -102,10 +119,10 @@ TEST_F(PrintFormTest, CancelBringsBackThePrinterChosenBefore)
         Find<QCheckBox>(dialog, "HeaderCheck").setChecked(false);
         Press(dialog, "CancelButton");
     }});
-    EXPECT_FALSE(SetupPrint(*view, "counter.vhd"));
+    EXPECT_FALSE(SetupPrint(control, "counter.vhd"));
     EXPECT_EQ(TPrinters::Instance().PrinterIndex(), PdfFile);
-    EXPECT_TRUE(view->Preferences().PrintHeader);
-    EXPECT_EQ(view->PrintOptions(), before);
+    EXPECT_TRUE(control.preferences.PrintHeader);
+    EXPECT_EQ(control.options, before);
 }
 
 TEST_F(PrintFormTest, AMarginThatIsNoNumberIsReportedWhenLeavingTheField)
@@ -132,10 +149,10 @@ TEST_F(PrintFormTest, AMarginThatIsNoNumberIsReportedWhenLeavingTheField)
             Press(box, "OK");
         },
     });
-    EXPECT_TRUE(SetupPrint(*view, "counter.vhd"));
+    EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
     EXPECT_EQ(messages, (std::vector<std::string>{"Please enter a number", "Please enter a number"}));
-    EXPECT_DOUBLE_EQ(view->Preferences().PrintIndent, 1.5);
-    EXPECT_EQ(view->PrintIndent(), std::lround(1.5 * view->logicalDpiX()));
+    EXPECT_DOUBLE_EQ(control.preferences.PrintIndent, 1.5);
+    EXPECT_EQ(control.indent, 144);
 }
 
 TEST_F(PrintFormTest, WithoutPrintersBothOperationsOnlySaySo)
@@ -147,8 +164,8 @@ TEST_F(PrintFormTest, WithoutPrintersBothOperationsOnlySaySo)
         Press(box, "OK");
     };
     TScriptedDriver driver({record, record});
-    EXPECT_FALSE(SetupPrint(*view, "counter.vhd"));
-    Print(*view, "counter.vhd");
+    EXPECT_FALSE(SetupPrint(control, "counter.vhd"));
+    Print(control, "counter.vhd");
     const std::string message = "There are no printers setup on your computer.";
     EXPECT_EQ(messages, (std::vector<std::string>{message, message}));
     EXPECT_FALSE(fs::exists(pdf));

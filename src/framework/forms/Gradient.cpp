@@ -1,10 +1,14 @@
 #include "framework/forms/Gradient.h"
 
 #include "framework/TextUtilities.h"
+#include "framework/forms/SystemColors.h"
 
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +23,17 @@ int32_t blend(TColor top, TColor bottom, int shift, int index)
 {
     const int32_t from = channel(top, shift);
     return from + MulDiv(channel(bottom, shift) - from, index, BandCount - 1);
+}
+
+bool isGrey(TColor color)
+{
+    const int red = channel(color, 0);
+    return std::abs(red - channel(color, 8)) < 4 && std::abs(red - channel(color, 16)) < 4;
+}
+
+int32_t clampedByte(int value)
+{
+    return std::clamp(value, 0, 255);
 }
 
 }  // namespace
@@ -38,4 +53,17 @@ void FillVerticalGradient(QPainter& canvas, const QRect& rect, TColor top, TColo
                         QColor(channel(color, 0), channel(color, 8), channel(color, 16)));
         bandTop = bandBottom;
     }
+}
+
+TGradientColors PanelGradientFrom(TColor face, TColor shadow)
+{
+    if (!isGrey(shadow))
+        return {face, shadow};
+    const int level = std::max((channel(shadow, 0) + channel(shadow, 8) + channel(shadow, 16)) / 3, 150);
+    return {face, clampedByte(level + 4) | (clampedByte(level) << 8) | (clampedByte(level - 7) << 16)};
+}
+
+TGradientColors PanelGradientColors()
+{
+    return PanelGradientFrom(ColorToRGB(clBtnFace), ColorToRGB(clBtnShadow));
 }

@@ -13,3 +13,15 @@ void FillVerticalGradient(QPainter& canvas, const QRect& rect, TColor top, TColo
 
 // The colour of band `index` (0 to 255) between `top` and `bottom`.
 TColor GradientBandColor(TColor top, TColor bottom, int index);
+
+struct TGradientColors {
+    TColor start;
+    TColor end;
+    bool operator==(const TGradientColors&) const = default;
+};
+
+// The search panel's background, from the button face to the button shadow;
+// a grey shadow becomes a warm tint of its brightness.
+TGradientColors PanelGradientColors();
+// The same rule over given face and shadow colours (plain RGB).
+TGradientColors PanelGradientFrom(TColor face, TColor shadow);

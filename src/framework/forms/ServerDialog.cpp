@@ -4,8 +4,8 @@
 #include "framework/forms/DialogLook.h"
 #include "framework/forms/DialogPlacement.h"
 #include "framework/forms/ModalRunner.h"
+#include "framework/forms/WidgetTree.h"
 
-#include <QChildEvent>
 #include <QEvent>
 #include <QWidget>
 
@@ -22,9 +22,9 @@ QWidget* HostMainWindow()
     return handle ? QWidget::find(static_cast<WId>(handle)) : nullptr;
 }
 
-TServerDialog::TServerDialog() : QDialog(HostMainWindow(), serverDialogFlags)
+TServerDialog::TServerDialog() : QDialog(HostMainWindow(), serverDialogFlags), help(new TFormWithHelp(*this))
 {
-    watchTree(*this);
+    WatchWidgetTree(*this, *this);
 }
 
 int32_t TServerDialog::ShowModal()
@@ -51,18 +51,7 @@ void TServerDialog::reject()
 
 bool TServerDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ChildPolished) {
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
-            ApplyDialogLook(*child);
-            watchTree(*child);
-        }
-    }
+    if (QWidget* joining = WidgetJoiningTree(*this, *event))
+        ApplyDialogLook(*joining);
     return QDialog::eventFilter(watched, event);
-}
-
-void TServerDialog::watchTree(QWidget& widget)
-{
-    widget.installEventFilter(this);
-    for (QWidget* child : widget.findChildren<QWidget*>())
-        child->installEventFilter(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/forms/FormWithHelp.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -12,8 +14,8 @@ QWidget* HostMainWindow();
 
 // The base of the server's modal dialogs: a window of the host's main
 // window with the caption's "?" button, centred on the active window's
-// monitor when first shown, and in the dialog look (DialogLook.h), also for
-// controls added later. Create one for one call, on the stack, and run it
+// monitor when first shown, in the dialog look (DialogLook.h), also for
+// controls added later, with F1 and what's-this help (FormWithHelp.h). Create one for one call, on the stack, and run it
 // with ShowModal(); reject() and the frame's close answer mrCancel.
 class TServerDialog : public QDialog {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
     TServerDialog();
 
     int32_t ShowModal();
+    TFormWithHelp& Help() const { return *help; }
 
     void setVisible(bool visible) override;
     void reject() override;
@@ -30,7 +33,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watchTree(QWidget& widget);
-
+    TFormWithHelp* help;  // a child object
     bool placed = false;
 };

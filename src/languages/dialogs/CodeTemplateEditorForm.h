@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/memo/MemoCodeTemplates.h"
-#include "syntax/SyntaxParser.h"
 
 #include "framework/forms/ServerDialog.h"
 
 #include <cstdint>
 #include <string>
 
+class QPlainTextEdit;
 class QPushButton;
 class TItemGrid;
-class TDCMemo;
+class TSchemeHighlighter;
 
 using TColor = int32_t;
 
@@ -21,7 +21,6 @@ public:
     TCodeTemplateEditorForm(TColor defaultForeground, TColor defaultBackground,
                             TMemoCodeTemplates& templates, const std::string& languageName,
                             const std::string& syntaxFile);
-    ~TCodeTemplateEditorForm() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,8 +42,8 @@ private:
     QPushButton* add_ = nullptr;
     QPushButton* edit_ = nullptr;
     QPushButton* remove_ = nullptr;
-    TSyntaxParser templateParser_;
-    TDCMemo* templateView_ = nullptr;  // coloured by templateParser_ until the form goes
+    QPlainTextEdit* templateView_ = nullptr;
+    TSchemeHighlighter* templateParser_ = nullptr;
     int shownTemplate_ = -1;
 };
 

@@ -122,8 +122,8 @@ TKeywordsPage::TKeywordsPage(TSchemeEditSession& session, std::function<void()> 
     keywordLayout->addLayout(keywordButtons);
 
     auto* groups = new QHBoxLayout;
-    groups->addWidget(setGroup, 2);
-    groups->addWidget(keywordGroup, 3);
+    groups->addWidget(setGroup, 1);
+    groups->addWidget(keywordGroup, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(highlight_);
     layout->addLayout(groups, 1);

@@ -13,6 +13,9 @@ std::string GetSpecialFolderPath(int folder);
 // The application-data folder's "Quorel" folder, created when missing.
 std::string MakerDataFolder();
 
+// The folder of the process's executable (the host's), "" when unknown.
+std::string ExecutableFolder();
+
 // Creates `path` and every missing parent; true when the folder exists
 // afterwards.
 bool ForceDirectories(const std::string& path);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/memo/MemoOptions.h"
-#include "platform/memo/print/PrintOptions.h"
 #include "platform/vcl/Graphics.h"
 
 #include <QImage>
@@ -65,6 +64,9 @@ extern template class TNamedItems<TGutterImage>;
 // point picture, and a break point line style.
 TGutterImages DefaultGutterImages();
 TTextStyles DefaultTextStyles();
+
+enum TPrintOption { poPrintHeader, poLineNumbers, poPrintSyntax, poInColor, poShowProgress, poWrapLines };
+using TPrintOptions = TOptionSet<TPrintOption>;
 
 enum class TScrollStyle { None, Horizontal, Vertical, Both };
 enum class TBorderStyle { None, Single };
