@@ -156,6 +156,20 @@ void TDCMemo::SetWordWrap(bool wrap)
     Relayout();
 }
 
+int32_t TDCMemo::WrapWidth() const
+{
+    if (!wordWrap_)
+        return TWrappedLine::kNoWrap;
+    return options_.Contains(moBreakWordAtMargin) ? std::max(marginPos_, 1) : source_->Viewport().ColumnsShown();
+}
+
+void TDCMemo::SetTop(TMemoRow row)
+{
+    source_->Viewport().SetTopLine(row.line);
+    topRowLine_ = row.line;
+    topRow_ = row.row;
+}
+
 void TDCMemo::SetScrollBars(TScrollStyle bars)
 {
     scrollBars_ = bars;
@@ -201,7 +215,7 @@ void TDCMemo::SyncScrollBars()
     vertical->setPageStep(view.LinesShown());
     vertical->setValue(view.TopLine());
     QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setRange(0, std::max(widestCells_ + 1 - view.ColumnsShown(), view.LeftColumn()));
+    horizontal->setRange(0, wordWrap_ ? 0 : std::max(widestCells_ + 1 - view.ColumnsShown(), view.LeftColumn()));
     horizontal->setPageStep(view.ColumnsShown());
     horizontal->setValue(view.LeftColumn());
     syncing_ = false;
@@ -216,6 +230,18 @@ void TDCMemo::ViewChanged()
 void TDCMemo::MakeCaretVisible()
 {
     TMemoViewport& view = source_->Viewport();
+    if (wordWrap_) {
+        // Rows, not lines, decide: from the window's own top row.
+        view.SetTopLine(topRowLine_);
+        view.SetLeftColumn(0);
+        const TMemoRows rows(*this);
+        const TMemoRow caret = rows.RowOf(source_->CaretPos());
+        if (caret < rows.Top())
+            SetTop(caret);
+        else if (rows.ScreenRowOf(caret) >= view.LinesShown())
+            SetTop(rows.TopShowingLast(caret));
+        return;
+    }
     const TextPosition caret = source_->CaretPos();
     const MemoText& text = source_->Text();
     const std::string_view line = text.IsValidLine(caret.line) ? text.Line(caret.line) : std::string_view();
@@ -238,7 +264,7 @@ void TDCMemo::scrollContentsBy(int, int)
 {
     if (syncing_)
         return;
-    source_->Viewport().SetTopLine(verticalScrollBar()->value());
+    SetTop({verticalScrollBar()->value(), 0});
     source_->Viewport().SetLeftColumn(horizontalScrollBar()->value());
     viewport()->update();
 }
@@ -249,7 +275,7 @@ void TDCMemo::wheelEvent(QWheelEvent* event)
     const QPoint steps = event->angleDelta() / 120;
     const int lines = QApplication::wheelScrollLines();
     const int32_t lastTop = std::max(source_->Text().LineCount() - view.LinesShown(), 0);
-    view.SetTopLine(std::clamp(view.TopLine() - steps.y() * lines, 0, std::max(lastTop, view.TopLine())));
+    SetTop({std::clamp(view.TopLine() - steps.y() * lines, 0, std::max(lastTop, view.TopLine())), 0});
     view.SetLeftColumn(view.LeftColumn() - steps.x() * lines);
     ViewChanged();
     event->accept();
@@ -276,29 +302,84 @@ void TDCMemo::paintEvent(QPaintEvent* event)
 
 TextPosition TDCMemo::PositionAt(QPoint point) const
 {
-    const TMemoViewport& view = source_->Viewport();
-    const int32_t line = std::max(0, view.TopLine() + geometry_.RowAt(point.y()));
-    const MemoText& text = source_->Text();
-    const std::string_view shown = text.IsValidLine(line) ? text.Line(line) : std::string_view();
-    const int32_t cell = geometry_.BoundaryAt(point.x(), view.LeftColumn());
-    return {line, columns_.ColumnAt(shown, cell, source_->HasOption(soCursorOnTabs))};
+    const TMemoRows rows(*this);
+    const int32_t screenRow = geometry_.RowAt(point.y());
+    TMemoRow row = rows.Top();
+    for (int32_t step = screenRow; step < 0; ++step)
+        row = rows.Previous(row);
+    if (screenRow > 0)
+        row = rows.AtScreenRow(screenRow);
+    const int32_t cell = geometry_.BoundaryAt(point.x(), LeftCell());
+    return {row.line, rows.Wrapped(row.line).ColumnAt(row.row, cell, source_->HasOption(soCursorOnTabs))};
 }
 
 QRect TDCMemo::CellRect(TextPosition position) const
 {
-    const TMemoViewport& view = source_->Viewport();
+    const TMemoRows rows(*this);
+    const TWrappedLine wrapped = rows.Wrapped(position.line);
+    const TMemoRow row{position.line, wrapped.RowOf(position.column)};
     const MemoText& text = source_->Text();
     const std::string_view shown = text.IsValidLine(position.line) ? text.Line(position.line) : std::string_view();
-    const int32_t cell = columns_.CellOf(shown, position.column);
-    return QRect(geometry_.XOfCell(cell, view.LeftColumn()), geometry_.RowTop(position.line - view.TopLine()),
-                 columns_.WidthAt(shown, position.column) * geometry_.charWidth, geometry_.lineHeight);
+    return QRect(geometry_.XOfCell(wrapped.CellInRow(position.column), LeftCell()),
+                 geometry_.RowTop(rows.ScreenRowOf(row)), columns_.WidthAt(shown, position.column) * geometry_.charWidth,
+                 geometry_.lineHeight);
 }
 
 // --- keys ---
 
 bool TDCMemo::KeyDown(uint16_t key, TShiftState shift)
 {
+    if (wordWrap_ && MoveOverRows(key, shift))
+        return true;
     return keys_->KeyDown(key, shift);
+}
+
+bool TDCMemo::MoveOverRows(uint16_t key, TShiftState shift)
+{
+    if (keys_->WaitsForSecondKey())
+        return false;
+    const TKeyBinding* binding = keys_->Keys().Find({{key, shift}});
+    if (!binding)
+        return false;
+    using C = TEditorCommand;
+    const C command = binding->Command;
+    const bool page = command == C::PageUp || command == C::PageDown || command == C::SelPageUp || command == C::SelPageDown;
+    const bool up = command == C::Up || command == C::SelUp || command == C::PageUp || command == C::SelPageUp;
+    const bool extend = command == C::SelUp || command == C::SelDown || command == C::SelPageUp || command == C::SelPageDown;
+    if (!page && !up && !extend && command != C::Down)
+        return false;
+    const TMemoRows rows(*this);
+    const TextPosition caret = source_->CaretPos();
+    const TWrappedLine wrapped = rows.Wrapped(caret.line);
+    if (rowCell_ < 0 || caret != rowCellAt_)
+        rowCell_ = wrapped.CellInRow(caret.column);
+    const int32_t cell = rowCell_;
+    const int32_t count = page ? source_->Viewport().LinesShown() : 1;
+    const int32_t lastLine = source_->Text().LineCount() - 1;
+    TMemoRow row = rows.RowOf(caret);
+    TMemoRow top = rows.Top();
+    for (int32_t step = 0; step < count; ++step) {
+        const TMemoRow next = up ? rows.Previous(row) : rows.Next(row);
+        if (next.line > lastLine)
+            break;
+        row = next;
+        if (page)
+            top = up ? rows.Previous(top) : rows.Next(top);
+    }
+    if (page)
+        SetTop(top);
+    const TextPosition target{row.line, rows.Wrapped(row.line).ColumnAt(row.row, cell, source_->HasOption(soCursorOnTabs))};
+    const TextPosition anchor = source_->Selection().AnchorForExtending(caret);
+    if (extend) {
+        source_->Select(anchor, target);
+    } else {
+        if (!source_->HasOption(soPersistentBlocks))
+            source_->ClearSelection();
+        source_->SetCaretPos(target);
+    }
+    rowCell_ = cell;
+    rowCellAt_ = source_->CaretPos();
+    return true;
 }
 
 void TDCMemo::KeyPress(char c)

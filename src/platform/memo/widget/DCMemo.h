@@ -6,6 +6,7 @@
 #include "platform/memo/widget/DisplayColumns.h"
 #include "platform/memo/widget/MemoDecorations.h"
 #include "platform/memo/widget/MemoGeometry.h"
+#include "platform/memo/widget/MemoRows.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -109,8 +110,14 @@ public:
     TextPosition PositionAt(QPoint point) const;
     // The cell rectangle of a text position, in viewport coordinates.
     QRect CellRect(TextPosition position) const;
-    // The first cell shown at the left edge.
-    int32_t LeftCell() const { return source_->Viewport().LeftColumn(); }
+    // The first cell shown at the left edge (0 with word wrap).
+    int32_t LeftCell() const { return wordWrap_ ? 0 : source_->Viewport().LeftColumn(); }
+    // How many cells a row holds: the window's width or, with
+    // moBreakWordAtMargin, the margin; TWrappedLine::kNoWrap without wrap.
+    int32_t WrapWidth() const;
+    // The row of the window's top line that is shown first.
+    int32_t TopRow() const { return source_->Viewport().TopLine() == topRowLine_ ? topRow_ : 0; }
+    void SetTop(TMemoRow row);
 
 protected:
     // A key press: true when the key was taken (then no character follows).
@@ -143,6 +150,8 @@ private:
     void Relayout();
     void SyncScrollBars();
     void TypeText(const QString& text);
+    // Up, down and page moves over wrapped rows; false for other keys.
+    bool MoveOverRows(uint16_t key, TShiftState shift);
     TTemplateChooser PopupChooser();
 
     std::unique_ptr<TMemoSource> ownSource_;
@@ -170,5 +179,9 @@ private:
     TTemplateChooser chooser_;
     int32_t widestCells_ = 0;  // the widest line painted so far, for the scroll range
     bool syncing_ = false;     // scroll bars are being set from the viewport
-    std::size_t lineDigits_ = 0;  // digits of the line count the gutter was measured for
+    std::size_t lineDigits_ = 0;
+    int32_t topRowLine_ = 0;  // the line topRow_ belongs to
+    int32_t topRow_ = 0;
+    int32_t rowCell_ = -1;    // the cell wrapped up and down moves keep, -1 none
+    TextPosition rowCellAt_;  // where the last of those moves left the caret  // digits of the line count the gutter was measured for
 };

@@ -42,59 +42,62 @@ TMemoPainter::TMemoPainter(const TDCMemo& memo, QPainter& painter)
 void TMemoPainter::Paint(const QRect& area)
 {
     const TMemoGeometry& geometry = memo_.Geometry();
-    const int32_t top = memo_.MemoSource().Viewport().TopLine();
     const int32_t firstRow = std::max(0, geometry.RowAt(area.top()));
     const int32_t lastRow = geometry.RowAt(area.bottom());
-    if (colourSyntax_)
-        memo_.MemoSource().Colouring().Update(top + firstRow, top + lastRow);
+    const TMemoRows rows(memo_);
+    TMemoRow row = rows.AtScreenRow(firstRow);
+    std::vector<RowSpan> spans;
+    for (int32_t screenRow = firstRow; screenRow <= lastRow; ++screenRow) {
+        const TWrappedLine wrapped = rows.Wrapped(row.line);
+        spans.push_back({row.line, wrapped.RowStart(row.row), wrapped.RowEnd(row.row), wrapped.RowCell(row.row),
+                         row.row == 0, row.row + 1 == wrapped.RowCount()});
+        row = rows.Next(row);
+    }
+    if (colourSyntax_ && !spans.empty())
+        memo_.MemoSource().Colouring().Update(spans.front().line, spans.back().line);
+    const int height = memo_.viewport()->height();
     painter_.setClipRect(area);
-    PaintGutter(firstRow, lastRow);
-    painter_.setClipRect(area.intersected(QRect(geometry.GutterWidth(), 0, width_, memo_.viewport()->height())));
-    painter_.fillRect(QRect(geometry.GutterWidth(), 0, TMemoGeometry::kTextIndent, memo_.viewport()->height()), memoBack_);
-    for (int32_t row = firstRow; row <= lastRow; ++row)
-        PaintRow(top + row, geometry.RowTop(row));
+    if (geometry.GutterWidth() > 0) {
+        const bool gutter = geometry.pictureWidth > 0;
+        painter_.fillRect(QRect(0, 0, geometry.GutterWidth(), height), gutter ? ToQColor(clBtnFace) : memoBack_);
+        if (gutter) {
+            painter_.setPen(ToQColor(clBtnShadow));
+            painter_.drawLine(geometry.GutterWidth() - 1, 0, geometry.GutterWidth() - 1, height);
+        }
+    }
+    for (std::size_t index = 0; index < spans.size(); ++index)
+        PaintGutter(spans[index], geometry.RowTop(firstRow + static_cast<int32_t>(index)));
+    painter_.setClipRect(area.intersected(QRect(geometry.GutterWidth(), 0, width_, height)));
+    painter_.fillRect(QRect(geometry.GutterWidth(), 0, TMemoGeometry::kTextIndent, height), memoBack_);
+    for (std::size_t index = 0; index < spans.size(); ++index)
+        PaintRow(spans[index], geometry.RowTop(firstRow + static_cast<int32_t>(index)));
     PaintMargin();
     PaintCaret();
 }
 
-void TMemoPainter::PaintGutter(int32_t firstRow, int32_t lastRow)
+void TMemoPainter::PaintGutter(const RowSpan& span, int y)
 {
     const TMemoGeometry& geometry = memo_.Geometry();
-    if (geometry.GutterWidth() == 0)
-        return;
-    const bool gutter = geometry.pictureWidth > 0;
-    const int height = memo_.viewport()->height();
-    painter_.fillRect(QRect(0, 0, geometry.GutterWidth(), height), gutter ? ToQColor(clBtnFace) : memoBack_);
-    if (gutter) {
-        painter_.setPen(ToQColor(clBtnShadow));
-        painter_.drawLine(geometry.GutterWidth() - 1, 0, geometry.GutterWidth() - 1, height);
-    }
     const MemoText& text = memo_.MemoSource().Text();
-    const int32_t top = memo_.MemoSource().Viewport().TopLine();
-    painter_.setFont(FontFor(0));
-    painter_.setPen(kSymbolColor);
-    for (int32_t row = firstRow; row <= lastRow; ++row) {
-        const int32_t line = top + row;
-        if (!text.IsValidLine(line))
-            break;
-        const int y = geometry.RowTop(row);
-        if (gutter) {
-            const int32_t bookmark = text.GetBookmarks().FirstOnLine(line);
-            const uint32_t marks = text.GetLineStates().Marks(line);
-            const auto& images = memo_.GutterImgs().Items();
-            for (std::size_t index = 0; index < images.size(); ++index) {
-                const TGutterImage& image = images[index];
-                const bool shown = image.BookmarkIndex > 0 ? image.BookmarkIndex == bookmark
-                                                          : index < 32 && (marks >> index & 1u);
-                if (shown)
-                    painter_.drawImage(QPoint(2, y + (geometry.lineHeight - image.Picture.height()) / 2), image.Picture);
-            }
+    if (geometry.GutterWidth() == 0 || !span.first || !text.IsValidLine(span.line))
+        return;
+    const int32_t line = span.line;
+    if (geometry.pictureWidth > 0) {
+        const int32_t bookmark = text.GetBookmarks().FirstOnLine(line);
+        const uint32_t marks = text.GetLineStates().Marks(line);
+        const auto& images = memo_.GutterImgs().Items();
+        for (std::size_t index = 0; index < images.size(); ++index) {
+            const TGutterImage& image = images[index];
+            const bool shown = image.BookmarkIndex > 0 ? image.BookmarkIndex == bookmark : index < 32 && (marks >> index & 1u);
+            if (shown)
+                painter_.drawImage(QPoint(2, y + (geometry.lineHeight - image.Picture.height()) / 2), image.Picture);
         }
-        if (geometry.numbersWidth > 0) {
-            const QRect cell(geometry.pictureWidth, y, geometry.numbersWidth - TMemoGeometry::kTextIndent,
-                             geometry.lineHeight);
-            painter_.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
-        }
+    }
+    if (geometry.numbersWidth > 0) {
+        painter_.setFont(FontFor(0));
+        painter_.setPen(kSymbolColor);
+        const QRect cell(geometry.pictureWidth, y, geometry.numbersWidth - TMemoGeometry::kTextIndent, geometry.lineHeight);
+        painter_.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
     }
 }
 
@@ -107,27 +110,31 @@ TMemoPainter::RowLook TMemoPainter::LookOfRow(int32_t line) const
     return {memoBack_, style};
 }
 
-void TMemoPainter::PaintRow(int32_t line, int y)
+void TMemoPainter::PaintRow(const RowSpan& span, int y)
 {
     const MemoText& text = memo_.MemoSource().Text();
-    const RowLook row = text.IsValidLine(line) ? LookOfRow(line) : RowLook{memoBack_, nullptr};
+    const bool valid = text.IsValidLine(span.line);
+    const RowLook row = valid ? LookOfRow(span.line) : RowLook{memoBack_, nullptr};
     const TMemoGeometry& geometry = memo_.Geometry();
     painter_.fillRect(QRect(geometry.TextLeft(), y, width_, geometry.lineHeight), row.back);
-    if (!text.IsValidLine(line))
+    if (!valid)
         return;
-    const std::string_view shown = text.Line(line);
-    PaintText(line, shown, row, y);
-    PaintSelectionBeyondText(line, shown, y);
-    if (specialSymbols_ && line + 1 < text.LineCount()) {
-        const int32_t end = memo_.Columns().CellOf(shown, static_cast<int32_t>(shown.size()));
+    const std::string_view shown = text.Line(span.line);
+    PaintText(span, shown, row, y);
+    if (!span.last)
+        return;
+    PaintSelectionBeyondText(span, shown, y);
+    if (specialSymbols_ && span.line + 1 < text.LineCount()) {
+        const int32_t end = memo_.Columns().CellOf(shown, static_cast<int32_t>(shown.size())) - span.rowCell;
         painter_.setPen(kSymbolColor);
         painter_.setFont(FontFor(0));
         painter_.drawText(QPoint(geometry.XOfCell(end, leftCell_), y + geometry.ascent), QString(QChar(kLineEndSymbol)));
     }
 }
 
-void TMemoPainter::PaintText(int32_t line, std::string_view text, const RowLook& row, int y)
+void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const RowLook& row, int y)
 {
+    const int32_t line = span.line;
     const TMemoGeometry& geometry = memo_.Geometry();
     const std::string* attrs = colourSyntax_ ? &memo_.MemoSource().Colouring().Attributes(line) : nullptr;
     QString run;
@@ -151,7 +158,7 @@ void TMemoPainter::PaintText(int32_t line, std::string_view text, const RowLook&
         run.clear();
     };
     int32_t cell = 0;
-    for (int32_t column = 0; column < static_cast<int32_t>(text.size()) && cell < rightCell_; ++column) {
+    for (int32_t column = span.from; column < span.to && cell < rightCell_; ++column) {
         const char c = text[static_cast<std::size_t>(column)];
         const int32_t width = memo_.Columns().WidthAt(text, column);
         if (cell + width > leftCell_) {
@@ -174,8 +181,9 @@ void TMemoPainter::PaintText(int32_t line, std::string_view text, const RowLook&
     flush();
 }
 
-void TMemoPainter::PaintSelectionBeyondText(int32_t line, std::string_view text, int y)
+void TMemoPainter::PaintSelectionBeyondText(const RowSpan& span, std::string_view text, int y)
 {
+    const int32_t line = span.line;
     const TMemoSelection& selection = memo_.MemoSource().Selection();
     if (selection.Empty())
         return;
@@ -185,12 +193,12 @@ void TMemoPainter::PaintSelectionBeyondText(int32_t line, std::string_view text,
         return;
     const auto length = static_cast<int32_t>(text.size());
     const TDisplayColumns& columns = memo_.Columns();
-    const int32_t textEnd = columns.CellOf(text, length);
+    const int32_t textEnd = columns.CellOf(text, length) - span.rowCell;
     const bool fromLineStart = selection.Type() == stStream && line > start.line;
-    const int32_t from = std::max(textEnd, fromLineStart ? 0 : columns.CellOf(text, start.column));
+    const int32_t from = std::max(textEnd, fromLineStart ? 0 : columns.CellOf(text, start.column) - span.rowCell);
     // A stream that goes on takes the line break: the rest of the row shows it.
     const bool toRowEnd = selection.Type() == stStream && line < end.line;
-    FillCells(from, toRowEnd ? rightCell_ : columns.CellOf(text, end.column), y, selBack_);
+    FillCells(from, toRowEnd ? rightCell_ : columns.CellOf(text, end.column) - span.rowCell, y, selBack_);
 }
 
 TMemoPainter::CellLook TMemoPainter::LookOf(uint8_t attr, const RowLook& row, bool selected)

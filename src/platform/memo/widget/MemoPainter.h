@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -39,10 +40,21 @@ private:
         const TTextStyle* style = nullptr;  // a line style in effect
     };
 
-    void PaintGutter(int32_t firstRow, int32_t lastRow);
-    void PaintRow(int32_t line, int y);
-    void PaintText(int32_t line, std::string_view text, const RowLook& row, int y);
-    void PaintSelectionBeyondText(int32_t line, std::string_view text, int y);
+    // One display row: the columns from to to of a line, their first cell
+    // at rowCell of the line.
+    struct RowSpan {
+        int32_t line;
+        int32_t from;
+        int32_t to;
+        int32_t rowCell;
+        bool first;
+        bool last;
+    };
+
+    void PaintGutter(const RowSpan& span, int y);
+    void PaintRow(const RowSpan& span, int y);
+    void PaintText(const RowSpan& span, std::string_view text, const RowLook& row, int y);
+    void PaintSelectionBeyondText(const RowSpan& span, std::string_view text, int y);
     void PaintCaret();
     void PaintMargin();
     RowLook LookOfRow(int32_t line) const;

@@ -1,0 +1,119 @@
+#include "WidgetSupport.h"
+
+#include "platform/memo/widget/WrappedLine.h"
+
+#include <gtest/gtest.h>
+
+using widgettest::Editor;
+
+namespace {
+
+TEST(WrappedLineTest, RowsBreakAfterTheLastBlankThatFits)
+{
+    struct Case {
+        const char* text;
+        int32_t width;
+        std::vector<int32_t> starts;
+    };
+    const Case cases[] = {
+        {"one two three", 8, {0, 8}},
+        {"one two three", 7, {0, 4, 8}},
+        {"abcdefghij", 4, {0, 4, 8}},  // no blank: the word is cut
+        {"ab cdefghij", 4, {0, 3, 7}},
+        {"\tab", 4, {0, 1}},           // the tab takes the whole first row
+        {"short", 10, {0}},
+        {"", 3, {0}},
+    };
+    TTabRack tabs;
+    tabs.SetTabStops("4");
+    const TDisplayColumns columns(tabs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.width));
+        const TWrappedLine wrapped(c.text, columns, c.width);
+        std::vector<int32_t> starts;
+        for (int32_t row = 0; row < wrapped.RowCount(); ++row)
+            starts.push_back(wrapped.RowStart(row));
+        EXPECT_EQ(starts, c.starts);
+        EXPECT_EQ(wrapped.RowOf(100), wrapped.RowCount() - 1);
+        EXPECT_EQ(TWrappedLine(c.text, columns, TWrappedLine::kNoWrap).RowCount(), 1);
+    }
+}
+
+class WrapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TDCMemo& memo = editor_.memo();
+        memo.SetOptions({moBreakWordAtMargin});
+        memo.SetMarginPos(8);
+        memo.SetWordWrap(true);
+        // Rows of line 0: "one two " "three " "four"; line 1 is one row.
+        editor_.setText("one two three four\nnext\nlast");
+    }
+
+    Editor editor_;
+};
+
+TEST_F(WrapTest, RowsAreShownBelowEachOther)
+{
+    TDCMemo& memo = editor_.memo();
+    const QRect three = memo.CellRect({0, 8});
+    EXPECT_EQ(three.left(), memo.Geometry().XOfCell(0, 0));
+    EXPECT_EQ(three.top(), memo.Geometry().RowTop(1));
+    EXPECT_EQ(memo.CellRect({1, 0}).top(), memo.Geometry().RowTop(3));
+    EXPECT_EQ(memo.PositionAt(memo.CellRect({0, 15}).center()), (TextPosition{0, 15}));
+    // A hit beyond a row's end stays in that row.
+    EXPECT_EQ(memo.PositionAt(QPoint(memo.Geometry().XOfCell(20, 0), three.center().y())), (TextPosition{0, 13}));
+    // What is painted there is the row's text.
+    memo.SetColor(clWhite);
+    memo.clearFocus();
+    const QImage image = editor_.grab();
+    const auto inked = [&](QRect cell) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(three));
+    EXPECT_FALSE(inked(memo.CellRect({0, 13})));  // the blank ending row 1
+    EXPECT_FALSE(inked(three.translated(9 * memo.Geometry().charWidth, 0)));
+}
+
+TEST_F(WrapTest, TheCaretMovesOverRowsKeepingItsCell)
+{
+    editor_.source().SetCaretPos({0, 1});
+    const TextPosition expected[] = {{0, 9}, {0, 15}, {1, 1}, {2, 1}, {2, 1}};
+    for (TextPosition at : expected) {
+        editor_.key(Qt::Key_Down);
+        EXPECT_EQ(editor_.source().CaretPos(), at);
+    }
+    editor_.key(Qt::Key_Up);
+    editor_.key(Qt::Key_Up);
+    EXPECT_EQ(editor_.source().CaretPos(), (TextPosition{0, 15}));
+    editor_.key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(editor_.source().SelectedText(), "hree f");
+}
+
+TEST_F(WrapTest, PagesAndTheWindowCountRows)
+{
+    std::string text;
+    for (int line = 0; line < 60; ++line)
+        text += "aaa bbb ccc\n";  // two rows each
+    editor_.setText(text);
+    TDCMemo& memo = editor_.memo();
+    const int32_t shown = editor_.source().Viewport().LinesShown();
+    editor_.source().SetCaretPos({0, 0});
+    editor_.key(Qt::Key_PageDown);
+    EXPECT_EQ(editor_.source().CaretPos(), (TextPosition{shown / 2, shown % 2 ? 8 : 0}));
+    EXPECT_EQ(memo.TopRow() + 2 * editor_.source().Viewport().TopLine(), shown);
+    // Going down row by row scrolls one row at a time.
+    editor_.source().SetCaretPos({0, 0});
+    memo.SetTop({0, 0});
+    for (int32_t row = 0; row < shown; ++row)
+        editor_.key(Qt::Key_Down);
+    EXPECT_EQ(memo.TopRow() + 2 * editor_.source().Viewport().TopLine(), 1);
+    EXPECT_EQ(memo.CellRect(editor_.source().CaretPos()).top(), memo.Geometry().RowTop(shown - 1));
+}
+
+}  // namespace
