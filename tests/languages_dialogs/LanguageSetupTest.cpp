@@ -8,7 +8,10 @@
 #include "support/TestPaths.h"
 #include "tests/languages_dialogs/DialogTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 
 #include <gmock/gmock.h>
 
@@ -252,6 +255,40 @@ TEST_F(LanguageSetupTest, AssociationsMoveBetweenLanguagesAndFoldCase)
          TypeOk("Edit", "w")});
     EXPECT_THAT(Extensions("A"), ElementsAre("x"));
     EXPECT_THAT(Extensions("B"), ElementsAre("v", "W"));
+}
+
+TEST_F(LanguageSetupTest, ListKeysRunTheirButtonsAndTheMenuOffersEveryAction)
+{
+    AddLanguage("A");
+    const auto seen = RunSetup(
+        [](QDialog& form) {
+            auto* list = Child<QListWidget>(form, "LanguageList");
+            for (const int key : {Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Return}) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(list, &press);
+            }
+            std::vector<std::string> items;
+            for (const QAction* action : Child<QMenu>(form, "PopupMenu")->actions())
+                items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+            EXPECT_THAT(items, ElementsAre("&New...", "&Remove", "&Duplicate...", "Rename...", "-", "&Syntax...",
+                                           "Templates...", "-", "Associations..."));
+        },
+        {Press("Cancel"), Press("No"), Press("Cancel")});
+    EXPECT_THAT(seen, ElementsAre(" Language Setup", "New Language Name", "Are you sure you want to delete language A",
+                                  "Syntax Editor"));
+}
+
+TEST_F(LanguageSetupTest, ALongAssociationListIsTakenWhole)
+{
+    AddLanguage("A");
+    std::string typed;
+    for (int i = 0; i < 60; ++i)
+        typed += (i ? "," : "") + std::string("ext") + std::to_string(i);
+    RunSetup([typed](QDialog& form) {
+        Type(form, "AssociationsEdit", typed);
+        Click(form, "Browse");
+    }, {Press("OK")});
+    EXPECT_EQ(Extensions("A").size(), 60u);
 }
 
 TEST(AssociationsForm, EditSortsIntoPlaceRemoveKeepsThePositionAndCancelKeepsTheList)

@@ -3,6 +3,7 @@
 #include "framework/ServerGlobals.h"
 #include "languages/SchemeRoutines.h"
 #include "languages/dialogs/SyntaxSchemeEditForm.h"
+#include "platform/memo/widget/DCMemo.h"
 #include "support/TestPaths.h"
 #include "tests/languages_dialogs/DialogTestSupport.h"
 
@@ -122,6 +123,8 @@ TEST(SchemeEditorForm, AKeywordWithBlanksMatchingAnotherInCapitalsAddsNothing)
             Click(*page, "AddKeyword");
             EXPECT_THAT(ListTexts(*page, "Keywords"), ElementsAre("BEGIN", "end", "if"));
             EXPECT_EQ(Child<QListWidget>(*page, "Keywords")->currentRow(), 2);
+            const MemoText& preview = Child<TDCMemo>(form, "Preview")->MemoSource().Text();
+            EXPECT_EQ(preview.Line(0), "BEGIN end if");
         },
         "OK", {TypeOk("Edit", " begin "), TypeOk("Edit", "if ")}));
     EXPECT_EQ(scheme->SyntaxBlocks[0].KeywordSets[0].Keywords, "BEGIN,end,if");

@@ -2,7 +2,9 @@
 #include "platform/vcl/Graphics.h"
 #include "tests/languages_dialogs/DialogTestSupport.h"
 
-#include <QPlainTextEdit>
+#include "platform/memo/widget/DCMemo.h"
+
+#include <QTableWidget>
 #include <QTableWidget>
 
 #include <gmock/gmock.h>
@@ -27,9 +29,21 @@ std::vector<std::string> Names(const TMemoCodeTemplates& templates)
     return names;
 }
 
+TDCMemo& BodyEditor(const QDialog& form)
+{
+    return *Child<TDCMemo>(form, "TemplateView");
+}
+
 std::string Body(const QDialog& form)
 {
-    return Child<QPlainTextEdit>(form, "TemplateView")->toPlainText().toStdString();
+    const MemoText& text = BodyEditor(form).MemoSource().Text();
+    return text.TextBetween({0, 0}, text.EndPosition(), "\n");
+}
+
+void SetBody(const QDialog& form, const std::string& text)
+{
+    MemoText& body = BodyEditor(form).MemoSource().Text();
+    body.SetText(text);
 }
 
 int SelectedRow(const QDialog& form)
@@ -119,7 +133,7 @@ TEST(TemplateEditorForm, TheEditedBodyIsStoredWhenOkIsPressed)
 {
     TMemoCodeTemplates templates = Named({"for", "if"});
     EXPECT_TRUE(RunEditor(templates, [](QDialog& form) {
-        Child<QPlainTextEdit>(form, "TemplateView")->setPlainText("for | loop\n  \nend loop;");
+        SetBody(form, "for | loop\n  \nend loop;");
     }));
     EXPECT_THAT(templates.Items()[0].Code, ElementsAre("for | loop", "  ", "end loop;"));
     EXPECT_THAT(templates.Items()[1].Code, ElementsAre("body of if"));
@@ -129,7 +143,7 @@ TEST(TemplateEditorForm, SwitchingRowsKeepsTheBodyTypedBefore)
 {
     TMemoCodeTemplates templates = Named({"for", "if"});
     EXPECT_FALSE(RunEditor(templates, [](QDialog& form) {
-        Child<QPlainTextEdit>(form, "TemplateView")->setPlainText("changed");
+        SetBody(form, "changed");
         Child<QTableWidget>(form, "TemplateGrid")->selectRow(1);
         EXPECT_EQ(Body(form), "body of if");
     }, {}, "Cancel"));

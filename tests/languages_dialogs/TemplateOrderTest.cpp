@@ -1,5 +1,6 @@
 #include "languages/dialogs/LanguageNames.h"
 #include "languages/dialogs/TemplateOrder.h"
+#include "platform/memo/MemoText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,13 +35,15 @@ TEST(TemplateOrder, OtherTemplateNamedIgnoresCaseAndItself)
     EXPECT_EQ(OtherTemplateNamed(templates, "case", -1), -1);
 }
 
-TEST(TemplateOrder, BodiesTravelAsLinesJoinedByBreaks)
+TEST(TemplateOrder, BodiesComeBackFromTheBodyEditorLineForLine)
 {
-    EXPECT_THAT(BodyLines("begin\n  |\nend"), ElementsAre("begin", "  |", "end"));
-    EXPECT_THAT(BodyLines("a\n\n"), ElementsAre("a", ""));
-    EXPECT_TRUE(BodyLines("").empty());
-    EXPECT_EQ(BodyText({"begin", "", "end"}), "begin\n\nend");
-    EXPECT_EQ(BodyLines(BodyText({"x", "", "y"})), (std::vector<std::string>{"x", "", "y"}));
+    const std::vector<std::vector<std::string>> bodies = {
+        {"begin", "  |", "end"}, {"a", ""}, {"", "x"}, {}, {"\tindented"}};
+    for (const auto& body : bodies) {
+        MemoText text;
+        text.LoadFromBytes(BodyText(body));
+        EXPECT_EQ(BodyLines(text), body) << BodyText(body);
+    }
 }
 
 TEST(LanguageNames, NamesAreRefusedForBlanksAndTheTenCharacters)

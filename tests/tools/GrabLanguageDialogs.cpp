@@ -1,5 +1,6 @@
 // Saves a picture of every language dialog into the folder given, each
 // filled from a shipped language of the installation tree.
+#include "framework/HostEntryPoints.h"
 #include "languages/SchemeRoutines.h"
 #include "languages/dialogs/AssociationsForm.h"
 #include "languages/dialogs/CodeTemplateEditorForm.h"
@@ -16,12 +17,30 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
 namespace {
 
 std::string outFolder;
+std::string hostFolder;
+
+void Answer(const std::string& answer, char* buffer)
+{
+    std::snprintf(buffer, HostTextBufferSize, "%s", answer.c_str());
+}
+
+// The host's file-name functions over the installation tree of the build.
+void InstallationFolder(const char*, char* buffer)
+{
+    Answer(hostFolder, buffer);
+}
+
+void WithExtension(const char* name, const char* ext, char* buffer)
+{
+    Answer(std::string(name) + "." + ext, buffer);
+}
 
 void Save(QWidget& dialog, const std::string& name)
 {
@@ -72,5 +91,17 @@ int main(int argc, char** argv)
     Save(templateEditor, "CodeTemplates");
     TAssociationsForm associations({"vhd", "vhdl", "VHD", "vho"});
     Save(associations, "Associations");
+
+    hostFolder = languages.substr(0, languages.size() - std::string("System/Languages/").size());
+    HostEntryPoints().ExtractFileDirFromPath = InstallationFolder;
+    HostEntryPoints().ForceFileNameExtension = WithExtension;
+    TLanguageManager manager;
+    manager.SyntaxDirectory = manager.TemplateDirectory = "System/Languages/";
+    manager.SyntaxFileExtension = "syn";
+    manager.TemplateFileExtension = "tpl";
+    manager.IniFileName = "Languages.ini";
+    manager.Load();
+    TLanguageForm setup(clBlack, clWhite, manager, "vhd");
+    Save(setup, "LanguageSetup");
     return 0;
 }

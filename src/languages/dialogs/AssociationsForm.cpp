@@ -1,8 +1,8 @@
 #include "languages/dialogs/AssociationsForm.h"
 
+#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/LanguageNames.h"
-#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/SingleLineForm.h"
 
 #include <QHBoxLayout>
@@ -34,14 +34,16 @@ TAssociationsForm::TAssociationsForm(const std::vector<std::string>& extensions)
     for (QPushButton* button : {add_, edit_, remove_})
         buttons->addWidget(button);
     buttons->addStretch(1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(list_, 1);
+    body->addLayout(buttons);
     auto* closing = new QHBoxLayout;
     const TOkCancelButtons okCancel = AddOkCancelRow(*this, *closing);
     connect(okCancel.ok, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addLayout(closing);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(list_, 1);
-    layout->addLayout(buttons);
-    resize(300, 220);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(closing);
+    resize(320, 240);
     Refill(0);
 }
 

@@ -1,19 +1,18 @@
 #include "languages/dialogs/CodeTemplateEditorForm.h"
 
-#include "framework/forms/SystemColors.h"
+#include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/ModalRunner.h"
+#include "languages/SchemeRoutines.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/DualLineForm.h"
 #include "languages/dialogs/ItemGrid.h"
-#include "languages/SchemeRoutines.h"
-#include "framework/forms/ClientMessageBox.h"
-#include "framework/forms/ModalRunner.h"
-#include "languages/dialogs/SchemeHighlighter.h"
 #include "languages/dialogs/TemplateOrder.h"
+#include "platform/memo/widget/DCMemo.h"
 #include "platform/vcl/Graphics.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,29 +20,34 @@
 
 namespace {
 
-constexpr int BodyFontPixels = 13;
-constexpr int BodyTabSpaces = 8;
-
-// The body editor: text in the editor's colours, coloured by the language's
-// scheme through its own parser.
-QPlainTextEdit* NewBodyEditor(TColor foreground, TColor background, QWidget* parent)
+// The body editor's settings: the editor's colours, a small fixed font, tabs
+// taken as input.
+void SetUpBodyEditor(TDCMemo& editor, TSyntaxParser& parser, TColor foreground, TColor background)
 {
-    auto* editor = new QPlainTextEdit(parent);
-    editor->setObjectName("TemplateView");
-    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor->setTabChangesFocus(false);
-    QFont font("Courier New");
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(BodyFontPixels);
-    editor->setFont(font);
-    editor->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(' ') * BodyTabSpaces);
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, ToQColor(foreground));
-    colours.setColor(QPalette::Base, ToQColor(background));
-    colours.setColor(QPalette::Highlight, ToQColor(clNavy));
-    colours.setColor(QPalette::HighlightedText, ToQColor(clWhite));
-    editor->setPalette(colours);
-    return editor;
+    editor.setObjectName("TemplateView");
+    TFont font;
+    font.Name = "Courier New";
+    font.Height = -13;
+    font.Color = foreground;
+    editor.SetFont(font);
+    editor.SetColor(background);
+    editor.SetSelColor(clWhite);
+    editor.SetSelBackColor(clNavy);
+    editor.SetWantTabs(true);
+    editor.SetKeyMapping("Default");
+    editor.SetUndoLimit(1000);
+    editor.SetBlockIndent(1);
+    editor.SetTabStops("4,7");
+    editor.SetStringsOptions(
+        {soBackUnindents, soGroupUndo, soBeyondFileEnd, soAutoIndent, soOverwriteBlocks, soLimitEOL});
+    TMemoOptions options = editor.Options();
+    options.Include(moColorSyntax);
+    editor.SetOptions(options);
+    TFont textFont = parser.DefaultAttr().Font;
+    textFont.Color = foreground;
+    parser.DefaultAttr().SetFont(textFont);
+    parser.DefaultAttr().SetBackColor(background);
+    editor.MemoSource().SetSyntaxParser(&parser);
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ void TCodeTemplateEditorForm::LoadTemplateScheme(const std::string& syntaxFile)
     try {
         auto scheme = NewEmptyScheme();
         scheme->LoadFromFile(syntaxFile);
-        templateParser_->SetScheme(*scheme);
+        templateParser_.SetSyntaxScheme(*scheme);
     } catch (const std::exception&) {
         // A scheme that cannot be read leaves the body uncoloured.
     }
@@ -72,8 +76,8 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(TColor defaultForeground, TColo
     add_ = NewButton("Add", "&Add...", this);
     edit_ = NewButton("Edit", "&Edit...", this);
     remove_ = NewButton("Remove", "&Remove", this);
-    templateView_ = NewBodyEditor(defaultForeground, defaultBackground, this);
-    templateParser_ = new TSchemeHighlighter(defaultForeground, defaultBackground, templateView_->document());
+    templateView_ = new TDCMemo(this);
+    SetUpBodyEditor(*templateView_, templateParser_, defaultForeground, defaultBackground);
     setObjectName("CodeTemplateEditorForm");
     setWindowTitle(ToQString(languageName + " Code Templates Editor"));
     connect(add_, &QPushButton::clicked, this, &TCodeTemplateEditorForm::AddClicked);
@@ -121,6 +125,12 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(TColor defaultForeground, TColo
     Refill(0);
 }
 
+// The body editor outlives the members, as a child of the window.
+TCodeTemplateEditorForm::~TCodeTemplateEditorForm()
+{
+    templateView_->MemoSource().SetSyntaxParser(nullptr);
+}
+
 void TCodeTemplateEditorForm::Refill(int row)
 {
     std::vector<std::pair<std::string, std::string>> cells;
@@ -142,17 +152,16 @@ void TCodeTemplateEditorForm::ShowBody(int row)
 {
     StoreBody();
     shownTemplate_ = row >= 0 && row < templates_.Count() ? row : -1;
-    templateView_->setPlainText(shownTemplate_ < 0 ? QString()
-                                                   : ToQString(BodyText(templates_.Items()[static_cast<size_t>(shownTemplate_)].Code)));
+    templateView_->MemoSource().Text().LoadFromBytes(
+        shownTemplate_ < 0 ? std::string() : BodyText(templates_.Items()[static_cast<size_t>(shownTemplate_)].Code));
+    templateView_->ViewChanged();
 }
 
 void TCodeTemplateEditorForm::StoreBody()
 {
     if (shownTemplate_ < 0 || shownTemplate_ >= templates_.Count())
         return;
-    const QByteArray text = templateView_->toPlainText().toLatin1();
-    templates_.Items()[static_cast<size_t>(shownTemplate_)].Code =
-        BodyLines(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    templates_.Items()[static_cast<size_t>(shownTemplate_)].Code = BodyLines(templateView_->MemoSource().Text());
 }
 
 bool TCodeTemplateEditorForm::MayOverwrite(const std::string& name)

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/memo/MemoCodeTemplates.h"
+#include "syntax/SyntaxParser.h"
 
 #include "framework/forms/ServerDialog.h"
 
 #include <cstdint>
 #include <string>
 
-class QPlainTextEdit;
 class QPushButton;
 class TItemGrid;
-class TSchemeHighlighter;
+class TDCMemo;
 
 using TColor = int32_t;
 
@@ -21,6 +21,7 @@ public:
     TCodeTemplateEditorForm(TColor defaultForeground, TColor defaultBackground,
                             TMemoCodeTemplates& templates, const std::string& languageName,
                             const std::string& syntaxFile);
+    ~TCodeTemplateEditorForm() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,8 +43,8 @@ private:
     QPushButton* add_ = nullptr;
     QPushButton* edit_ = nullptr;
     QPushButton* remove_ = nullptr;
-    QPlainTextEdit* templateView_ = nullptr;
-    TSchemeHighlighter* templateParser_ = nullptr;
+    TSyntaxParser templateParser_;
+    TDCMemo* templateView_ = nullptr;  // coloured by templateParser_ until the form goes
     int shownTemplate_ = -1;
 };
 

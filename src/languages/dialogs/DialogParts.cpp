@@ -15,7 +15,7 @@ QString ToQString(const std::string& text)
 
 std::string FromQString(const QString& text)
 {
-    const QByteArray bytes = text.left(MaxItemTextLength).toLatin1();
+    const QByteArray bytes = text.toLatin1();
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 

@@ -16,6 +16,7 @@ class QWidget;
 constexpr int MaxItemTextLength = 255;
 
 // Texts are 8-bit: shown as Latin-1, so every byte comes back unchanged.
+// The item dialogs' edits take no more than MaxItemTextLength characters.
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
 

@@ -20,7 +20,6 @@
 #include <array>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace {
 
@@ -122,8 +121,8 @@ TKeywordsPage::TKeywordsPage(TSchemeEditSession& session, std::function<void()> 
     keywordLayout->addLayout(keywordButtons);
 
     auto* groups = new QHBoxLayout;
-    groups->addWidget(setGroup, 1);
-    groups->addWidget(keywordGroup, 1);
+    groups->addWidget(setGroup, 2);
+    groups->addWidget(keywordGroup, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(highlight_);
     layout->addLayout(groups, 1);

@@ -1,18 +1,17 @@
 #include "languages/dialogs/LanguageForm.h"
 
 #include "framework/TextUtilities.h"
+#include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/ModalRunner.h"
 #include "languages/LanguageManager.h"
 #include "languages/SchemeRoutines.h"
 #include "languages/dialogs/AssociationsForm.h"
 #include "languages/dialogs/CodeTemplateEditorForm.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/LanguageNames.h"
-#include "framework/forms/ClientMessageBox.h"
-#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/SingleLineForm.h"
 #include "languages/dialogs/SyntaxSchemeEditForm.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "languages/dialogs/NumbersForm.h"
 
-#include "languages/dialogs/DialogParts.h"
 #include "framework/forms/ModalRunner.h"
+#include "languages/dialogs/DialogParts.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

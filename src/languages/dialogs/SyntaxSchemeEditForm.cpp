@@ -1,13 +1,12 @@
 #include "languages/dialogs/SyntaxSchemeEditForm.h"
 
+#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/DelimiterPage.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordsPage.h"
-#include "framework/forms/SystemColors.h"
-#include "framework/forms/ModalRunner.h"
-#include "languages/dialogs/SchemeHighlighter.h"
 #include "languages/dialogs/SchemeSample.h"
 #include "languages/dialogs/SyntaxStyleForm.h"
+#include "platform/memo/widget/DCMemo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -64,20 +62,23 @@ TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(TColor defaultForeground, TColor de
     keywords->setObjectName("KeywordsPage");
     tabs->addTab(keywords, "Keywords");
 
-    preview_ = new QPlainTextEdit(this);
+    preview_ = new TDCMemo(this);
     preview_->setObjectName("Preview");
-    preview_->setReadOnly(true);
-    preview_->setFixedHeight(130);
-    preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font("Courier New");
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(13);
-    preview_->setFont(font);
-    QPalette colours = preview_->palette();
-    colours.setColor(QPalette::Text, ToQColor(defaultForeground));
-    colours.setColor(QPalette::Base, ToQColor(defaultBackground));
-    preview_->setPalette(colours);
-    previewColours_ = new TSchemeHighlighter(defaultForeground, defaultBackground, preview_->document());
+    preview_->setFixedHeight(150);
+    TFont font;
+    font.Name = "Courier New";
+    font.Height = -13;
+    font.Color = defaultForeground;
+    preview_->SetFont(font);
+    preview_->SetColor(defaultBackground);
+    TMemoOptions options = preview_->Options();
+    options.Include(moColorSyntax);
+    preview_->SetOptions(options);
+    TFont textFont = previewParser_.DefaultAttr().Font;
+    textFont.Color = defaultForeground;
+    previewParser_.DefaultAttr().SetFont(textFont);
+    previewParser_.DefaultAttr().SetBackColor(defaultBackground);
+    preview_->MemoSource().SetSyntaxParser(&previewParser_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
     layout->addWidget(new QLabel("Preview :", this));
@@ -85,20 +86,28 @@ TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(TColor defaultForeground, TColor de
     auto* buttons = new QHBoxLayout;
     connect(AddOkCancelRow(*this, *buttons).ok, &QPushButton::clicked, this, &TSyntaxSchemeEditForm::OkClicked);
     layout->addLayout(buttons);
-    resize(540, 520);
+    resize(560, 540);
     RefreshPreview();
+}
+
+// The preview outlives the members, as a child of the window.
+TSyntaxSchemeEditForm::~TSyntaxSchemeEditForm()
+{
+    preview_->MemoSource().SetSyntaxParser(nullptr);
 }
 
 void TSyntaxSchemeEditForm::RefreshPreview()
 {
     if (!preview_)
         return;
-    QString sample = ToQString(SchemeSampleText(session_.EditedBlock()));
-    if (sample.endsWith('\n'))
-        sample.chop(1);
-    if (preview_->toPlainText() != sample)
-        preview_->setPlainText(sample);
-    previewColours_->SetScheme(session_.WorkScheme());
+    previewParser_.SetSyntaxScheme(session_.WorkScheme());
+    MemoText& text = preview_->MemoSource().Text();
+    const std::string sample = SchemeSampleText(session_.EditedBlock());
+    text.SetReadOnly(false);
+    text.LoadFromBytes(sample);
+    text.SetReadOnly(true);
+    preview_->ViewChanged();
+    preview_->viewport()->update();
 }
 
 QWidget* TSyntaxSchemeEditForm::NewOptionsPage()

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "languages/dialogs/SchemeEditSession.h"
+#include "syntax/SyntaxParser.h"
 
 #include "framework/forms/ServerDialog.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class TSchemeHighlighter;
+class TDCMemo;
 
 // The scheme editor: five tabs over a private copy of a scheme, and a
 // sample of the language coloured as the scheme stands.
@@ -17,6 +17,7 @@ class TSyntaxSchemeEditForm : public TServerDialog {
 public:
     TSyntaxSchemeEditForm(TColor defaultForeground, TColor defaultBackground,
                           const TSyntaxScheme& scheme);
+    ~TSyntaxSchemeEditForm() override;
 
     TSchemeEditSession& Session() { return session_; }
 
@@ -40,8 +41,8 @@ private:
     QPushButton* symbolStyle_ = nullptr;
     QCheckBox* useIdentifiers_ = nullptr;
     QPushButton* identifierStyle_ = nullptr;
-    QPlainTextEdit* preview_ = nullptr;
-    TSchemeHighlighter* previewColours_ = nullptr;
+    TSyntaxParser previewParser_;
+    TDCMemo* preview_ = nullptr;  // coloured by previewParser_ until the form goes
 };
 
 // Edits a copy of `scheme`; on OK the tidied copy replaces `scheme` and the

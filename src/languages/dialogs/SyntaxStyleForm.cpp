@@ -1,9 +1,9 @@
 #include "languages/dialogs/SyntaxStyleForm.h"
 
 #include "framework/HostColorDialog.h"
+#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/ColorSwatch.h"
 #include "languages/dialogs/DialogParts.h"
-#include "framework/forms/ModalRunner.h"
 #include "syntax/SyntaxScheme.h"
 
 #include <QCheckBox>

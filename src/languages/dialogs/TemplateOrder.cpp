@@ -1,6 +1,7 @@
 #include "languages/dialogs/TemplateOrder.h"
 
 #include "framework/TextUtilities.h"
+#include "platform/memo/MemoText.h"
 
 int NaturalInsertPosition(const TMemoCodeTemplates& templates, std::string_view name)
 {
@@ -23,26 +24,17 @@ int OtherTemplateNamed(const TMemoCodeTemplates& templates, std::string_view nam
 std::string BodyText(const std::vector<std::string>& code)
 {
     std::string text;
-    for (size_t i = 0; i < code.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += code[i];
-    }
+    for (const std::string& line : code)
+        text += line + '\n';
     return text;
 }
 
-std::vector<std::string> BodyLines(std::string_view text)
+std::vector<std::string> BodyLines(const MemoText& text)
 {
+    if (text.LineCount() == 1 && text.LineLength(0) == 0)
+        return {};
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    for (int32_t line = 0; line < text.LineCount(); ++line)
+        lines.emplace_back(text.Line(line));
     return lines;
 }

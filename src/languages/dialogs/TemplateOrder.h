@@ -12,7 +12,9 @@ int NaturalInsertPosition(const TMemoCodeTemplates& templates, std::string_view 
 // The template other than `self` named `name` (without regard to case), -1.
 int OtherTemplateNamed(const TMemoCodeTemplates& templates, std::string_view name, int self);
 
-// A template body as the body editor shows it and back: lines joined by
-// line breaks; a final line break ends the last line.
+class MemoText;
+
+// A template body as the body editor holds it and back: each line ends in a
+// line break; a body of one empty line is no body.
 std::string BodyText(const std::vector<std::string>& code);
-std::vector<std::string> BodyLines(std::string_view text);
+std::vector<std::string> BodyLines(const MemoText& text);
