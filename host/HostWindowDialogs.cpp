@@ -34,7 +34,8 @@ QString THostWindowDialogs::fileFilters(const TFileRequest& request)
 {
     QStringList filters;
     for (const std::string& type : request.FileTypes) {
-        const QString filter = QString::fromStdString(type).trimmed();
+        // "*.*" means every file, also those without an extension.
+        QString filter = QString::fromStdString(type).trimmed().replace("*.*", "*");
         if (filter.contains('('))
             filters << filter;
         else if (!filter.isEmpty())

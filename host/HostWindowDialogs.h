@@ -28,7 +28,8 @@ public:
     void showError(const std::string& text) override;
 
     // The filter line of a file dialog: "Text File (*.txt)" stays as it is,
-    // a bare pattern list becomes "*.vhd *.v" with the document type as label.
+    // a bare pattern list "*.vhd *.v" gets the document type as its label,
+    // and "*.*" takes every file.
     static QString fileFilters(const TFileRequest& request);
 
 private:

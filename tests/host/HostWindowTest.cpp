@@ -8,6 +8,7 @@
 #include "host/HostScreenshot.h"
 #include "host/HostSession.h"
 #include "host/HostWindow.h"
+#include "host/HostWindowDialogs.h"
 #include "host/ScreenshotDialogs.h"
 #include "framework/TextUtilities.h"
 #include "support/TestPaths.h"
@@ -377,6 +378,15 @@ TEST(ScreenshotDialogs, NamesAreUniqueAndOpenedByProcessesOfTheServer)
         EXPECT_EQ(prefix, "TextEdit") << dialog.Name;
         EXPECT_TRUE(description->findProcess(process)) << dialog.Name;
     }
+}
+
+TEST(HostWindowDialogs, FileTypesBecomeDialogFilters)
+{
+    THostDialogs::TFileRequest request;
+    request.DocumentType = "VHDL";
+    request.FileTypes = {"Text File (*.txt)", " *.vhd *.vhdl ", "", "All Files (*.*)"};
+    EXPECT_EQ(THostWindowDialogs::fileFilters(request).toStdString(),
+              "Text File (*.txt);;VHDL (*.vhd *.vhdl);;All Files (*)");
 }
 
 TEST(HostHelpWindow, ShowsThePageOfATopic)
