@@ -1,14 +1,29 @@
 #include "HostHelpWindow.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList pageFilters = {"*.html", "*.htm", "*.txt"};
+
+// Every page below the folder, in the order of their paths.
+QFileInfoList pagesBelow(const QString& folder)
+{
+    QFileInfoList pages;
+    QDirIterator found(folder, pageFilters, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        pages << QFileInfo(found.next());
+    std::sort(pages.begin(), pages.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.filePath() < b.filePath(); });
+    return pages;
+}
 
 }  // namespace
 
@@ -31,8 +46,7 @@ QString THostHelpWindow::pageFor(const std::string& topic) const
     const QString wanted = QString::fromStdString(topic).trimmed();
     if (wanted.isEmpty())
         return {};
-    const QDir folder(helpFolder_);
-    for (const QFileInfo& page : folder.entryInfoList(pageFilters, QDir::Files, QDir::Name))
+    for (const QFileInfo& page : pagesBelow(helpFolder_))
         if (page.completeBaseName().compare(wanted, Qt::CaseInsensitive) == 0)
             return page.absoluteFilePath();
     return {};
@@ -54,7 +68,7 @@ void THostHelpWindow::showTopic(const std::string& topic)
 QString THostHelpWindow::contentsPage(const QString& topic) const
 {
     QString html = "<h2>" + topic.toHtmlEscaped() + "</h2><p>There is no help page for this word.</p>";
-    const QFileInfoList pages = QDir(helpFolder_).entryInfoList(pageFilters, QDir::Files, QDir::Name);
+    const QFileInfoList pages = pagesBelow(helpFolder_);
     if (pages.isEmpty())
         return html + "<p>The help folder " + helpFolder_.toHtmlEscaped() + " holds no pages.</p>";
     html += "<p>Help pages:</p><ul>";

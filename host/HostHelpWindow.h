@@ -7,8 +7,8 @@
 class QTextBrowser;
 
 // The host's help window over the installation's "Help/" folder. A topic is
-// shown from the page of that name (".html", ".htm" or ".txt", case
-// ignored); a word without a page shows which pages there are.
+// shown from the page of that name anywhere below it (".html", ".htm" or
+// ".txt", case ignored); a word without a page shows which pages there are.
 class THostHelpWindow final : public QDialog {
 public:
     THostHelpWindow(const std::string& helpFolder, QWidget* parent = nullptr);

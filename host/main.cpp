@@ -47,6 +47,9 @@ bool isBatchRequest(const std::vector<std::string>& arguments)
 struct TApplication {
     // Qt looks for the runtime folder as it starts.
     bool runtimeFolder = (ProvideRuntimeFolder(), true);
+    // Embedding a server's form makes its place a native window; its
+    // neighbours need not be.
+    bool nativeSiblings = (QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings), true);
     int argc = 1;
     char name[9] = "texthost";
     char* argv[2] = {name, nullptr};

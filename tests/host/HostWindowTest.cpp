@@ -175,6 +175,10 @@ TEST_F(HostWindow, KeysReachTheirProcessesOnTheCurrentView)
     EXPECT_EQ(module->gotoViews[0], window->currentPage()->mainView());
     press(Qt::Key_G, Qt::NoModifier);
     EXPECT_EQ(module->gotoViews.size(), 1u);
+    // Shift makes the digit key a "!", which is still the key 1.
+    press(Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(module->gotoViews.size(), 2u);
+    module->gotoViews.pop_back();
 
     // A view offers its keys to the host first, as the editor does.
     IGUIManager* manager = client.GetGUIManager();
@@ -394,8 +398,11 @@ TEST(HostHelpWindow, ShowsThePageOfATopic)
     const fs::path help = testpaths::freshDir("help");
     testpaths::writeFile(help / "FindDialog.html", "<p>find</p>");
     testpaths::writeFile(help / "notes.md", "not a page");
+    fs::create_directories(help / "TextEdit");
+    testpaths::writeFile(help / "TextEdit" / "Contents.html", "<p>contents</p>");
     THostHelpWindow window(help.string());
     EXPECT_EQ(window.pageFor("finddialog").toStdString(), (help / "FindDialog.html").string());
+    EXPECT_EQ(window.pageFor("Contents").toStdString(), (help / "TextEdit" / "Contents.html").string());
     EXPECT_TRUE(window.pageFor("notes").isEmpty());
     EXPECT_TRUE(window.pageFor("").isEmpty());
 }

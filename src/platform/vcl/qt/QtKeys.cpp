@@ -31,6 +31,11 @@ constexpr KeyPair KeyTable[] = {
     {Qt::Key_AsciiTilde, 192},       {Qt::Key_BracketLeft, 219},      {Qt::Key_BraceLeft, 219},
     {Qt::Key_Backslash, 220},        {Qt::Key_Bar, 220},              {Qt::Key_BracketRight, 221},
     {Qt::Key_BraceRight, 221},       {Qt::Key_Apostrophe, 222},       {Qt::Key_QuoteDbl, 222},
+    // The shifted digits keep their digit's code, so Ctrl+Shift+1 is '1'.
+    {Qt::Key_Exclam, '1'},           {Qt::Key_At, '2'},               {Qt::Key_NumberSign, '3'},
+    {Qt::Key_Dollar, '4'},           {Qt::Key_Percent, '5'},          {Qt::Key_AsciiCircum, '6'},
+    {Qt::Key_Ampersand, '7'},        {Qt::Key_Asterisk, '8'},         {Qt::Key_ParenLeft, '9'},
+    {Qt::Key_ParenRight, '0'},
 };
 
 // The number pad's own codes.
