@@ -1,5 +1,6 @@
 #include "languages/dialogs/DelimiterForm.h"
 #include "languages/dialogs/DualLineForm.h"
+#include "languages/dialogs/ItemGrid.h"
 #include "languages/dialogs/NumbersForm.h"
 #include "languages/dialogs/SingleLineForm.h"
 #include "languages/dialogs/SyntaxStyleForm.h"
@@ -156,6 +157,26 @@ TEST(ItemDialogs, StyleFormStoresColoursFontStyleAndDefaultBackgroundOnly)
 }  // namespace
 
 namespace {
+
+TEST(ItemGrid, ASelectedRowOutsideTheViewBecomesTheLastVisibleOrTheTopShowsFromZero)
+{
+    TItemGrid grid("Grid", ShareColumnRule(70), nullptr);
+    std::vector<std::pair<std::string, std::string>> rows(100, {"name", "type"});
+    grid.Fill(rows);
+    grid.resize(200, 200);
+    grid.show();
+    const int visible = grid.VisibleRows();
+    ASSERT_GT(visible, 2);
+    struct {
+        int row;
+        int top;
+    } const cases[] = {{50, 50 - visible + 1}, {50 - visible + 1, 50 - visible + 1}, {visible - 1, 0}, {99, 100 - visible}};
+    for (const auto& c : cases) {
+        grid.SelectRow(c.row);
+        EXPECT_EQ(grid.TopRow(), c.top) << c.row;
+        EXPECT_EQ(grid.SelectedRow(), c.row);
+    }
+}
 
 TEST(ItemRoutines, CancelLeavesEveryArgumentAndOkReturnsTheFields)
 {

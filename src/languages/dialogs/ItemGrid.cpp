@@ -5,6 +5,7 @@
 #include "syntax/SyntaxScheme.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -57,6 +58,7 @@ TItemGrid::TItemGrid(const char* name, TColumnRule columnRule, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setShowGrid(false);
     setWordWrap(false);
     setTabKeyNavigation(false);
@@ -88,9 +90,30 @@ void TItemGrid::SelectRow(int row)
 {
     if (!hasRows_ || row < 0 || row >= rowCount())
         return;
+    // Decided before selecting, which scrolls by rules of its own.
+    const std::optional<int> top = TopRowShowing(row);
     selectRow(row);
     setCurrentCell(row, 0);
-    scrollToItem(item(row, 0), QAbstractItemView::EnsureVisible);
+    if (top)
+        verticalScrollBar()->setValue(*top);
+}
+
+int TItemGrid::TopRow() const
+{
+    return std::max(rowAt(0), 0);
+}
+
+int TItemGrid::VisibleRows() const
+{
+    return std::max(viewport()->height() / RowHeight, 1);
+}
+
+std::optional<int> TItemGrid::TopRowShowing(int row) const
+{
+    const int visible = VisibleRows();
+    if (row >= TopRow() && row < TopRow() + visible)
+        return std::nullopt;
+    return row < visible ? 0 : row - visible + 1;
 }
 
 void TItemGrid::SetCellStyle(const TAttrItem& style, int32_t background)

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,12 @@ public:
     bool HasRows() const { return hasRows_; }
     // -1 when no row is selected or the grid is empty.
     int SelectedRow() const;
-    // Selects the row and scrolls it into view.
+    // Selects the row and scrolls it into view: a row outside the visible
+    // ones becomes the last visible row, or the grid shows its top when the
+    // row lies within the first screenful.
     void SelectRow(int row);
+    int TopRow() const;
+    int VisibleRows() const;
 
     // Cells drawn in the font style of `style` (unselected ones also in its
     // colour) on `background`.
@@ -37,6 +42,8 @@ protected:
 
 private:
     void ApplyColumnRule();
+    // The top row that brings `row` into view; none when it is in view.
+    std::optional<int> TopRowShowing(int row) const;
 
     TColumnRule columnRule_;
     bool hasRows_ = false;
