@@ -6,7 +6,6 @@
 
 #include <QEvent>
 
-#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -62,15 +61,6 @@ constexpr OptionPreference<TStringsOption> StringsOptionPreferences[] = {
     {&Prefs::UseTabCharacter, soUseTabCharacter},
     {&Prefs::CursorOnTabs, soCursorOnTabs},
     {&Prefs::OptimalFill, soOptimalFill},
-};
-
-constexpr OptionPreference<TPrintOption> PrintOptionPreferences[] = {
-    {&Prefs::PrintHeader, poPrintHeader},
-    {&Prefs::PrintLineNumbers, poLineNumbers},
-    {&Prefs::PrintSyntax, poPrintSyntax},
-    {&Prefs::PrintInColour, poInColor},
-    {&Prefs::ShowPrintProgress, poShowProgress},
-    {&Prefs::WrapLinesForPrinting, poWrapLines},
 };
 
 template <typename Option, std::size_t N>
@@ -169,20 +159,44 @@ void TTextView::ApplyOptions(const TTextEditorPreferences& preferences)
 {
     SetOptions(Applied(Options(), MemoOptionPreferences, preferences));
     SetStringsOptions(Applied(StringsOptions(), StringsOptionPreferences, preferences));
-    SetPrintOptions(Applied(PrintOptions(), PrintOptionPreferences, preferences));
+    SetPrintOptions(PrintOptionsFromPreferences(preferences, PrintOptions()));
     SetFont(preferences.Font);
     SetWordWrap(preferences.WordWrap);
     SetBlockIndent(preferences.BlockIndent);
     SetMarginPos(preferences.MarginWidth);
     SetTabStops(preferences.TabStops);
     SetColor(preferences.WindowColor);
-    SetPrintIndent(static_cast<int32_t>(std::lround(preferences.PrintIndent * logicalDpiX())));
+    SetPrintIndent(PrintIndentPixels(preferences.PrintIndent, logicalDpiX()));
     SetKeyMapping(preferences.KeyMapping);
     TMemoSource::SetInsertMode(preferences.InsertMode);
     TMemoOptions options = Options();
     options.Set(moLineNumbersOnGutter, options.Contains(moDrawGutter));
     SetOptions(options);
     UpdateCaret();
+}
+
+// --- printing ---
+
+bool TTextView::SetupPrint(const std::string& title)
+{
+    return ::SetupPrint(*this, title);
+}
+
+void TTextView::Print(const std::string& title)
+{
+    ::Print(*this, title);
+}
+
+TPrintSource TTextView::PrintSource() const
+{
+    const TMemoSource& source = MemoSource();
+    TPrintSource printed(source.Text());
+    printed.font = Font();
+    printed.parser = Options().Contains(moColorSyntax) ? source.SyntaxParser() : nullptr;
+    printed.tabs = &source.TabRack();
+    if (source.HasSelection())
+        printed.selection = source.Selection();
+    return printed;
 }
 
 // --- keys ---

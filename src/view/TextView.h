@@ -2,16 +2,18 @@
 
 #include "platform/memo/widget/DCMemo.h"
 #include "preferences/EditorPreferences.h"
+#include "view/TextPrinting.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // The editor control of a text window. Every key goes to the host first, so
 // that its shortcuts drive the editor through processes; lines show the
 // debugger's states with gutter pictures and line colours; the control
 // keeps a private copy of the editor preferences and applies it.
-class TTextView : public TDCMemo {
+class TTextView : public TDCMemo, public TPrintableControl {
 public:
     // Line state names: a gutter picture and a line style each.
     static constexpr std::string_view BreakPoint = "BreakPoint";
@@ -31,6 +33,18 @@ public:
     // control. Throws std::invalid_argument("Invalid Tab Rack") for tab
     // stops that are no rack, leaving the later settings as they were.
     void ApplyPreferences(const TTextEditorPreferences& source);
+
+    // The print options dialog, and printing with the title in the header.
+    bool SetupPrint(const std::string& title);
+    void Print(const std::string& title);
+
+    // --- what printing takes from the control ---
+    TPrintSource PrintSource() const override;
+    bool HasSelection() const override { return MemoSource().HasSelection(); }
+    TPrintOptions& PrintOptions() override { return TDCMemo::PrintOptions(); }
+    int32_t PrintIndent() const override { return TDCMemo::PrintIndent(); }
+    TTextEditorPreferences& PrintPreferences() override { return Preferences(); }
+    void ApplyPrintPreferences() override { ApplyOptions(Preferences()); }
 
     bool IsValidLine(int32_t line) const;
     bool HasLineState(std::string_view name, int32_t line) const;

@@ -194,3 +194,34 @@ TEST_F(InputTest, ScrollBarsFollowTheCaretAndMoveTheWindow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, APressInsideTheSelectionStartsADragUnlessDraggingIsOff)
+{
+    editor_.setText("abc XYZ def");
+    for (bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled);
+        editor_.memo().SetOptions(disabled ? TMemoOptions{moDisableDrag} : TMemoOptions{});
+        editor_.source().Select({0, 4}, {0, 7});
+        editor_.press({0, 5});
+        // Dragging may start: the selection stays until the button goes up.
+        EXPECT_EQ(editor_.source().HasSelection(), !disabled);
+        editor_.release({0, 5});
+        EXPECT_FALSE(editor_.source().HasSelection());
+        EXPECT_EQ(editor_.source().CaretPos(), (TextPosition{0, 5}));
+    }
+}
+
+TEST_F(InputTest, TheInsertModeReachesEveryEditor)
+{
+    Editor other;
+    std::vector<uint32_t> seen;
+    for (TDCMemo* memo : {&editor_.memo(), &other.memo()})
+        memo->OnStateChange = [&](TDCMemo&, uint32_t state) { seen.push_back(state & msInsertModeChanged); };
+    TMemoSource::SetInsertMode(false);
+    TMemoSource::SetInsertMode(true);
+    EXPECT_EQ(seen, (std::vector<uint32_t>(4, msInsertModeChanged)));
+}
+
+}  // namespace

@@ -178,3 +178,27 @@ TEST_F(PaintTest, SpecialSymbolsShowBlanksTabsAndLineEnds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaintTest, LineStylesFollowTheEditorsColoursAsTheyAsk)
+{
+    struct Case {
+        TUpdateMemoColors update;
+        bool text, back;  // whether each follows
+    };
+    const Case cases[] = {{mcNone, false, false}, {mcFont, true, false}, {mcColor, false, true}, {mcBoth, true, true}};
+    TDCMemo& memo = editor_.memo();
+    for (const Case& c : cases) {
+        const int index = memo.TextStyles().Put({"Mine", clRed, clBlue, 0, false, false, c.update});
+        memo.SetColor(clAqua);
+        TFont font = memo.Font();
+        font.Color = clGreen;
+        memo.SetFont(font);
+        const TTextStyle& style = *memo.TextStyles().At(index);
+        EXPECT_EQ(style.FontColor, c.text ? clGreen : clRed) << c.update;
+        EXPECT_EQ(style.BackColor, c.back ? clAqua : clBlue) << c.update;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/FakeHost.h"
 #include "framework/InterfacePtr.h"
+#include "syntax/SyntaxParser.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -143,6 +144,31 @@ TEST_F(HostKeysTest, AKeyTheHostTakesNeverInsertsItsCharacter)
     // Keys the host leaves run the key set in place.
     key(*view, Qt::Key_Left, Qt::NoModifier, "");
     EXPECT_EQ(view->MemoSource().CaretColumn(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextViewTest, PrintingTakesTheTextFontColouringAndSelection)
+{
+    const auto view = makeView();
+    TSyntaxParser parser;
+    view->MemoSource().SetSyntaxParser(&parser);
+    view->MemoSource().Text().LoadFromBytes("one\ntwo\n");
+    for (bool colour : {true, false}) {
+        view->SetOptions(colour ? TMemoOptions{moColorSyntax} : TMemoOptions{});
+        EXPECT_EQ(view->PrintSource().parser, colour ? &parser : nullptr);
+    }
+    EXPECT_FALSE(view->PrintSource().selection);
+    view->MemoSource().Select({0, 1}, {1, 2});
+    const TPrintSource printed = view->PrintSource();
+    ASSERT_TRUE(printed.selection);
+    EXPECT_EQ(printed.selection->Start(), (TextPosition{0, 1}));
+    EXPECT_EQ(&printed.text, &view->MemoSource().Text());
+    EXPECT_EQ(printed.font, view->Font());
+    EXPECT_EQ(printed.tabs, &view->MemoSource().TabRack());
+    view->MemoSource().SetSyntaxParser(nullptr);
 }
 
 }  // namespace

@@ -112,6 +112,9 @@ void TDCMemo::SetOptions(TMemoOptions options)
 void TDCMemo::SetFont(const TFont& font)
 {
     font_ = font;
+    for (TTextStyle& style : textStyles_.Items())
+        if (style.UpdateMemoColors == mcFont || style.UpdateMemoColors == mcBoth)
+            style.FontColor = font.Color;
     qfont_ = ToQFont(font);
     if (useMonoFont_) {
         qfont_.setFixedPitch(true);
@@ -129,6 +132,9 @@ void TDCMemo::SetUseMonoFont(bool mono)
 void TDCMemo::SetColor(TColor color)
 {
     color_ = color;
+    for (TTextStyle& style : textStyles_.Items())
+        if (style.UpdateMemoColors == mcColor || style.UpdateMemoColors == mcBoth)
+            style.BackColor = color;
     viewport()->update();
 }
 

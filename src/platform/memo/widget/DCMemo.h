@@ -65,7 +65,8 @@ public:
     const TGutterImages& GutterImgs() const { return gutterImages_; }
 
     // --- printing settings, kept for the print operation ---
-    TPrintOptions PrintOptions() const { return printOptions_; }
+    TPrintOptions& PrintOptions() { return printOptions_; }
+    const TPrintOptions& PrintOptions() const { return printOptions_; }
     void SetPrintOptions(TPrintOptions options) { printOptions_ = options; }
     int32_t PrintIndent() const { return printIndent_; }
     void SetPrintIndent(int32_t pixels) { printIndent_ = pixels; }

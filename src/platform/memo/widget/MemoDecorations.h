@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/memo/MemoOptions.h"
+#include "platform/memo/print/PrintOptions.h"
 #include "platform/vcl/Graphics.h"
 
 #include <QImage>
@@ -9,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// How a line style follows the editor's colours when they change.
+// Which colours of a line style follow the editor's when they change: the
+// text colour its font's (mcFont), the background its Color (mcColor).
 enum TUpdateMemoColors { mcNone, mcFont, mcColor, mcBoth };
 
 // Colours and font style for whole lines (a line state's look). With
@@ -64,9 +66,6 @@ extern template class TNamedItems<TGutterImage>;
 // point picture, and a break point line style.
 TGutterImages DefaultGutterImages();
 TTextStyles DefaultTextStyles();
-
-enum TPrintOption { poPrintHeader, poLineNumbers, poPrintSyntax, poInColor, poShowProgress, poWrapLines };
-using TPrintOptions = TOptionSet<TPrintOption>;
 
 enum class TScrollStyle { None, Horizontal, Vertical, Both };
 enum class TBorderStyle { None, Single };
