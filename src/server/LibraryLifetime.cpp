@@ -5,6 +5,7 @@
 #include "framework/forms/DialogServices.h"
 #include "preferences/EditorPreferences.h"
 #include "server/MessageHooks.h"
+#include "view/RecentExpressionList.h"
 
 #include <iterator>
 
@@ -22,6 +23,7 @@ constexpr TLibraryStep libraryLoadSteps[] = {
     {LoadDialogServices, FreeDialogServices},
     {InstallMessageHooks, RemoveMessageHooks},
     {CreateGlobalPreferences, FreeGlobalPreferences},
+    {InstallRecentExpressionList, RemoveRecentExpressionList},
     {LoadVFSEntryPoints, ClearVFSEntryPoints},
 };
 

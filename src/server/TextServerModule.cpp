@@ -1,6 +1,7 @@
 #include "server/TextServerModule.h"
 
 #include "preferences/EditorPreferences.h"
+#include "server/BasicTextDocument.h"
 #include "preferences/IniRoutines.h"
 #include "server/ProcessTable.h"
 #include "server/ServerDescriptionWriter.h"
@@ -16,6 +17,5 @@ TTextServerModule::TTextServerModule(IClient* client) : TAbstractTextModule(clie
 
 TServerDocument* TTextServerModule::NewDocument(const char* kind, const char* fileName)
 {
-    // Text documents need the text window, which this library does not hold yet.
-    return nullptr;
+    return NewServerDocument<TBasicTextDocument>(this, kind ? kind : "", fileName ? fileName : "");
 }

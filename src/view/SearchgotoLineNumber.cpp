@@ -31,14 +31,22 @@ TSearchgotoLineNumber::TSearchgotoLineNumber()
     connect(AddButton(this, "Cancel", "Cancel", 195, 85), &QPushButton::clicked, this, &TServerDialog::reject);
 }
 
-bool GoToLineDialog(int32_t& line)
+std::optional<std::string> AskLineNumber(int32_t shownLine)
 {
     TSearchgotoLineNumber dialog;
-    dialog.LineNumberEdit->setText(QString::number(int64_t{line} + 1));
+    dialog.LineNumberEdit->setText(QString::number(shownLine));
     if (dialog.ShowModal() != mrOk)
+        return std::nullopt;
+    return dialog.LineNumberEdit->text().toLatin1().toStdString();
+}
+
+bool GoToLineDialog(int32_t& line)
+{
+    const std::optional<std::string> entered = AskLineNumber(line + 1);
+    if (!entered)
         return false;
     int32_t number = 0;
-    if (TextToInteger(dialog.LineNumberEdit->text().toLatin1().toStdString(), number))
+    if (TextToInteger(*entered, number))
         line = std::max(number, 1) - 1;
     return true;
 }

@@ -3,6 +3,8 @@
 #include "framework/forms/ServerDialog.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class QLineEdit;
 class TMemoSource;
@@ -14,6 +16,10 @@ public:
 
     QLineEdit* LineNumberEdit;
 };
+
+// Shows the dialog with `shownLine`: the text entered, nothing when
+// cancelled.
+std::optional<std::string> AskLineNumber(int32_t shownLine);
 
 // Asks for a line, shown one-based; `line` is zero-based. False when
 // cancelled, `line` then unchanged. On OK a number N gives line N - 1, not

@@ -3,6 +3,7 @@
 #include "framework/HostEntryPoints.h"
 #include "framework/InterfacePtr.h"
 #include "framework/ServerGlobals.h"
+#include "preferences/dialog/PreferencesDialog.h"
 
 #include <QEvent>
 
@@ -153,6 +154,11 @@ void TTextView::ApplyPreferences(const TTextEditorPreferences& source)
 {
     Preferences().Assign(source);
     ApplyOptions(Preferences());
+}
+
+bool TTextView::EditPreferences()
+{
+    return ShowPreferencesDialog(Preferences());
 }
 
 void TTextView::ApplyOptions(const TTextEditorPreferences& preferences)

@@ -33,6 +33,8 @@ public:
     // control. Throws std::invalid_argument("Invalid Tab Rack") for tab
     // stops that are no rack, leaving the later settings as they were.
     void ApplyPreferences(const TTextEditorPreferences& source);
+    // The preferences dialog on Preferences; true when the user confirmed.
+    bool EditPreferences();
 
     // The print options dialog, and printing with the title in the header.
     bool SetupPrint(const std::string& title);

@@ -378,6 +378,9 @@ const std::vector<TProfileCase> Cases = {
      {Age(), Write("s", "k", "v"), Write("s", "gone", nullptr), Write("nosuch", nullptr, nullptr), Mtime(), File()},
      "aged | TRUE | TRUE | TRUE | old | [s]\r\nk=v\r\n"},
     // A key the file would read back as a header or a comment is refused.
+    // Such lines written by others: a header and a comment, never keys.
+    {"KeyLineReadAsHeader", "[s]\r\n[x]=1\r\n", {Names(), Get("s", nullptr, "")}, "4 s\0x\0\0\f | 0 \0\f"s},
+    {"KeyLineReadAsComment", "[s]\r\n;c=2\r\n", {Get("s", nullptr, "")}, "0 \0\f"s},
     {"KeysTheFileCannotCarryBack", "[s]\r\nk=2\r\n",
      {Write("s", "[x]", "1"), Write("s", "[x", "5]"), Write("s", " ;c", "2"), Names(), Get("s", nullptr, ""), File()},
      "FALSE 87 | FALSE 87 | FALSE 87 | 2 s\0\0\f | 2 k\0\0\f | [s]\r\nk=2\r\n"s},

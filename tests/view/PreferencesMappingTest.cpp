@@ -1,5 +1,11 @@
 #include "TextViewFixture.h"
 
+#include "framework/forms/ModalRunner.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+
 #include <stdexcept>
 
 namespace {
@@ -147,6 +153,25 @@ TEST_F(PreferencesMappingTest, AnInvalidTabRackIsRaisedAndStopsTheLaterSettings)
         EXPECT_EQ(view->MarginPos(), 66);
         EXPECT_EQ(view->Color(), clWhite);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PreferencesMappingTest, EditingThePreferencesChangesThePrivateCopyOnlyWhenConfirmed)
+{
+    const auto view = makeView();
+    const bool before = view->Preferences().SmartTab;
+    for (const char* button : {"CancelButton", "OkButton"}) {
+        SCOPED_TRACE(button);
+        TModalDriverScope driver([button](QDialog& dialog) {
+            dialog.findChild<QCheckBox*>("SmartTab")->toggle();
+            dialog.findChild<QPushButton*>(button)->click();
+        });
+        EXPECT_EQ(view->EditPreferences(), std::string(button) == "OkButton");
+    }
+    EXPECT_EQ(view->Preferences().SmartTab, !before);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ THelpFiles& ServerHelpFiles()
 
 THelpFiles HelpFilesFor(const std::string& hostFolder, const std::string& baseName)
 {
-    const std::string folder = hostFolder + "/Help";
+    const std::string folder = (fs::path(hostFolder) / "Help").string();
     return {folder, folder + "/" + baseName + ".hlp", folder + "/" + baseName + "wth.hlp", folder + "/vexilmaster.hlp"};
 }
 

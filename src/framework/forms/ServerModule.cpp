@@ -11,7 +11,13 @@
 
 namespace {
 
-TRecentExpressionsFactory recentExpressionsFactory;
+// Made on first use: the library's load steps install the factory before
+// the static objects of this file would be initialised.
+TRecentExpressionsFactory& recentExpressionsFactory()
+{
+    static TRecentExpressionsFactory factory;
+    return factory;
+}
 
 template <class Interface>
 Interface* countedItem(const std::vector<TInterfacePtr<Interface>>& list, int32_t index)
@@ -25,7 +31,7 @@ Interface* countedItem(const std::vector<TInterfacePtr<Interface>>& list, int32_
 
 void SetRecentExpressionsFactory(TRecentExpressionsFactory factory)
 {
-    recentExpressionsFactory = std::move(factory);
+    recentExpressionsFactory() = std::move(factory);
 }
 
 TServerModule::TServerModule(IClient* client, const std::string& moduleName)
@@ -36,8 +42,8 @@ TServerModule::TServerModule(IClient* client, const std::string& moduleName)
     commandLauncher = std::make_unique<TCommandLauncher>();
     processControl = std::make_unique<TProcessControl>();
     this->moduleName = moduleName;
-    if (recentExpressionsFactory)
-        recentExpressions = recentExpressionsFactory(moduleName);
+    if (recentExpressionsFactory())
+        recentExpressions = recentExpressionsFactory()(moduleName);
 }
 
 TServerModule::~TServerModule()

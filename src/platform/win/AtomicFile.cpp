@@ -45,6 +45,16 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+int SyncFile(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int failure = fsync(fd) == 0 ? 0 : errno;
+    close(fd);
+    return failure;
+}
+
 }  // namespace
 
 TFileReadResult ReadWholeFile(const std::string& path, std::string& bytes)
@@ -65,21 +75,34 @@ TFileReadResult ReadWholeFile(const std::string& path, std::string& bytes)
 
 int ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
+    return ReplaceFileWith(path, [bytes](const std::string& temporary) {
+        const int fd = open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0)
+            return errno;
+        const bool written = WriteAll(fd, bytes);
+        const int writeError = written ? 0 : (errno ? errno : EIO);
+        return close(fd) != 0 && written ? errno : writeError;
+    });
+}
+
+int ReplaceFileWith(const std::string& path, const TTemporaryFileWriter& writeTemporary)
+{
     const std::string target = ResolveLinks(path);
     const fs::path folder = fs::path(target).parent_path();
     std::string temporary = (folder / ("." + fs::path(target).filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
         return errno;
-
     struct stat existing {};
     const mode_t mode = stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
-    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    const int writeError = errno;
-    if (close(fd) != 0 || !written || rename(temporary.c_str(), target.c_str()) != 0) {
-        const int failure = written ? errno : writeError;
+    const int modeError = fchmod(fd, mode) == 0 ? 0 : errno;
+    close(fd);
+    int failure = modeError ? modeError : writeTemporary(temporary);
+    if (!failure)
+        failure = SyncFile(temporary);
+    if (!failure && rename(temporary.c_str(), target.c_str()) != 0)
+        failure = errno;
+    if (failure)
         unlink(temporary.c_str());
-        return failure ? failure : EIO;
-    }
-    return 0;
+    return failure;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,3 +18,10 @@ TFileReadResult ReadWholeFile(const std::string& path, std::string& bytes);
 // it was. A symbolic link is followed and its target replaced. An existing
 // file keeps its permissions. Returns 0, or the errno of the failure.
 int ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// The same with a writer of its own: `writeTemporary` fills the temporary
+// file it is named (already made, empty, with the final permissions) and
+// answers 0 or an errno. The file is then synced and renamed over `path`;
+// on any failure it is removed and the old file stays.
+using TTemporaryFileWriter = std::function<int(const std::string& temporaryPath)>;
+int ReplaceFileWith(const std::string& path, const TTemporaryFileWriter& writeTemporary);

@@ -36,7 +36,7 @@ std::string ExecutableFolder()
 {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : executable.parent_path().string();
+    return error ? std::string() : executable.parent_path().string() + "/";
 }
 
 bool ForceDirectories(const std::string& path)

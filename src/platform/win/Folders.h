@@ -13,7 +13,8 @@ std::string GetSpecialFolderPath(int folder);
 // The application-data folder's "Quorel" folder, created when missing.
 std::string MakerDataFolder();
 
-// The folder of the process's executable (the host's), "" when unknown.
+// The folder of the running program's executable, with a trailing "/";
+// empty when it cannot be found. The host installation lies below it.
 std::string ExecutableFolder();
 
 // Creates `path` and every missing parent; true when the folder exists

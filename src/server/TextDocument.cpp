@@ -1,0 +1,196 @@
+#include "server/TextDocument.h"
+
+#include "framework/DocumentNotification.h"
+#include "framework/HostEntryPoints.h"
+#include "framework/IStreamAdapter.h"
+#include "framework/ParameterList.h"
+#include "framework/forms/ServerDocumentView.h"
+#include "framework/ServerGlobals.h"
+#include "framework/forms/ClientMessageBox.h"
+#include "platform/win/AtomicFile.h"
+#include "view/TextPanel.h"
+#include "view/TextWindow.h"
+
+#include <cstring>
+
+TTextDocument::TTextDocument(IServerModule* module, const std::string& kind, const std::string& fileName)
+    : TImplements(module, kind, fileName)
+{
+}
+
+void TTextDocument::CreateViews()
+{
+    panel = new TTextPanel;
+    panel->setWindowTitle("Search");
+    CreateWindow();
+    auto* editorView = new TServerDocumentView(false, EditorViewName(), this, window);
+    auto* panelView = new TServerDocumentView(true, PanelViewName(), this, panel);
+    // The views hold the document without a count, the document holds them.
+    const auto editor = TInterfacePtr<IServerDocumentView>::share(editorView);
+    const auto panelHolder = TInterfacePtr<IServerDocumentView>::share(panelView);
+    panel->SetEditorView(editorView);
+    AddView(panelView);
+    AddView(editorView);
+}
+
+void TTextDocument::CreateWindow()
+{
+    window = new TTextWindow(nullptr, panel);
+    window->OpenDocument(GetFileName());
+}
+
+// --- loading and saving ---
+
+int32_t TTextDocument::LoadFromFile()
+{
+    try {
+        return ToHostBool(window->LoadDocument(GetFileName()));
+    } catch (const ETextFileError& error) {
+        ShowErrorMessage(error.what());
+        return HostFalse;
+    }
+}
+
+int32_t TTextDocument::SaveToFile(const char* format)
+{
+    try {
+        return ToHostBool(window->SaveDocument(format ? format : "", GetFileName()));
+    } catch (const ETextFileError& error) {
+        ShowErrorMessage(error.what());
+        return HostFalse;
+    }
+}
+
+int32_t TTextDocument::GetModified()
+{
+    return ToHostBool(window->TextSource->Text().Modified());
+}
+
+void TTextDocument::SetModified(int32_t modified)
+{
+    window->TextSource->Text().SetModified(FromHostBool(modified));
+}
+
+// --- ITextDocument ---
+
+int32_t TTextDocument::GetLineCount()
+{
+    return window->LineCount();
+}
+
+void TTextDocument::GetLine(int32_t index, char* buffer, int32_t capacity)
+{
+    if (buffer && capacity > 0 && index >= 0 && index < window->LineCount())
+        CopyToBuffer(window->GetLine(index), buffer, capacity);
+}
+
+void TTextDocument::SetLine(int32_t index, const char* text)
+{
+    window->SetLine(index, text ? text : "");
+}
+
+void TTextDocument::SaveToNamedFile(const char* fileName)
+{
+    if (!fileName || !*fileName)
+        return;
+    if (const int failure = ReplaceFileContents(fileName, window->TextSource->SaveToBytes()))
+        ShowErrorMessage("Could not save file \"" + std::string(fileName) + "\": " + std::strerror(failure) + ".");
+}
+
+void TTextDocument::SaveToIStream(IStream* stream)
+{
+    if (!stream)
+        return;
+    TIStreamAdapter adapter(stream);
+    try {
+        window->SaveToStream(adapter);
+    } catch (const EStreamError&) {
+        // The caller's stream refused; it sees how far it got.
+    }
+}
+
+void TTextDocument::LoadFromIStream(IStream* stream)
+{
+    if (!stream)
+        return;
+    TIStreamAdapter adapter(stream);
+    try {
+        window->LoadFromStream(adapter);
+    } catch (const EStreamError&) {
+    }
+}
+
+void TTextDocument::RefreshSettings()
+{
+    window->ApplyPreferences();
+}
+
+void TTextDocument::BroadcastSettingsChanged()
+{
+    BroadcastDocumentNotification(NotificationSettingsChanged, "", this);
+}
+
+// --- ITextCommands ---
+
+#define TEXT_DOCUMENT_FORWARD(name)                                  \
+    void TTextDocument::name(char* parameters, int32_t capacity)     \
+    {                                                                \
+        window->name(parameters, capacity);                          \
+    }
+TEXT_WINDOW_PROCESSES(TEXT_DOCUMENT_FORWARD)
+#undef TEXT_DOCUMENT_FORWARD
+
+#define TEXT_DOCUMENT_FORWARD_AND_BROADCAST(name)                    \
+    void TTextDocument::name(char* parameters, int32_t capacity)     \
+    {                                                                \
+        window->name(parameters, capacity);                          \
+        BroadcastSettingsChanged();                                  \
+    }
+TEXT_SETTINGS_PROCESSES(TEXT_DOCUMENT_FORWARD_AND_BROADCAST)
+#undef TEXT_DOCUMENT_FORWARD_AND_BROADCAST
+
+#define TEXT_DOCUMENT_FORWARD_STATE(name)                                                                        \
+    void TTextDocument::name(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible,      \
+                             char* text1, char* text2)                                                           \
+    {                                                                                                            \
+        window->name(parameters, enabled, checked, visible, text1, text2);                                       \
+    }
+TEXT_STATES(TEXT_DOCUMENT_FORWARD_STATE)
+#undef TEXT_DOCUMENT_FORWARD_STATE
+
+void TTextDocument::ReloadTextFile(char*, int32_t)
+{
+    if (ConfirmMessage("Reloading will lose all changes. Continue?"))
+        LoadFromFile();
+}
+
+void TTextDocument::OpenDocumentUnderCursor(char*, int32_t)
+{
+    const std::string name = window->TextSource->FileNameAtCursor();
+    if (name.empty())
+        return;
+    const std::string path = VFS_ChangeFileName(GetFileName(), name);
+    if (!VFS_FileExists(path)) {
+        ShowInformationMessage("Cannot find file named " + path + ".");
+        return;
+    }
+    const std::string editor = VFS_GetFileEditorName(path);
+    const auto opened = CurrentClient ? TInterfacePtr<IServerDocument>::adopt(
+                                            CurrentClient->OpenDocument(editor.c_str(), path.c_str()))
+                                      : TInterfacePtr<IServerDocument>();
+    if (opened)
+        CurrentClient->ShowDocument(opened.get());
+    else
+        ShowErrorMessage("Could not open file.");
+}
+
+// Served by the debugger link, the dialogs and the editor control.
+void TTextDocument::CrossProbeChoose(char*, int32_t) {}
+void TTextDocument::CrossProbeNotify(char*, int32_t) {}
+void TTextDocument::ExecuteSystemCommand(char*, int32_t) {}
+void TTextDocument::EditSyntax(char*, int32_t) {}
+void TTextDocument::SetupLanguage(char*, int32_t) {}
+void TTextDocument::PrintDocument(char*, int32_t) {}
+void TTextDocument::SetupPreferences(char*, int32_t) {}
+void TTextDocument::SetupPrinter(char*, int32_t) {}
+void TTextDocument::ShowCodeTemplates(char*, int32_t) {}

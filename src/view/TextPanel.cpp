@@ -1,0 +1,253 @@
+#include "view/TextPanel.h"
+
+#include "framework/forms/Gradient.h"
+#include "framework/ServerGlobals.h"
+#include "framework/TextUtilities.h"
+#include "platform/vcl/Graphics.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int maxShortText = 255;
+constexpr int rightMargin = 8;
+
+template <class Control>
+Control* Place(Control* control, const char* name, int left, int top, int width = -1, int height = -1)
+{
+    control->setObjectName(name);
+    control->move(left, top);
+    if (width >= 0)
+        control->resize(width, height >= 0 ? height : control->sizeHint().height());
+    else
+        control->adjustSize();
+    return control;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top)
+{
+    auto* label = Place(new QLabel(caption, parent), name, left, top);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QFrame* Bevel(QWidget* parent, const char* name, int top)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Raised);
+    return Place(bevel, name, 8, top, 153, 1);
+}
+
+QListWidget* List(QWidget* parent, const char* name, int top, int height)
+{
+    auto* list = Place(new QListWidget(parent), name, 16, top, 141, height);
+    list->setFrameShape(QFrame::Box);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setUniformItemSizes(true);
+    list->setStyleSheet("QListWidget { background: white; } QListWidget::item { height: 16px; }");
+    return list;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int top, int width)
+{
+    return Place(new QCheckBox(caption, parent), name, 14, top, width, 20);
+}
+
+TColor ToColor(const QColor& color)
+{
+    return RGBColor(color.red(), color.green(), color.blue());
+}
+
+// Button face to a warm tint of the button shadow, as the host's panels.
+std::pair<TColor, TColor> GradientColors(const QPalette& palette)
+{
+    const TColor start = ToColor(palette.color(QPalette::Button));
+    TColor end = ToColor(palette.color(QPalette::Dark));
+    const int red = end & 0xFF, green = (end >> 8) & 0xFF, blue = (end >> 16) & 0xFF;
+    if (std::abs(red - green) < 4 && std::abs(red - blue) < 4) {
+        const int level = std::max((red + green + blue) / 3, 150);
+        const auto byte = [](int value) { return std::clamp(value, 0, 255); };
+        end = byte(level + 4) | byte(level) << 8 | byte(level - 7) << 16;
+    }
+    return {start, end};
+}
+
+}  // namespace
+
+TTextPanel::TTextPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("TextPanel");
+    setWindowTitle("Search");
+    resize(288, 564);
+    QFont font("Tahoma");
+    font.setPointSize(8);
+    setFont(font);
+
+    Label(this, "Label1", "Search for", 8, 8);
+    searchForBevel = Bevel(this, "SearchForBevel", 24);
+    Label(this, "Label2", "Search text", 16, 32);
+    ebSearchText = Place(new QLineEdit(this), "ebSearchText", 16, 48, 145);
+    butSearch = Place(new QPushButton("Search", this), "butSearch", 16, 72, 65, 24);
+    butClear = Place(new QPushButton("Clear", this), "butClear", 86, 72, 67, 24);
+    image1 = Place(new QLabel(this), "Image1", 160, 72, 41, 41);
+    image1->setAttribute(Qt::WA_TranslucentBackground);
+    image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
+    image1->setAlignment(Qt::AlignCenter);
+    Label(this, "Label3", "Search Results", 8, 110);
+    searchResultsBevel = Bevel(this, "SearchResultsBevel", 126);
+    lbSearchHistoryList = List(this, "lbSearchHistoryList", 134, 99);
+    lbFoundInstanceList = List(this, "lbFoundInstanceList", 240, 97);
+    butGoto = Place(new QPushButton("Goto", this), "butGoto", 16, 344, 75, 24);
+    Label(this, "Label4", "Search Options", 8, 384);
+    searchOptionsBevel = Bevel(this, "SearchOptionsBevel", 400);
+    chkCaseSensitive = Check(this, "chkCaseSensitive", "&Case sensitive", 416, 107);
+    chkWholeWord = Check(this, "chkWholeWord", "&Whole Word", 436, 107);
+    chkRegularExpression = Check(this, "chkRegularExpression", "Regular Expression", 456, 131);
+    chkDoAllTextDocument = Check(this, "chkDoAllTextDocument", "All Text Docs", 476, 107);
+
+    // Tab order follows the controls from top to bottom; the lists take no tab stop.
+    setTabOrder(ebSearchText, butSearch);
+    setTabOrder(butSearch, butClear);
+    setTabOrder(butClear, butGoto);
+    setTabOrder(butGoto, chkCaseSensitive);
+    setTabOrder(chkCaseSensitive, chkWholeWord);
+    setTabOrder(chkWholeWord, chkRegularExpression);
+    setTabOrder(chkRegularExpression, chkDoAllTextDocument);
+    setFocusProxy(ebSearchText);
+
+    connect(butSearch, &QPushButton::clicked, this, [this] { Search(); });
+    connect(butClear, &QPushButton::clicked, this, [this] { ClearLists(); });
+    connect(lbSearchHistoryList, &QListWidget::itemClicked, this, [this] { historyClicked(); });
+    connect(lbFoundInstanceList, &QListWidget::itemClicked, this, [this] { runProcess("TextEdit:JumpToLineFromPanel"); });
+    connect(butGoto, &QPushButton::clicked, this, [this] { runProcess("TextEdit:JumpToLineFromPanel"); });
+    ebSearchText->installEventFilter(this);
+    lbSearchHistoryList->installEventFilter(this);
+    lbFoundInstanceList->installEventFilter(this);
+    SetEditorView(nullptr);
+}
+
+void TTextPanel::SetEditorView(IServerDocumentView* view)
+{
+    if (view == editorView)
+        return;
+    editorView = view;
+    if (!view)
+        return;
+    // Run once the call is over: a document gives the panel its view while
+    // it is still being built, before anyone holds a reference to it, and a
+    // process run then would take and drop the document's only reference.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QListWidgetItem* selected = lbSearchHistoryList->currentItem();
+            if (selected && selected->isSelected() && !selected->text().isEmpty()) {
+                ebSearchText->setText(selected->text());
+                runProcess("TextEdit:UpdateFoundInstanceList");
+            }
+            runProcess("TextEdit:UpdateLocationMarks");
+        },
+        Qt::QueuedConnection);
+}
+
+std::string TTextPanel::GetSelectedFoundInstance() const
+{
+    const QList<QListWidgetItem*> selected = lbFoundInstanceList->selectedItems();
+    return selected.isEmpty() ? std::string() : selected.front()->text().left(maxShortText).toStdString();
+}
+
+void TTextPanel::SelectFoundInstance(const std::string& text)
+{
+    if (text.empty())
+        return;
+    lbFoundInstanceList->clearSelection();
+    const QList<QListWidgetItem*> found =
+        lbFoundInstanceList->findItems(QString::fromStdString(text), Qt::MatchFixedString);
+    if (!found.isEmpty())
+        lbFoundInstanceList->setCurrentItem(found.front());
+}
+
+void TTextPanel::EnableHistoryList()
+{
+    lbSearchHistoryList->setEnabled(true);
+}
+
+void TTextPanel::Search()
+{
+    const QString text = QString::fromStdString(Trim(ebSearchText->text().left(maxShortText).toStdString()));
+    const QList<QListWidgetItem*> found = lbSearchHistoryList->findItems(text, Qt::MatchFixedString);
+    if (found.isEmpty()) {
+        lbSearchHistoryList->insertItem(0, text);
+        lbSearchHistoryList->setCurrentRow(0);
+    } else
+        lbSearchHistoryList->setCurrentItem(found.front());
+    runProcess("TextEdit:UpdateFoundInstanceList");
+}
+
+void TTextPanel::ClearLists()
+{
+    lbSearchHistoryList->clear();
+    lbFoundInstanceList->clear();
+    ebSearchText->clear();
+}
+
+void TTextPanel::historyClicked()
+{
+    const QListWidgetItem* selected = lbSearchHistoryList->currentItem();
+    if (!selected || selected->text().isEmpty())
+        return;
+    ebSearchText->setText(selected->text());
+    runProcess("TextEdit:UpdateFoundInstanceList");
+}
+
+bool TTextPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ebSearchText && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            Search();
+    } else if (watched == lbSearchHistoryList && event->type() == QEvent::KeyPress) {
+        const QListWidgetItem* selected = lbSearchHistoryList->currentItem();
+        ebSearchText->setText(selected ? selected->text() : QString());
+    } else if (watched == lbFoundInstanceList && event->type() == QEvent::KeyPress)
+        runProcess("TextEdit:JumpToLineFromPanel");
+    return QWidget::eventFilter(watched, event);
+}
+
+void TTextPanel::runProcess(const char* name)
+{
+    if (editorView)
+        RunProcess(name, nullptr, 0, editorView);
+}
+
+void TTextPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const auto [top, bottom] = GradientColors(palette());
+    FillVerticalGradient(painter, rect(), top, bottom);
+}
+
+void TTextPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void TTextPanel::layOut()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{searchForBevel, ebSearchText, lbSearchHistoryList,
+                                                           lbFoundInstanceList, searchResultsBevel, searchOptionsBevel})
+        control->resize(width() - control->x() - rightMargin, control->height());
+    image1->setVisible(image1->x() + image1->width() < width());
+}

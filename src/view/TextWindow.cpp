@@ -1,0 +1,553 @@
+#include "view/TextWindow.h"
+
+#include "framework/HostEntryPoints.h"
+#include "framework/ParameterList.h"
+#include "framework/ServerGlobals.h"
+#include "framework/Stream.h"
+#include "framework/forms/SystemUtilities.h"
+#include "platform/win/Folders.h"
+#include "platform/win/TempFiles.h"
+#include "framework/TextUtilities.h"
+#include "framework/VFSStream.h"
+#include "framework/forms/ClientMessageBox.h"
+#include "platform/memo/SearchMatcher.h"
+#include "platform/win/AtomicFile.h"
+#include "preferences/EditorPreferences.h"
+#include "syntax/SyntaxParser.h"
+#include "view/TextPanel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QCheckBox>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::size_t maxShortText = 255;
+constexpr int32_t streamChunk = 1 << 20;
+
+std::string Reason(int error)
+{
+    return std::strerror(error ? error : EIO);
+}
+
+// Every byte or an EStreamError carrying errno's text.
+void WriteAll(TStream& stream, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const int32_t chunk = static_cast<int32_t>(std::min<std::size_t>(bytes.size(), streamChunk));
+        errno = 0;
+        const int32_t written = stream.Write(bytes.data(), chunk);
+        if (written <= 0)
+            throw EStreamError(Reason(errno));
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::string ReadAll(TStream& stream)
+{
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const int32_t got = stream.Read(buffer, sizeof buffer);
+        if (got <= 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+void SetStatusText(int32_t panel, const std::string& text)
+{
+    if (!CurrentClient)
+        return;
+    const auto manager = TInterfacePtr<IGUIManager>::adopt(CurrentClient->GetGUIManager());
+    if (manager)
+        manager->SetStatusText(panel, text.c_str());
+}
+
+std::string FoundInstanceItem(int32_t line)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", line);
+    return std::string(number) + ":Doc1";
+}
+
+void SetChecked(int32_t* flag, bool checked)
+{
+    if (flag)
+        *flag = ToHostBool(checked);
+}
+
+}  // namespace
+
+TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel)
+    : QWidget(owner),
+      SearchPanel(searchPanel),
+      TextSource(std::make_unique<TTextSource>()),
+      Parser(std::make_unique<TSyntaxParser>()),
+      findReplace_(*TextSource)
+{
+    setObjectName("TextWindow");
+    setWindowTitle("Text");
+    LocationMarks.fill(-1);
+    setFocusPolicy(Qt::StrongFocus);
+    SetupTextView();
+    // The host's window swallows activation events of its forms: a return
+    // to this window shows as focus coming back into it.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (holdsFocus(now) && !holdsFocus(old))
+            CheckFileChangedOnDisk();
+    });
+}
+
+bool TTextWindow::holdsFocus(const QWidget* widget) const
+{
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+TTextWindow::~TTextWindow()
+{
+    // The focus moves away while the widget part is destroyed.
+    disconnect(focusWatch_);
+}
+
+void TTextWindow::SetupTextView()
+{
+    TextSource->SetUndoLimit(10000);
+    TLanguageManager& languages = TextSource->LanguageManager();
+    languages.SyntaxDirectory = "System/Languages/";
+    languages.TemplateDirectory = "System/Languages/";
+    languages.SyntaxFileExtension = "syn";
+    languages.TemplateFileExtension = "tpl";
+    languages.IniFileName = "Languages.ini";
+    TextSource->SetDelimeters(TTextSource::TextDelimiters);
+    TextSource->Text().Events().SetHandler([this](uint32_t state) { EditorStateChanged(state); });
+}
+
+bool TTextWindow::OpenDocument(const std::string& fileName)
+{
+    TextSource->SetFileName(fileName);
+    std::string extension = VFS_ExtractFileExt(fileName).substr(0, maxShortText);
+    if (!extension.empty())
+        extension.erase(0, 1);
+    TextSource->SetFileExtension(LanguageKeyForExtension(extension));
+    ApplyPreferences();
+    LocationMarks.fill(-1);
+    UpdateLocationMarks(nullptr, 0);
+    TextSource->Text().SetModified(false);
+    diskStamp_ = StampOf(fileName);
+    return true;
+}
+
+void TTextWindow::ApplyPreferences()
+{
+    const TTextEditorPreferences& preferences = GlobalPreferences();
+    Parser->DefaultAttr().SetBackColor(preferences.WindowColor);
+    Parser->DefaultAttr().SetFont(preferences.Font);
+    applyPreferencesToSource();
+    TextSource->LoadSyntaxScheme(Parser.get());
+    TextSource->LoadCodeTemplates();
+}
+
+void TTextWindow::applyPreferencesToSource()
+{
+    const TTextEditorPreferences& preferences = GlobalPreferences();
+    TStringsOptions options = TextSource->Options();
+    options.Set(soAutoIndent, preferences.AutoIndentMode);
+    options.Set(soSmartTab, preferences.SmartTab);
+    options.Set(soBackUnindents, preferences.BackspaceUnindents);
+    options.Set(soGroupUndo, preferences.GroupUndo);
+    options.Set(soBeyondFileEnd, preferences.CursorBeyondEOF);
+    options.Set(soPersistentBlocks, preferences.PersistentBlocks);
+    options.Set(soOverwriteBlocks, preferences.OverwriteBlocks);
+    options.Set(soFindTextAtCursor, preferences.FindTextAtCursor);
+    options.Set(soLimitEOL, !preferences.CursorBeyondEOL);
+    options.Set(soUseTabCharacter, preferences.UseTabCharacter);
+    options.Set(soCursorOnTabs, preferences.CursorOnTabs);
+    options.Set(soOptimalFill, preferences.OptimalFill);
+    TextSource->SetOptions(options);
+    TextSource->SetBlockIndent(preferences.BlockIndent);
+    if (!preferences.TabStops.str().empty())
+        TextSource->SetTabStops(preferences.TabStops);
+    TMemoSource::SetInsertMode(preferences.InsertMode);
+}
+
+// --- files ---
+
+std::string TTextWindow::readFile(const std::string& fileName)
+{
+    TVFS_Stream stream(fileName, VFSModeRead);
+    errno = 0;
+    if (!stream.IsOpen())
+        throw ETextFileError("Could not open file \"" + fileName + "\": " + Reason(errno) + ".");
+    return ReadAll(stream);
+}
+
+bool TTextWindow::LoadDocument(const std::string& fileName)
+{
+    if (FileExistsWithFolder(fileName)) {
+        std::string bytes = readFile(fileName);
+        TextSource->LoadFromBytes(std::move(bytes));
+    }
+    return OpenDocument(fileName);
+}
+
+void TTextWindow::LoadFromStream(TStream& stream)
+{
+    TextSource->LoadFromBytes(ReadAll(stream));
+}
+
+void TTextWindow::SaveToStream(TStream& stream)
+{
+    WriteAll(stream, TextSource->SaveToBytes());
+}
+
+bool TTextWindow::SaveDocument(const std::string& format, const std::string& fileName)
+{
+    TextSource->SetFileName(fileName);
+    ShowArrowCursor();
+    const int failure = ReplaceFileWith(fileName, [this](const std::string& temporary) {
+        TVFS_Stream stream(temporary, VFSModeCreate);
+        if (!stream.IsOpen())
+            return errno ? errno : EACCES;
+        try {
+            SaveToStream(stream);
+        } catch (const EStreamError&) {
+            return errno ? errno : EIO;
+        }
+        return 0;
+    });
+    if (failure)
+        throw ETextFileError("Could not save file \"" + fileName + "\": " + Reason(failure) +
+                             ". The file was left as it was.");
+    TextSource->Text().SetModified(false);
+    diskStamp_ = StampOf(fileName);
+    return true;
+}
+
+TTextWindow::TDiskStamp TTextWindow::StampOf(const std::string& fileName)
+{
+    struct stat status {};
+    if (fileName.empty() || stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return {true, static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+            static_cast<int64_t>(status.st_size), status.st_ino};
+}
+
+void TTextWindow::CheckFileChangedOnDisk()
+{
+    const std::string& fileName = TextSource->FileName();
+    const TDiskStamp now = StampOf(fileName);
+    if (checkingDisk_ || !now.exists || now == diskStamp_)
+        return;
+    diskStamp_ = now;  // asked once for each change
+    checkingDisk_ = true;
+    try {
+        if (!TextSource->Text().Modified() || ConfirmMessage("Reloading will lose all changes. Continue?"))
+            LoadDocument(fileName);
+    } catch (const ETextFileError& error) {
+        ShowErrorMessage(error.what());
+    }
+    checkingDisk_ = false;
+}
+
+// --- lines ---
+
+int32_t TTextWindow::LineCount() const
+{
+    return TextSource->Text().LineCount();
+}
+
+void TTextWindow::SelectLineAt(int32_t line, int32_t column)
+{
+    TextSource->SetCaretPos({line, column});
+    selectCaretLine();
+}
+
+// From column 0 of the caret's line to column 0 of the next one, the caret
+// staying at the start of its line.
+void TTextWindow::selectCaretLine()
+{
+    const int32_t line = TextSource->CaretLine();
+    const MemoText& text = TextSource->Text();
+    const TextPosition end = line + 1 < text.LineCount() ? TextPosition{line + 1, 0}
+                                                         : TextPosition{line, text.IsValidLine(line) ? text.LineLength(line) : 0};
+    TextSource->Select(end, {line, 0});
+}
+
+void TTextWindow::SelectLine(char*, int32_t)
+{
+    selectCaretLine();
+}
+
+// --- status ---
+
+void TTextWindow::EditorStateChanged(uint32_t state)
+{
+    updateStatusBar(state);
+}
+
+void TTextWindow::updateStatusBar(uint32_t state)
+{
+    if (state & msCaretMoved)
+        SetStatusText(1, IntegerToText(TextSource->CaretLine() + 1) + ": " +
+                             IntegerToText(TextSource->CaretColumn() + 1));
+    if (state & msInsertModeChanged)
+        SetStatusText(2, TMemoSource::InsertMode() ? "Insert" : "Overwrite");
+    const char* status = TextSource->ReadOnly() ? "Read Only" : TextSource->Text().Modified() ? "Modified" : "";
+    SetStatusText(3, status);
+}
+
+void TTextWindow::giveFocus()
+{
+    setFocus();
+}
+
+// --- location marks ---
+
+void TTextWindow::SetLocationMark(int mark)
+{
+    if (TextSource->CaretLine() == LocationMarks[mark])
+        return ClearLocationMark(mark);
+    TextSource->SetBookmark(mark);
+    LocationMarks[mark] = TextSource->CaretLine();
+    SearchPanel->ShowLocationMark(mark, true);
+    giveFocus();
+}
+
+void TTextWindow::ClearLocationMark(int mark)
+{
+    SearchPanel->ShowLocationMark(mark, false);
+    TextSource->RemoveBookmark(mark);
+    LocationMarks[mark] = -1;
+    giveFocus();
+}
+
+void TTextWindow::JumpToLocationMark(int mark)
+{
+    giveFocus();
+    TextSource->GotoBookmark(mark);
+    selectCaretLine();
+}
+
+void TTextWindow::UpdateLocationMarks(char*, int32_t)
+{
+    for (int mark = 1; mark <= LocationMarkCount; ++mark)
+        SearchPanel->ShowLocationMark(mark, LocationMarks[mark] != -1);
+}
+
+// --- the search panel ---
+
+void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
+{
+    ShowWaitCursor();
+    QListWidget* list = SearchPanel->lbFoundInstanceList;
+    const std::string selected = SearchPanel->GetSelectedFoundInstance();
+    list->setEnabled(false);
+    list->clear();
+    const std::string text = SearchPanel->ebSearchText->text().left(maxShortText).toLatin1().toStdString();
+    try {
+        for (int32_t line = TextSource->FindFirstInstance(text, SearchPanel->chkCaseSensitive->isChecked(),
+                                                          SearchPanel->chkRegularExpression->isChecked(),
+                                                          SearchPanel->chkWholeWord->isChecked());
+             line != -1; line = TextSource->FindNextInstance())
+            list->addItem(QString::fromStdString(FoundInstanceItem(line)));
+    } catch (const ESearchError& error) {
+        ShowErrorMessage(error.what());
+    }
+    list->setEnabled(true);
+    SearchPanel->SelectFoundInstance(selected);
+    ShowArrowCursor();
+}
+
+void TTextWindow::UpdateSearchListOnPanel(char* parameters, int32_t capacity)
+{
+    SearchPanel->EnableHistoryList();
+    UpdateFoundInstanceList(parameters, capacity);
+}
+
+void TTextWindow::JumpToLineFromPanel(char*, int32_t)
+{
+    const std::string item = SearchPanel->GetSelectedFoundInstance();
+    const std::size_t colon = item.find(':');
+    int32_t line = 0;
+    if (colon == std::string::npos || TrimmedView(item.substr(0, colon)).empty() ||
+        !TextToInteger(Trim(item.substr(0, colon)), line))
+        return;
+    SelectLineAt(line - 1, 0);
+    repaint();
+    SearchPanel->lbFoundInstanceList->setFocus();
+}
+
+// --- help, modes, undo ---
+
+void TTextWindow::JumpToHelpTopicUnderCursor(char*, int32_t)
+{
+    const std::string word = TextSource->WordAtCaret().substr(0, maxShortText);
+    if (word.empty())
+        return;
+    char parameters[maxShortText + 1];
+    CopyToBuffer("Topic = " + word, parameters, sizeof parameters);
+    RunProcess("Client:RunHelpTopic", parameters, sizeof parameters, nullptr);
+}
+
+void TTextWindow::WordWrap(char* parameters, int32_t)
+{
+    std::string limit;
+    GetParameter(parameters, "Limit", limit);
+    TTextEditorPreferences& preferences = GlobalPreferences();
+    if (TextEquals(limit, "Margin")) {
+        preferences.WordWrap = true;
+        preferences.WrapAtMargin = true;
+    } else if (TextEquals(limit, "Window")) {
+        preferences.WordWrap = true;
+        preferences.WrapAtMargin = false;
+    } else if (TextEquals(limit, "None"))
+        preferences.WordWrap = false;
+}
+
+void TTextWindow::WordWrapState(const char* parameters, int32_t*, int32_t* checked, int32_t*, char*, char*)
+{
+    std::string limit;
+    GetParameter(parameters, "Limit", limit);
+    const TTextEditorPreferences& preferences = GlobalPreferences();
+    if (TextEquals(limit, "Margin"))
+        SetChecked(checked, preferences.WordWrap && preferences.WrapAtMargin);
+    else if (TextEquals(limit, "Window"))
+        SetChecked(checked, preferences.WordWrap && !preferences.WrapAtMargin);
+    else if (TextEquals(limit, "None"))
+        SetChecked(checked, !preferences.WordWrap);
+}
+
+void TTextWindow::ToggleInsertMode(char*, int32_t)
+{
+    GlobalPreferences().InsertMode = !GlobalPreferences().InsertMode;
+}
+
+void TTextWindow::ToggleAutoIndent(char*, int32_t)
+{
+    GlobalPreferences().AutoIndentMode = !GlobalPreferences().AutoIndentMode;
+}
+
+void TTextWindow::Undo(char*, int32_t)
+{
+    ShowWaitCursor();
+    TextSource->Undo();
+    ShowArrowCursor();
+}
+
+void TTextWindow::Redo(char*, int32_t)
+{
+    ShowWaitCursor();
+    TextSource->Redo();
+    ShowArrowCursor();
+}
+
+void TTextWindow::CopyState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
+{
+    SetChecked(enabled, TextSource->HasSelection());
+}
+
+void TTextWindow::CutState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
+{
+    SetChecked(enabled, TextSource->HasSelection());
+}
+
+void TTextWindow::PasteState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
+{
+    SetChecked(enabled, TextSource->CanPaste());
+}
+
+void TTextWindow::UndoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
+{
+    SetChecked(enabled, TextSource->CanUndo());
+}
+
+void TTextWindow::RedoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
+{
+    SetChecked(enabled, TextSource->CanRedo());
+}
+
+// --- searching ---
+
+void TTextWindow::Find(char*, int32_t)
+{
+    findReplace_.Find();
+}
+
+void TTextWindow::FindAndReplace(char*, int32_t)
+{
+    findReplace_.FindAndReplace();
+}
+
+void TTextWindow::FindNext(char*, int32_t)
+{
+    findReplace_.FindNext();
+}
+
+void TTextWindow::GotoLineNumber(char* parameters, int32_t)
+{
+    std::string value;
+    if (GetParameter(parameters, "NewLineNumber", value)) {
+        int32_t line = 0;
+        if (TextToInteger(value, line))
+            TextSource->GotoLine(line);
+    } else if (GotoLineDialog)
+        TextSource->GotoLineWithDialog(GotoLineDialog);
+}
+
+// --- text access ---
+
+void TTextWindow::GetTextAt(char* parameters, int32_t capacity)
+{
+    std::string value;
+    const MemoText& text = TextSource->Text();
+    if (GetParameter(parameters, "GetSize", value)) {
+        const std::size_t size = text.ByteSize() + 2;
+        const auto limited = static_cast<int32_t>(std::min<std::size_t>(size, std::numeric_limits<int32_t>::max()));
+        SetParameter(parameters, capacity, "Size", IntegerToText(limited));
+    } else if (GetParameter(parameters, "GetAll", value)) {
+        const std::string fileName = MakeTempFileName();
+        std::string bytes;
+        bytes.reserve(text.ByteSize() + 2);
+        for (int32_t line = 0; line < text.LineCount(); ++line)
+            bytes.append(text.Line(line)).append("\r\n");
+        if (fileName.empty() || ReplaceFileContents(fileName, bytes) != 0)
+            return;
+        CopyToBuffer("", parameters, capacity);
+        SetParameter(parameters, capacity, "FileName", fileName);
+    } else if (GetParameter(parameters, "LineNumber", value)) {
+        int32_t line = 0;
+        if (!TextToInteger(value, line))
+            return;
+        if (text.IsValidLine(line))
+            CopyToBuffer(text.Line(line), parameters, capacity);
+        else
+            SetParameter(parameters, capacity, "EOF", "TRUE");
+    }
+}
+
+void TTextWindow::SetTextAt(char* parameters, int32_t)
+{
+    std::string number;
+    std::string value;
+    int32_t line = 0;
+    if (GetParameter(parameters, "LineNumber", number) && TextToInteger(number, line) &&
+        TextSource->Text().IsValidLine(line) && GetParameter(parameters, "Text", value))
+        SetLine(line, value);
+}
+
+void TTextWindow::InsertText(char* parameters, int32_t)
+{
+    if (parameters && *parameters)
+        TextSource->InsertText(parameters);
+}

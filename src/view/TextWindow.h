@@ -1,0 +1,230 @@
+#pragma once
+
+#include "framework/InterfacePtr.h"
+#include "framework/Interfaces.h"
+#include "platform/memo/MemoFindReplace.h"
+#include "view/TextSource.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+class TStream;
+class TSyntaxParser;
+class TTextPanel;
+
+// A text file that could not be read or saved. The message names the file
+// and the reason; the file on disk is as it was.
+class ETextFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The editing area of one text document: its text storage and syntax
+// parser, the location marks, the found-instance list of its search panel,
+// the host's status bar texts, and one operation for every text process.
+class TTextWindow : public QWidget {
+public:
+    static constexpr int LocationMarkCount = 10;
+
+    TTextWindow(QWidget* owner, TTextPanel* searchPanel);
+    ~TTextWindow() override;
+
+    TTextPanel* SearchPanel;
+    // Index 1 to 10: the line on which the window last set the mark, -1 none.
+    std::array<int32_t, LocationMarkCount + 1> LocationMarks;
+    std::unique_ptr<TTextSource> TextSource;
+    std::unique_ptr<TSyntaxParser> Parser;
+    std::string LinkServerName;
+    std::string LinkCallBackProcess;
+    TInterfacePtr<IServerDocumentView> LinkView;
+    std::string PrintTitle;
+
+    virtual std::string LanguageKeyForExtension(const std::string& extension) { return extension; }
+    // Reads the file when it exists and its name has a folder part, then
+    // prepares the window for the name. Throws ETextFileError when an
+    // existing file cannot be read; the text is then as it was.
+    virtual bool LoadDocument(const std::string& fileName);
+    // Replaces the file by the text in its own line-break format, through a
+    // temporary file beside it that keeps the file's permissions. Throws
+    // ETextFileError; the old file and the modified flag stay then.
+    virtual bool SaveDocument(const std::string& format, const std::string& fileName);
+    // Both throw EStreamError when the stream fails.
+    virtual void SaveToStream(TStream& stream);
+    virtual void LoadFromStream(TStream& stream);
+    virtual void SetupTextView();
+    virtual void EditorStateChanged(uint32_t state);
+    virtual void SetLocationMark(int mark);
+    virtual void JumpToLocationMark(int mark);
+    virtual void ClearLocationMark(int mark);
+
+    bool OpenDocument(const std::string& fileName);
+    void ApplyPreferences();
+    int32_t LineCount() const;
+    std::string GetLine(int32_t index) const { return TextSource->GetLine(index); }
+    void SetLine(int32_t index, std::string_view text) { TextSource->SetLine(index, text); }
+    void SelectLineAt(int32_t line, int32_t column);
+    TMemoFindReplace& FindReplace() { return findReplace_; }
+    // The go-to-line dialog; without one, "GotoLineNumber" without a line
+    // number does nothing.
+    TTextSource::TGotoLineDialog GotoLineDialog;
+
+    // When the file changed on disk since it was read or saved: reloads an
+    // unmodified text, asks before reloading a modified one. Runs when the
+    // focus comes back into the window.
+    void CheckFileChangedOnDisk();
+
+    // --- the processes (parameter buffer of `capacity` bytes) ---
+#define TEXT_SOURCE_OPERATION(process, operation) \
+    void process(char*, int32_t) { TextSource->operation(); }
+#define TEXT_MOVE(process, move) \
+    void process(char*, int32_t) { TextSource->MoveCaret(TCaretMove::move); }
+#define TEXT_EXTEND(process, move, type) \
+    void process(char*, int32_t) { TextSource->ExtendSelection(TCaretMove::move, type); }
+#define TEXT_MARK(number)                                                     \
+    void SetLocationMark##number(char*, int32_t) { SetLocationMark(number); } \
+    void JumpLocationMark##number(char*, int32_t) { JumpToLocationMark(number); } \
+    void ClearLocationMark##number(char*, int32_t) { ClearLocationMark(number); }
+
+    TEXT_SOURCE_OPERATION(Clear, Clear)
+    TEXT_SOURCE_OPERATION(Copy, Copy)
+    TEXT_SOURCE_OPERATION(Cut, Cut)
+    TEXT_SOURCE_OPERATION(Paste, Paste)
+    TEXT_SOURCE_OPERATION(DeleteCharacter, DeleteCharacter)
+    TEXT_SOURCE_OPERATION(DeleteCharacterToLeft, DeleteCharacterToLeft)
+    TEXT_SOURCE_OPERATION(DeleteLine, DeleteLine)
+    TEXT_SOURCE_OPERATION(DeleteToBeginningOfWord, DeleteToBeginningOfWord)
+    TEXT_SOURCE_OPERATION(DeleteToEndOfLine, DeleteToEndOfLine)
+    TEXT_SOURCE_OPERATION(DeleteToEndOfWord, DeleteToEndOfWord)
+    TEXT_SOURCE_OPERATION(DuplicateSelected, DuplicateSelected)
+    TEXT_SOURCE_OPERATION(IndentTextBlock, IndentTextBlock)
+    TEXT_SOURCE_OPERATION(UnindentTextBlock, UnindentTextBlock)
+    TEXT_SOURCE_OPERATION(InsertLine, InsertLine)
+    TEXT_SOURCE_OPERATION(InsertReturn, InsertReturn)
+    TEXT_SOURCE_OPERATION(InsertShiftTab, InsertShiftTab)
+    TEXT_SOURCE_OPERATION(InsertTab, InsertTab)
+    TEXT_SOURCE_OPERATION(QuoteSelected, QuoteSelected)
+    TEXT_SOURCE_OPERATION(SelectAll, SelectAll)
+    TEXT_SOURCE_OPERATION(SelectWord, SelectWord)
+    TEXT_SOURCE_OPERATION(SetSelectedToLowerCase, SetSelectedToLowerCase)
+    TEXT_SOURCE_OPERATION(SetSelectedToUpperCase, SetSelectedToUpperCase)
+    TEXT_SOURCE_OPERATION(SetWordToLowerCase, SetWordToLowerCase)
+    TEXT_SOURCE_OPERATION(SetWordToUpperCase, SetWordToUpperCase)
+    TEXT_SOURCE_OPERATION(ScrollDownOneLine, ScrollDownOneLine)
+    TEXT_SOURCE_OPERATION(ScrollUpOneLine, ScrollUpOneLine)
+    TEXT_SOURCE_OPERATION(MoveCursorLeft, MoveCursorLeft)
+    TEXT_SOURCE_OPERATION(ExtendSelectionLeftOneCharacter, ExtendSelectionLeftOneCharacter)
+
+    TEXT_MOVE(MoveCursorDown, Down)
+    TEXT_MOVE(MoveCursorUp, Up)
+    TEXT_MOVE(MoveCursorRight, Right)
+    TEXT_MOVE(MoveCursorLeftOneWord, LeftOneWord)
+    TEXT_MOVE(MoveCursorRightOneWord, RightOneWord)
+    TEXT_MOVE(MoveCursorToBeginningOfLine, LineBegin)
+    TEXT_MOVE(MoveCursorToEndOfLine, LineEnd)
+    TEXT_MOVE(MoveCursorToTopOfDocument, FileBegin)
+    TEXT_MOVE(MoveCursorToBottomOfDocument, FileEnd)
+    TEXT_MOVE(MoveCursorToLastPosition, FileEnd)
+    TEXT_MOVE(MoveCursorToTopOfWindow, WindowTop)
+    TEXT_MOVE(MoveCursorToBottomOfWindow, WindowBottom)
+    TEXT_MOVE(PageUp, PageUp)
+    TEXT_MOVE(PageDown, PageDown)
+
+    TEXT_EXTEND(ExtendSelectionRightOneCharacter, Right, stStream)
+    TEXT_EXTEND(ExtendSelectionLeftOneWord, LeftOneWord, stStream)
+    TEXT_EXTEND(ExtendSelectionRightOneWord, RightOneWord, stStream)
+    TEXT_EXTEND(ExtendSelectionToBeginningOfLine, LineBegin, stStream)
+    TEXT_EXTEND(ExtendSelectionToEndOfLine, LineEnd, stStream)
+    TEXT_EXTEND(ExtendSelectionToBeginningOfFile, FileBegin, stStream)
+    TEXT_EXTEND(ExtendSelectionToEndOfFile, FileEnd, stStream)
+    TEXT_EXTEND(ExtendSelectionToTopOfWindow, WindowTop, stStream)
+    TEXT_EXTEND(ExtendSelectionToBottomOfWindow, WindowBottom, stStream)
+    TEXT_EXTEND(ExtendSelectionToOnePageUp, PageUp, stStream)
+    TEXT_EXTEND(ExtendSelectionOnePageDown, PageDown, stStream)
+    TEXT_EXTEND(ExtendSelectionToSameColumnOnPreviousLine, Up, stStream)
+    TEXT_EXTEND(ExtendSelectionToSameColumnOnNextLine, Down, stStream)
+    TEXT_EXTEND(ExtendSelectionOneColumnLeft, Left, stColumn)
+    TEXT_EXTEND(ExtendSelectionOneColumnRight, Right, stColumn)
+    TEXT_EXTEND(ExtendSelectionOneColumnUp, Up, stColumn)
+    TEXT_EXTEND(ExtendSelectionOneColumnDown, Down, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnOneWordLeft, LeftOneWord, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnOneWordRight, RightOneWord, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnToLineBegin, LineBegin, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnToLineEnd, LineEnd, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnToFileBegin, FileBegin, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnToFileEnd, FileEnd, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnToTopOfWindow, WindowTop, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnToBottomOfWindow, WindowBottom, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnOnePageUp, PageUp, stColumn)
+    TEXT_EXTEND(ExtendSelectionColumnOnePageDown, PageDown, stColumn)
+
+    TEXT_MARK(1)
+    TEXT_MARK(2)
+    TEXT_MARK(3)
+    TEXT_MARK(4)
+    TEXT_MARK(5)
+    TEXT_MARK(6)
+    TEXT_MARK(7)
+    TEXT_MARK(8)
+    TEXT_MARK(9)
+    TEXT_MARK(10)
+
+#undef TEXT_SOURCE_OPERATION
+#undef TEXT_MOVE
+#undef TEXT_EXTEND
+#undef TEXT_MARK
+
+    void SelectLine(char*, int32_t);
+    void UpdateLocationMarks(char*, int32_t);
+    void UpdateFoundInstanceList(char*, int32_t);
+    void UpdateSearchListOnPanel(char*, int32_t);
+    void JumpToLineFromPanel(char*, int32_t);
+    void JumpToHelpTopicUnderCursor(char*, int32_t);
+    void WordWrap(char* parameters, int32_t);
+    void ToggleInsertMode(char*, int32_t);
+    void ToggleAutoIndent(char*, int32_t);
+    void Undo(char*, int32_t);
+    void Redo(char*, int32_t);
+    void Find(char*, int32_t);
+    void FindAndReplace(char*, int32_t);
+    void FindNext(char*, int32_t);
+    void GetTextAt(char* parameters, int32_t capacity);
+    void SetTextAt(char* parameters, int32_t capacity);
+    void InsertText(char* parameters, int32_t capacity);
+    void GotoLineNumber(char* parameters, int32_t capacity);
+
+    void CopyState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
+    void CutState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
+    void PasteState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
+    void UndoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
+    void RedoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
+    void WordWrapState(const char* parameters, int32_t*, int32_t* checked, int32_t*, char*, char*);
+
+private:
+    struct TDiskStamp {
+        bool exists = false;
+        int64_t modified = 0;
+        int64_t size = 0;
+        ino_t inode = 0;
+        bool operator==(const TDiskStamp&) const = default;
+    };
+    static TDiskStamp StampOf(const std::string& fileName);
+
+    void applyPreferencesToSource();
+    void selectCaretLine();
+    bool holdsFocus(const QWidget* widget) const;
+    void updateStatusBar(uint32_t state);
+    void giveFocus();
+    std::string readFile(const std::string& fileName);
+
+    TMemoFindReplace findReplace_;
+    TDiskStamp diskStamp_;
+    bool checkingDisk_ = false;
+    QMetaObject::Connection focusWatch_;
+};

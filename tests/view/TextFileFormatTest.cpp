@@ -1,0 +1,63 @@
+#include "platform/memo/MemoText.h"
+#include "view/TextFileFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFormatCase {
+    const char* Name;
+    std::string Bytes;
+    int32_t Lines;
+    std::string EditedBytes;  // after a line "x" is put in front of the text
+};
+
+class TextFileFormat : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(TextFileFormat, AFileSavedUneditedKeepsItsBytesAndAnEditKeepsItsBreaks)
+{
+    const TFormatCase& file = GetParam();
+    MemoText text;
+    text.LoadFromBytes(file.Bytes);
+    const TTextFileFormat format = TTextFileFormat::OfFile(file.Bytes);
+    EXPECT_EQ(text.LineCount(), file.Lines);
+    EXPECT_EQ(format.Join(text), file.Bytes);
+
+    text.InsertLine(0, "x");
+    EXPECT_EQ(format.Join(text), file.EditedBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TextFileFormat,
+    testing::Values(
+        TFormatCase{"CrLf", "a\r\nb\r\nc\r\n", 3, "x\r\na\r\nb\r\nc\r\n"},
+        TFormatCase{"Lf", "a\nb\nc\n", 3, "x\na\nb\nc\n"},
+        TFormatCase{"LoneCr", "a\rb\r", 2, "x\ra\rb\r"},
+        TFormatCase{"NoFinalBreak", "a\r\nb", 2, "x\r\na\r\nb"},
+        TFormatCase{"OneLineNoBreak", "abc", 1, "x\nabc"},
+        TFormatCase{"Empty", "", 1, "x\n"},
+        TFormatCase{"OnlyABreak", "\n", 1, "x\n\n"},
+        TFormatCase{"NulByte", std::string("a\0b\nc\n", 6), 2, std::string("x\na\0b\nc\n", 8)},
+        TFormatCase{"EmptyLines", "\r\n\r\n", 2, "x\r\n\r\n\r\n"}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(TextFileFormatKinds, MixedBreaksAreWrittenWithTheFirstKind)
+{
+    const std::string bytes = "a\nb\r\nc\rd";
+    MemoText text;
+    text.LoadFromBytes(bytes);
+    EXPECT_EQ(TTextFileFormat::OfFile(bytes).Join(text), "a\nb\nc\nd");
+    const std::string crFirst = "a\rb\r\n";
+    text.LoadFromBytes(crFirst);
+    EXPECT_EQ(TTextFileFormat::OfFile(crFirst).Join(text), "a\rb\r");
+}
+
+TEST(TextFileFormatKinds, ANewDocumentIsWrittenWithLfAndAFinalBreakUnlessEmpty)
+{
+    const TTextFileFormat format;
+    MemoText text;
+    EXPECT_EQ(format.Join(text), "");
+    text.InsertText({0, 0}, "a\r\nb");
+    EXPECT_EQ(format.Join(text), "a\nb\n");
+}
+
+}  // namespace

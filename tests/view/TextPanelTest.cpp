@@ -1,0 +1,130 @@
+#include "support/TestPaths.h"
+#include "view/TextPanel.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QImage>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextPanel : public testing::Test {
+protected:
+
+    QStringList history() const
+    {
+        QStringList texts;
+        for (int row = 0; row < panel.lbSearchHistoryList->count(); ++row)
+            texts << panel.lbSearchHistoryList->item(row)->text();
+        return texts;
+    }
+
+    TTextPanel panel;
+};
+
+struct TControlCase {
+    const char* Name;
+    QRect Geometry;
+    const char* Caption;
+};
+
+TEST_F(TextPanel, ControlsStandWhereTheFormPutsThem)
+{
+    const TControlCase controls[] = {
+        {"ebSearchText", {16, 48, 145, -1}, ""},
+        {"butSearch", {16, 72, 65, 24}, "Search"},
+        {"butClear", {86, 72, 67, 24}, "Clear"},
+        {"lbSearchHistoryList", {16, 134, 141, 99}, ""},
+        {"lbFoundInstanceList", {16, 240, 141, 97}, ""},
+        {"butGoto", {16, 344, 75, 24}, "Goto"},
+        {"chkCaseSensitive", {14, 416, 107, 20}, "&Case sensitive"},
+        {"chkWholeWord", {14, 436, 107, 20}, "&Whole Word"},
+        {"chkRegularExpression", {14, 456, 131, 20}, "Regular Expression"},
+        {"chkDoAllTextDocument", {14, 476, 107, 20}, "All Text Docs"},
+        {"Label3", {8, 110, -1, -1}, "Search Results"},
+    };
+    panel.resize(169, 564);  // the form's own width leaves the controls as designed
+    for (const TControlCase& control : controls) {
+        const QWidget* widget = panel.findChild<QWidget*>(control.Name);
+        ASSERT_NE(widget, nullptr) << control.Name;
+        EXPECT_EQ(widget->pos(), control.Geometry.topLeft()) << control.Name;
+        if (control.Geometry.width() >= 0) {
+            EXPECT_EQ(widget->width(), control.Geometry.width()) << control.Name;
+        }
+        if (control.Geometry.height() >= 0) {
+            EXPECT_EQ(widget->height(), control.Geometry.height()) << control.Name;
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            EXPECT_EQ(button->text(), control.Caption);
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), control.Caption);
+        }
+    }
+    EXPECT_EQ(panel.windowTitle(), "Search");
+}
+
+TEST_F(TextPanel, ResizingWidensTheFieldsAndHidesThePictureWhenItNoLongerFits)
+{
+    panel.show();
+    panel.resize(300, 564);
+    EXPECT_EQ(panel.ebSearchText->width(), 300 - 16 - 8);
+    EXPECT_EQ(panel.lbFoundInstanceList->width(), 300 - 16 - 8);
+    EXPECT_EQ(panel.findChild<QWidget*>("SearchOptionsBevel")->width(), 300 - 8 - 8);
+    EXPECT_FALSE(panel.findChild<QWidget*>("Image1")->isHidden());
+    panel.resize(201, 564);
+    EXPECT_TRUE(panel.findChild<QWidget*>("Image1")->isHidden());
+    EXPECT_EQ(panel.butGoto->width(), 75);
+}
+
+TEST_F(TextPanel, SearchKeepsOneHistoryEntryPerTextWhateverItsCase)
+{
+    panel.ebSearchText->setText("  abc  ");
+    panel.Search();
+    panel.ebSearchText->setText("xyz");
+    panel.Search();
+    panel.ebSearchText->setText("abc");
+    panel.Search();
+    EXPECT_EQ(history(), (QStringList{"xyz", "abc"}));
+    panel.ebSearchText->setText("ABC");
+    panel.Search();
+    EXPECT_EQ(history(), (QStringList{"xyz", "abc"}));
+    EXPECT_EQ(panel.lbSearchHistoryList->currentItem()->text(), "abc");
+
+    panel.lbFoundInstanceList->addItem("0003:Doc1");
+    panel.ClearLists();
+    EXPECT_TRUE(history().isEmpty());
+    EXPECT_EQ(panel.lbFoundInstanceList->count(), 0);
+    EXPECT_TRUE(panel.ebSearchText->text().isEmpty());
+}
+
+TEST_F(TextPanel, FoundInstancesAreChosenByTextWithoutRegardToCase)
+{
+    panel.lbFoundInstanceList->addItems({"0003:Doc1", "0040:Doc1"});
+    EXPECT_EQ(panel.GetSelectedFoundInstance(), "");
+    panel.SelectFoundInstance("0040:doc1");
+    EXPECT_EQ(panel.GetSelectedFoundInstance(), "0040:Doc1");
+    panel.SelectFoundInstance("0041:Doc1");
+    EXPECT_EQ(panel.GetSelectedFoundInstance(), "");
+}
+
+TEST_F(TextPanel, PaintsItsBackgroundAsAVerticalGradient)
+{
+    panel.resize(288, 564);
+    panel.ebSearchText->setText("end");
+    panel.lbSearchHistoryList->addItem("end");
+    panel.lbFoundInstanceList->addItems({"0003:Doc1", "0040:Doc1"});
+    const QImage image = panel.grab().toImage();
+    image.save(QString::fromStdString((testpaths::sandbox() / "panel.png").string()));
+    const QColor top = image.pixelColor(270, 1);
+    const QColor bottom = image.pixelColor(270, 562);
+    EXPECT_EQ(top, panel.palette().color(QPalette::Button));
+    EXPECT_NE(top, bottom);
+    EXPECT_EQ(image.pixelColor(10, 562), bottom) << "one colour across each band";
+}
+
+}  // namespace
