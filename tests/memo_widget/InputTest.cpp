@@ -1,6 +1,7 @@
 #include "WidgetSupport.h"
 
 #include "platform/memo/widget/QtClipboard.h"
+#include "platform/memo/widget/VirtualKeyMap.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -222,6 +223,33 @@ TEST_F(InputTest, TheInsertModeReachesEveryEditor)
     TMemoSource::SetInsertMode(false);
     TMemoSource::SetInsertMode(true);
     EXPECT_EQ(seen, (std::vector<uint32_t>(4, msInsertModeChanged)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VirtualKeyMapTest, QtKeysBecomeVirtualKeyCodes)
+{
+    struct Case {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        uint16_t code;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, 37},     {Qt::Key_F1, Qt::NoModifier, 112},
+        {Qt::Key_F12, Qt::NoModifier, 123},     {Qt::Key_A, Qt::ShiftModifier, 'A'},
+        {Qt::Key_7, Qt::NoModifier, '7'},       {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Plus, Qt::NoModifier, 187},    {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Delete, Qt::NoModifier, 46},   {Qt::Key_Alt, Qt::AltModifier, 18},
+        {Qt::Key_Eacute, Qt::NoModifier, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VirtualKeyOf(c.qtKey, c.modifiers), c.code) << c.qtKey;
+    const TShiftState all = ShiftStateOf(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(all, (TShiftState{ssShift, ssCtrl, ssAlt}));
+    EXPECT_EQ(ShiftStateOf(Qt::KeypadModifier), TShiftState{});
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(PaintTest, CaretIsABarInInsertModeAndABlockInOverwriteMode)
 TEST_F(PaintTest, SpecialSymbolsShowBlanksTabsAndLineEnds)
 {
     TDCMemo& memo = editor_.memo();
-    editor_.setText("a \tb\nc");
+    editor_.setText(std::string("a \tb\nc\0d", 8));
     const auto inked = [&](TextPosition at) {
         const QImage image = editor_.grab();
         const QRect cell = memo.CellRect(at);
@@ -171,7 +171,9 @@ TEST_F(PaintTest, SpecialSymbolsShowBlanksTabsAndLineEnds)
     EXPECT_FALSE(inked({0, 1}));
     EXPECT_FALSE(inked({0, 2}));
     EXPECT_FALSE(inked({0, 4}));
+    EXPECT_FALSE(inked({1, 1}));
     memo.SetOptions({moDrawSpecialSymbols});
+    EXPECT_TRUE(inked({1, 1}));  // the NUL byte
     EXPECT_TRUE(inked({0, 1}));
     EXPECT_TRUE(inked({0, 2}));
     EXPECT_TRUE(inked({0, 4}));  // the line end
