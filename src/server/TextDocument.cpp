@@ -8,7 +8,10 @@
 #include "framework/ServerGlobals.h"
 #include "framework/forms/ClientMessageBox.h"
 #include "platform/win/AtomicFile.h"
+#include "preferences/EditorPreferences.h"
+#include "preferences/dialog/PreferencesDialog.h"
 #include "view/TextPanel.h"
+#include "view/TextView.h"
 #include "view/TextWindow.h"
 
 #include <cstring>
@@ -158,6 +161,16 @@ TEXT_SETTINGS_PROCESSES(TEXT_DOCUMENT_FORWARD_AND_BROADCAST)
 TEXT_STATES(TEXT_DOCUMENT_FORWARD_STATE)
 #undef TEXT_DOCUMENT_FORWARD_STATE
 
+void TTextDocument::SetupPreferences(char*, int32_t)
+{
+    TTextEditorPreferences& preferences = window->TextView->Preferences();
+    if (!ShowPreferencesDialog(preferences))
+        return;
+    GlobalPreferences().Assign(preferences);
+    SavePreferences();
+    BroadcastSettingsChanged();
+}
+
 void TTextDocument::ReloadTextFile(char*, int32_t)
 {
     if (ConfirmMessage("Reloading will lose all changes. Continue?"))
@@ -184,13 +197,11 @@ void TTextDocument::OpenDocumentUnderCursor(char*, int32_t)
         ShowErrorMessage("Could not open file.");
 }
 
-// Served by the debugger link, the dialogs and the editor control.
+// Served by the debugger link, the language dialogs and printing.
 void TTextDocument::CrossProbeChoose(char*, int32_t) {}
 void TTextDocument::CrossProbeNotify(char*, int32_t) {}
 void TTextDocument::ExecuteSystemCommand(char*, int32_t) {}
 void TTextDocument::EditSyntax(char*, int32_t) {}
 void TTextDocument::SetupLanguage(char*, int32_t) {}
 void TTextDocument::PrintDocument(char*, int32_t) {}
-void TTextDocument::SetupPreferences(char*, int32_t) {}
 void TTextDocument::SetupPrinter(char*, int32_t) {}
-void TTextDocument::ShowCodeTemplates(char*, int32_t) {}

@@ -36,7 +36,7 @@ class TTextWindow;
     X(SetLocationMark2) X(SetLocationMark3) X(SetLocationMark4) X(SetLocationMark5) X(SetLocationMark6)            \
     X(SetLocationMark7) X(SetLocationMark8) X(SetLocationMark9) X(SetSelectedToLowerCase)                          \
     X(SetSelectedToUpperCase) X(SetTextAt) X(SetWordToLowerCase) X(SetWordToUpperCase) X(Undo)                     \
-    X(UnindentTextBlock) X(UpdateFoundInstanceList) X(UpdateLocationMarks) X(UpdateSearchListOnPanel)
+    X(UnindentTextBlock) X(UpdateFoundInstanceList) X(UpdateLocationMarks) X(UpdateSearchListOnPanel) X(ShowCodeTemplates)
 
 // The processes after which the document announces a settings change.
 #define TEXT_SETTINGS_PROCESSES(X) X(ToggleAutoIndent) X(ToggleInsertMode) X(WordWrap)
@@ -85,7 +85,6 @@ public:
     TEXT_DOCUMENT_DECLARE(SetupPreferences)
     TEXT_DOCUMENT_DECLARE(SetupPrinter)
     TEXT_DOCUMENT_DECLARE(SetupLanguage)
-    TEXT_DOCUMENT_DECLARE(ShowCodeTemplates)
 #undef TEXT_DOCUMENT_DECLARE
 #define TEXT_DOCUMENT_DECLARE_STATE(name) \
     void name(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible, char* text1, char* text2) override;

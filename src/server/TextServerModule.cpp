@@ -1,5 +1,6 @@
 #include "server/TextServerModule.h"
 
+#include "framework/forms/ClientMessageBox.h"
 #include "preferences/EditorPreferences.h"
 #include "server/BasicTextDocument.h"
 #include "preferences/IniRoutines.h"
@@ -17,5 +18,12 @@ TTextServerModule::TTextServerModule(IClient* client) : TAbstractTextModule(clie
 
 TServerDocument* TTextServerModule::NewDocument(const char* kind, const char* fileName)
 {
-    return NewServerDocument<TBasicTextDocument>(this, kind ? kind : "", fileName ? fileName : "");
+    try {
+        return NewServerDocument<TBasicTextDocument>(this, kind ? kind : "", fileName ? fileName : "");
+    } catch (const std::exception& error) {
+        // Nothing may pass into the host: a window that cannot be built
+        // (its gutter pictures missing) makes no document.
+        ShowErrorMessage(error.what());
+        return nullptr;
+    }
 }

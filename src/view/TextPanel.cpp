@@ -3,7 +3,6 @@
 #include "framework/forms/Gradient.h"
 #include "framework/ServerGlobals.h"
 #include "framework/TextUtilities.h"
-#include "platform/vcl/Graphics.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -11,12 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -63,25 +58,6 @@ QListWidget* List(QWidget* parent, const char* name, int top, int height)
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int top, int width)
 {
     return Place(new QCheckBox(caption, parent), name, 14, top, width, 20);
-}
-
-TColor ToColor(const QColor& color)
-{
-    return RGBColor(color.red(), color.green(), color.blue());
-}
-
-// Button face to a warm tint of the button shadow, as the host's panels.
-std::pair<TColor, TColor> GradientColors(const QPalette& palette)
-{
-    const TColor start = ToColor(palette.color(QPalette::Button));
-    TColor end = ToColor(palette.color(QPalette::Dark));
-    const int red = end & 0xFF, green = (end >> 8) & 0xFF, blue = (end >> 16) & 0xFF;
-    if (std::abs(red - green) < 4 && std::abs(red - blue) < 4) {
-        const int level = std::max((red + green + blue) / 3, 150);
-        const auto byte = [](int value) { return std::clamp(value, 0, 255); };
-        end = byte(level + 4) | byte(level) << 8 | byte(level - 7) << 16;
-    }
-    return {start, end};
 }
 
 }  // namespace
@@ -234,8 +210,8 @@ void TTextPanel::runProcess(const char* name)
 void TTextPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const auto [top, bottom] = GradientColors(palette());
-    FillVerticalGradient(painter, rect(), top, bottom);
+    const TGradientColors colors = PanelGradientColors();
+    FillVerticalGradient(painter, rect(), colors.start, colors.end);
 }
 
 void TTextPanel::resizeEvent(QResizeEvent* event)

@@ -15,6 +15,7 @@
 #include "preferences/EditorPreferences.h"
 #include "syntax/SyntaxParser.h"
 #include "view/TextPanel.h"
+#include "view/TextView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -94,13 +95,14 @@ TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel)
       SearchPanel(searchPanel),
       TextSource(std::make_unique<TTextSource>()),
       Parser(std::make_unique<TSyntaxParser>()),
+      TextView(std::make_unique<TTextView>()),
       findReplace_(*TextSource)
 {
     setObjectName("TextWindow");
     setWindowTitle("Text");
     LocationMarks.fill(-1);
-    setFocusPolicy(Qt::StrongFocus);
     SetupTextView();
+    setFocusProxy(TextView.get());
     // The host's window swallows activation events of its forms: a return
     // to this window shows as focus coming back into it.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -118,10 +120,29 @@ TTextWindow::~TTextWindow()
 {
     // The focus moves away while the widget part is destroyed.
     disconnect(focusWatch_);
+    TextView.reset();
+    TextSource->SetSyntaxParser(nullptr);
 }
 
 void TTextWindow::SetupTextView()
 {
+    TextView->setParent(this);
+    TextView->setGeometry(rect());
+    TextView->SetMemoSource(TextSource.get());
+    TextView->SetUseMonoFont(false);
+    TextView->SetUndoLimit(10000);
+    TextView->SetSelColor(clBlack);
+    TextView->SetSelBackColor(clYellow);
+    TextView->SetScrollBars(TScrollStyle::Both);
+    TextView->SetTemplatesType("Custom");
+    TextView->SetStringsOptions({});
+    TextView->SetBlockOption(bkBoth);
+    TextView->OnStateChange = [this](TDCMemo&, uint32_t state) { EditorStateChanged(state); };
+    TextView->SetOptions({moDrawGutter, moThumbTracking});
+    TextView->SetBorderStyle(TBorderStyle::None);
+    Parser->DefaultAttr().FontID = 0;
+    TextSource->SetSyntaxParser(Parser.get());
+    TextSource->SetTemplatesType("Custom");
     TextSource->SetUndoLimit(10000);
     TLanguageManager& languages = TextSource->LanguageManager();
     languages.SyntaxDirectory = "System/Languages/";
@@ -130,7 +151,12 @@ void TTextWindow::SetupTextView()
     languages.TemplateFileExtension = "tpl";
     languages.IniFileName = "Languages.ini";
     TextSource->SetDelimeters(TTextSource::TextDelimiters);
-    TextSource->Text().Events().SetHandler([this](uint32_t state) { EditorStateChanged(state); });
+}
+
+void TTextWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    TextView->setGeometry(rect());
 }
 
 bool TTextWindow::OpenDocument(const std::string& fileName)
@@ -141,6 +167,7 @@ bool TTextWindow::OpenDocument(const std::string& fileName)
         extension.erase(0, 1);
     TextSource->SetFileExtension(LanguageKeyForExtension(extension));
     ApplyPreferences();
+    TextView->SetTemplatesType("Custom");
     LocationMarks.fill(-1);
     UpdateLocationMarks(nullptr, 0);
     TextSource->Text().SetModified(false);
@@ -153,32 +180,13 @@ void TTextWindow::ApplyPreferences()
     const TTextEditorPreferences& preferences = GlobalPreferences();
     Parser->DefaultAttr().SetBackColor(preferences.WindowColor);
     Parser->DefaultAttr().SetFont(preferences.Font);
-    applyPreferencesToSource();
+    try {
+        TextView->ApplyPreferences(preferences);
+    } catch (const std::invalid_argument& error) {
+        ShowErrorMessage(error.what());
+    }
     TextSource->LoadSyntaxScheme(Parser.get());
     TextSource->LoadCodeTemplates();
-}
-
-void TTextWindow::applyPreferencesToSource()
-{
-    const TTextEditorPreferences& preferences = GlobalPreferences();
-    TStringsOptions options = TextSource->Options();
-    options.Set(soAutoIndent, preferences.AutoIndentMode);
-    options.Set(soSmartTab, preferences.SmartTab);
-    options.Set(soBackUnindents, preferences.BackspaceUnindents);
-    options.Set(soGroupUndo, preferences.GroupUndo);
-    options.Set(soBeyondFileEnd, preferences.CursorBeyondEOF);
-    options.Set(soPersistentBlocks, preferences.PersistentBlocks);
-    options.Set(soOverwriteBlocks, preferences.OverwriteBlocks);
-    options.Set(soFindTextAtCursor, preferences.FindTextAtCursor);
-    options.Set(soLimitEOL, !preferences.CursorBeyondEOL);
-    options.Set(soUseTabCharacter, preferences.UseTabCharacter);
-    options.Set(soCursorOnTabs, preferences.CursorOnTabs);
-    options.Set(soOptimalFill, preferences.OptimalFill);
-    TextSource->SetOptions(options);
-    TextSource->SetBlockIndent(preferences.BlockIndent);
-    if (!preferences.TabStops.str().empty())
-        TextSource->SetTabStops(preferences.TabStops);
-    TMemoSource::SetInsertMode(preferences.InsertMode);
 }
 
 // --- files ---
@@ -309,7 +317,7 @@ void TTextWindow::updateStatusBar(uint32_t state)
 
 void TTextWindow::giveFocus()
 {
-    setFocus();
+    TextView->setFocus();
 }
 
 // --- location marks ---
@@ -384,8 +392,14 @@ void TTextWindow::JumpToLineFromPanel(char*, int32_t)
         !TextToInteger(Trim(item.substr(0, colon)), line))
         return;
     SelectLineAt(line - 1, 0);
-    repaint();
+    TextView->repaint();
     SearchPanel->lbFoundInstanceList->setFocus();
+}
+
+void TTextWindow::ShowCodeTemplates(char*, int32_t)
+{
+    giveFocus();
+    TextView->ShowCodeTemplates();
 }
 
 // --- help, modes, undo ---

@@ -18,6 +18,7 @@
 class TStream;
 class TSyntaxParser;
 class TTextPanel;
+class TTextView;
 
 // A text file that could not be read or saved. The message names the file
 // and the reason; the file on disk is as it was.
@@ -41,6 +42,8 @@ public:
     std::array<int32_t, LocationMarkCount + 1> LocationMarks;
     std::unique_ptr<TTextSource> TextSource;
     std::unique_ptr<TSyntaxParser> Parser;
+    // A child widget; it goes before the storage it shows.
+    std::unique_ptr<TTextView> TextView;
     std::string LinkServerName;
     std::string LinkCallBackProcess;
     TInterfacePtr<IServerDocumentView> LinkView;
@@ -184,6 +187,7 @@ public:
     void UpdateLocationMarks(char*, int32_t);
     void UpdateFoundInstanceList(char*, int32_t);
     void UpdateSearchListOnPanel(char*, int32_t);
+    void ShowCodeTemplates(char*, int32_t);
     void JumpToLineFromPanel(char*, int32_t);
     void JumpToHelpTopicUnderCursor(char*, int32_t);
     void WordWrap(char* parameters, int32_t);
@@ -206,6 +210,9 @@ public:
     void RedoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
     void WordWrapState(const char* parameters, int32_t*, int32_t* checked, int32_t*, char*, char*);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct TDiskStamp {
         bool exists = false;
@@ -216,7 +223,6 @@ private:
     };
     static TDiskStamp StampOf(const std::string& fileName);
 
-    void applyPreferencesToSource();
     void selectCaretLine();
     bool holdsFocus(const QWidget* widget) const;
     void updateStatusBar(uint32_t state);

@@ -34,6 +34,7 @@ namespace {
 
 // Answers every modal dialog the server opens while it lives, as a user
 // would: reads the texts it shows, then presses the button named `answer`.
+// Pop-up lists are closed.
 class TDialogAnswerer {
 public:
     explicit TDialogAnswerer(QString answer = "OK") : answer(std::move(answer))
@@ -47,6 +48,8 @@ public:
 private:
     void answerDialog()
     {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
@@ -403,6 +406,9 @@ TEST_F(AbiDocument, ThePanelListsEachMatchingLineAndJumpsToIt)
     EXPECT_EQ(found->item(0)->text(), "0003:Doc1");
     EXPECT_EQ(found->item(1)->text(), "0040:Doc1");
     EXPECT_TRUE(found->isEnabled());
+    for (int view : {0, 1})
+        formOf(document, view)->grab().save(
+            QString::fromStdString((testpaths::sandbox() / ("search-view" + std::to_string(view) + ".png")).string()));
 
     found->setCurrentRow(1);
     panelControl<QPushButton>(document, "butGoto")->click();
