@@ -24,8 +24,8 @@ const std::string& corpus()
 
 struct CountLines {
     int64_t lines = 0;
-    void BeginLine(int32_t, const std::string&) {}
-    void EndLine(int32_t, const std::string&, const std::string&) { ++lines; }
+    void BeginLine(int32_t, std::string_view) {}
+    void EndLine(int32_t, std::string_view, std::string_view) { ++lines; }
 };
 
 void BM_ColourVhdlCorpus(benchmark::State& state)

@@ -53,15 +53,6 @@ bool TSyntaxParser::GetAttrBackColor(int attr, TColor& color) const
 void TSyntaxParser::Reset()
 {
     scheme_.Prepare();
-    tables_ = &scheme_.Tables();
-    contextIndex_ = 0;
-    blockPosition_ = 0;
-    block_ = tables_->Blocks.empty() ? nullptr : &tables_->Blocks.front();
-    scanState_ = ssNone;
-    delimiterIndex_ = 0;
-    itemIndex_ = 0;
-    kind_ = TTokenKind::Text;
-    pos_ = 0;
 }
 
 void TSyntaxParser::UpdateFonts()

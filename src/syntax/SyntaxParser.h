@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 // The fields of the 32-bit line state: what is open at the end of a line.
 struct TLineState {
@@ -40,18 +42,23 @@ struct TLineState {
 // One piece of a line as the tokenizer scanned it, with the byte it wrote.
 struct TTokenSpan {
     TTokenKind Kind;
+    uint8_t Attr;
+    bool GoesOn;  // the token is not finished: the next piece belongs to it too
     size_t Start;
     size_t Length;
-    uint8_t Attr;
 };
+
+class TLineScan;
 
 // Colours text line by line with its own syntax scheme and resolves the
 // attribute bytes into fonts and backgrounds for the editor. It listens to
 // its scheme: a replaced scheme resets it, changed styles update its fonts.
+// Between two lines it keeps nothing but its prepared tables (and the
+// nesting contexts met so far, which only grow until the next Reset).
 class TSyntaxParser : public TSimpleParser, private TSchemeListener {
 public:
     using TGetTokenEvent = std::function<void(TSyntaxParser& sender, TTokenKind tokenID, const std::string& tokenStr)>;
-    using TTokenSpanEvent = std::function<void(const TTokenSpan& span)>;
+    using TTokenSpansEvent = std::function<void(std::span<const TTokenSpan> spans)>;
 
     TSyntaxParser();
     ~TSyntaxParser() override;
@@ -71,95 +78,43 @@ public:
     // Told every finished token, with its text (spread over several pieces
     // when it was open across scans).
     TGetTokenEvent OnGetToken;
-    // Told every scanned piece with its place and attribute byte; for tools.
-    TTokenSpanEvent OnTokenSpan;
-    // While OnTokenSpan runs: the span's token is not finished yet, so the
-    // next span of the line belongs to it too.
-    bool SpanTokenGoesOn() const { return scanState_ != ssNone; }
+    // Told the scanned pieces of each line in order, a few at a time, with
+    // their places and attribute bytes; for tools.
+    TTokenSpansEvent OnTokenSpans;
 
     const TFont* GetAttrFont(int attr) const override;
     bool GetAttrBackColor(int attr, TColor& color) const override;
     uint32_t ParseLine(const std::string& text, uint32_t startState, std::string& attrs) override;
+    // ParseLine for any text: attrs has room for text.size() bytes, and every
+    // one of them is written.
+    uint32_t ColourLine(std::string_view text, uint32_t startState, char* attrs);
 
-    // Prepares the scheme and selects the outermost context.
+    // Prepares the scheme; lines are coloured from the outermost context on.
     virtual void Reset();
     // Resolves the styles again and tells the listeners.
     virtual void UpdateFonts();
 
 protected:
-    // Each recognises one kind of token at the scan position; on success the
-    // position is past it and kind, scan state and item index are set.
-    virtual bool ScanComment();
-    virtual bool ScanDirective();
-    virtual bool ScanString();
-    virtual bool ScanDigits();
-    virtual bool ScanNumber();
-    virtual bool ScanAffixedNumber();
-    virtual bool ScanIdentifier();
+    // Each recognises one kind of token at the scan position of scan; on
+    // success the position is past it and kind, scan state and item index
+    // are set. They do the scan's own work unless overridden.
+    virtual bool ScanComment(TLineScan& scan);
+    virtual bool ScanDirective(TLineScan& scan);
+    virtual bool ScanString(TLineScan& scan);
+    virtual bool ScanDigits(TLineScan& scan);
+    virtual bool ScanNumber(TLineScan& scan);
+    virtual bool ScanAffixedNumber(TLineScan& scan);
+    virtual bool ScanIdentifier(TLineScan& scan);
 
 private:
-    enum class Direction { Select, Enter, Leave };
+    friend class TLineScan;
 
     void SchemeChanged() override { Reset(); }
     void StylesChanged() override { UpdateFonts(); }
     const TAttrItem& DefaultStyle() const override { return defaultAttr_; }
 
     const TAttrItem& StyleOfAttr(int attr) const;
-    void ScanToken();
-    void ScanInsideComment();
-    void ScanInsideString();
-    void ScanInsideDirective();
-    void ScanOutside();
-    void RunBlockTransitions();
-    bool TryCloseBlock();
-    bool EnterContext(uint32_t code, Direction direction);
-    void SelectContext(size_t index);
-    uint8_t AttrOfToken() const;
-    void ReportToken(uint8_t stateBefore, size_t start, uint8_t attr);
-
-    bool MatchAt(size_t at, const std::string& delimiter, bool caseSensitive) const;
-    bool Matches(const std::string& delimiter) const { return MatchAt(pos_, delimiter, block_->CaseSensitive); }
-    bool IdentLike(size_t first, size_t neighbour) const;
-    // First active entry of kind matching at the scan position whose match
-    // passes the first-character rule with the character after it.
-    int MatchActive(TEntryKind kind, bool checkFollowing) const;
-    size_t FindClosing(const std::string& right) const;
-    // Opens a comment or string of one of the entries that may go on over
-    // lines: the scan state holds it open until its right part.
-    bool OpenMultiLine(TEntryKind entries, TTokenKind kind, uint8_t state);
-    // Moves past a run of a first character and any further ones.
-    bool ScanRun(uint32_t firstClass, uint32_t otherClass);
-    bool ScanHexRun();
-    // The first pair that stands at the scan position around what scanBody
-    // finds; the position is then past its right part and the item is its
-    // index. Otherwise the position stays.
-    template <class Body>
-    bool ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body scanBody);
-    bool ScanNumPrefix();
-    bool ScanNumSuffix();
-    void ScanMoreNumSuffixes();
-    void FinishIdentifier(size_t start);
 
     TSyntaxScheme scheme_;
     TDefAttrItem defaultAttr_;
-
-    // Run-time state of one ParseLine.
-    TSyntaxTables* tables_ = nullptr;
-    const TBlockTables* block_ = nullptr;
-    int32_t blockPosition_ = 0;
-    size_t contextIndex_ = 0;
-    int32_t delimiterIndex_ = 0;
-    int32_t itemIndex_ = 0;
-    uint8_t scanState_ = ssNone;
-    TTokenKind kind_ = TTokenKind::Text;
-    bool partOfBlock_ = false;
-    bool contextCaseSensitive_ = false;
-    bool directiveMayStart_ = true;
-    bool fullLineCommentMayStart_ = true;
-    bool directiveFound_ = false;
-    bool closeSingleLineString_ = false;
-    const unsigned char* line_ = nullptr;
-    size_t length_ = 0;
-    size_t pos_ = 0;
-    std::string tokenText_;
 };

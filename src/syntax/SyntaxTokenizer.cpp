@@ -1,5 +1,6 @@
 // The tokenizer half of TSyntaxParser: ParseLine, the block transitions and
 // the scanners. Everything reads the prepared tables, never the scheme.
+#include "syntax/SyntaxLineScan.h"
 #include "syntax/SyntaxParser.h"
 
 #include <array>
@@ -33,83 +34,135 @@ void FillAttrs(char* attrs, uint8_t attr, size_t count)
     }
 }
 
+// Tells the parser's events what the scan of one line finds: pieces a batch
+// at a time, finished tokens one by one (after the pieces before them).
+class TTokenReport {
+public:
+    TTokenReport(TSyntaxParser& parser, std::string_view line) : parser_(parser), line_(line) {}
+
+    void Piece(const TLineScan& scan, uint8_t stateBefore, size_t start, uint8_t attr)
+    {
+        const bool goesOn = scan.ScanState != ssNone;
+        if (parser_.OnTokenSpans) {
+            spans_[count_++] = {scan.Kind, attr, goesOn, start, scan.Pos - start};
+            if (count_ == spans_.size())
+                Flush();
+        }
+        if (!parser_.OnGetToken)
+            return;
+        const std::string_view piece = line_.substr(start, scan.Pos - start);
+        if (stateBefore != ssNone)
+            tokenText_ += piece;
+        else
+            tokenText_.assign(piece);
+        if (!goesOn) {
+            Flush();
+            parser_.OnGetToken(parser_, scan.Kind, tokenText_);
+        }
+    }
+    void Flush()
+    {
+        if (count_ > 0)
+            parser_.OnTokenSpans(std::span<const TTokenSpan>(spans_.data(), count_));
+        count_ = 0;
+    }
+
+private:
+    TSyntaxParser& parser_;
+    std::string_view line_;
+    std::array<TTokenSpan, 64> spans_;
+    size_t count_ = 0;
+    std::string tokenText_;
+};
+
 }  // namespace
 
 uint32_t TSyntaxParser::ParseLine(const std::string& text, uint32_t startState, std::string& attrs)
 {
-    tables_ = &scheme_.Tables();
-    if (text.empty() || attrs.empty() || tables_->Blocks.empty())
+    if (text.empty() || attrs.empty())
         return startState;
     attrs.resize(text.size(), '\0');
+    return ColourLine(text, startState, attrs.data());
+}
 
+uint32_t TSyntaxParser::ColourLine(std::string_view text, uint32_t startState, char* attrs)
+{
+    TSyntaxTables& tables = scheme_.Tables();
+    if (text.empty() || tables.Blocks.empty())
+        return startState;
+    TLineScan scan(*this, tables, text, startState);
+    if (OnGetToken || OnTokenSpans) {
+        TTokenReport report(*this, text);
+        scan.Colour(attrs, &report);
+        report.Flush();
+    } else {
+        scan.Colour<TTokenReport>(attrs, nullptr);
+    }
+    return scan.State();
+}
+
+bool TSyntaxParser::ScanComment(TLineScan& scan) { return scan.ScanComment(); }
+bool TSyntaxParser::ScanDirective(TLineScan& scan) { return scan.ScanDirective(); }
+bool TSyntaxParser::ScanString(TLineScan& scan) { return scan.ScanString(); }
+bool TSyntaxParser::ScanDigits(TLineScan& scan) { return scan.ScanDigits(); }
+bool TSyntaxParser::ScanNumber(TLineScan& scan) { return scan.ScanNumber(); }
+bool TSyntaxParser::ScanAffixedNumber(TLineScan& scan) { return scan.ScanAffixedNumber(); }
+bool TSyntaxParser::ScanIdentifier(TLineScan& scan) { return scan.ScanIdentifier(); }
+
+TLineScan::TLineScan(TSyntaxParser& parser, TSyntaxTables& tables, std::string_view line, uint32_t startState)
+    : Line(reinterpret_cast<const unsigned char*>(line.data())), Length(line.size()), parser_(parser), tables_(tables)
+{
     const TLineState start = TLineState::Unpack(startState);
     EnterContext(start.ContextIndex, Direction::Select);
-    partOfBlock_ = start.PartOfBlock;
-    contextCaseSensitive_ = start.ContextCaseSensitive;
+    PartOfBlock = start.PartOfBlock;
+    ContextCaseSensitive = start.ContextCaseSensitive;
     // The state keeps six bits of the pair; the context knows all of them.
-    if ((delimiterIndex_ & 0x3F) != start.DelimiterIndex)
-        delimiterIndex_ = start.DelimiterIndex;
-    scanState_ = start.ScanState;
-    itemIndex_ = start.ItemIndex;
-    directiveMayStart_ = true;
-    fullLineCommentMayStart_ = true;
-    directiveFound_ = false;
-    closeSingleLineString_ = false;
-    line_ = reinterpret_cast<const unsigned char*>(text.data());
-    length_ = text.size();
-    pos_ = 0;
-    tokenText_.clear();
+    if ((DelimiterIndex & 0x3F) != start.DelimiterIndex)
+        DelimiterIndex = start.DelimiterIndex;
+    ScanState = start.ScanState;
+    ItemIndex = start.ItemIndex;
+}
 
-    const bool reporting = OnGetToken || OnTokenSpan;
-    char* out = attrs.data();
+uint32_t TLineScan::State() const
+{
+    TLineState state;
+    state.ContextIndex = static_cast<uint8_t>(ContextIndex);
+    state.PartOfBlock = PartOfBlock;
+    state.ContextCaseSensitive = ContextCaseSensitive;
+    state.DelimiterIndex = static_cast<uint8_t>(DelimiterIndex & 0x3F);
+    state.ScanState = ScanState;
+    state.ItemIndex = static_cast<uint8_t>(ItemIndex);
+    return state.Pack();
+}
+
+template <class Sink>
+void TLineScan::Colour(char* attrs, Sink* sink)
+{
     size_t tokenStart = 0;
     for (;;) {
-        if (pos_ != length_)
-            kind_ = TTokenKind::Text;
-        if (scanState_ == ssNone && block_->HasTransitions)
+        if (Pos != Length)
+            Kind = TTokenKind::Text;
+        if (ScanState == ssNone && Block->HasTransitions)
             RunBlockTransitions();
-        if (closeSingleLineString_) {
-            closeSingleLineString_ = false;
-            scanState_ = ssNone;
+        if (CloseSingleLineString) {
+            CloseSingleLineString = false;
+            ScanState = ssNone;
         }
-        if (pos_ == length_)
+        if (Pos == Length)
             break;
-        const uint8_t stateBefore = scanState_;
+        const uint8_t stateBefore = ScanState;
         ScanToken();
-        directiveMayStart_ = directiveMayStart_ && kind_ <= TTokenKind::LineDirective;
-        fullLineCommentMayStart_ = fullLineCommentMayStart_ && kind_ == TTokenKind::Text;
+        DirectiveMayStart = DirectiveMayStart && Kind <= TTokenKind::LineDirective;
+        FullLineCommentMayStart = FullLineCommentMayStart && Kind == TTokenKind::Text;
         const uint8_t attr = AttrOfToken();
-        FillAttrs(out + tokenStart, attr, pos_ - tokenStart);
-        if (reporting)
-            ReportToken(stateBefore, tokenStart, attr);
-        tokenStart = pos_;
+        FillAttrs(attrs + tokenStart, attr, Pos - tokenStart);
+        if (sink)
+            sink->Piece(*this, stateBefore, tokenStart, attr);
+        tokenStart = Pos;
     }
-    TLineState end;
-    end.ContextIndex = static_cast<uint8_t>(contextIndex_);
-    end.PartOfBlock = partOfBlock_;
-    end.ContextCaseSensitive = contextCaseSensitive_;
-    end.DelimiterIndex = static_cast<uint8_t>(delimiterIndex_ & 0x3F);
-    end.ScanState = scanState_;
-    end.ItemIndex = static_cast<uint8_t>(itemIndex_);
-    return end.Pack();
 }
 
-void TSyntaxParser::ReportToken(uint8_t stateBefore, size_t start, uint8_t attr)
-{
-    if (OnTokenSpan)
-        OnTokenSpan({kind_, start, pos_ - start, attr});
-    if (!OnGetToken)
-        return;
-    const std::string_view piece(reinterpret_cast<const char*>(line_) + start, pos_ - start);
-    if (stateBefore != ssNone)
-        tokenText_ += piece;
-    else
-        tokenText_.assign(piece);
-    if (scanState_ == ssNone)
-        OnGetToken(*this, kind_, tokenText_);
-}
-
-uint8_t TSyntaxParser::AttrOfToken() const
+uint8_t TLineScan::AttrOfToken() const
 {
     // Comments and strings take the style of their entry, keywords that of
     // their set; every other kind has the block's own.
@@ -119,42 +172,42 @@ uint8_t TSyntaxParser::AttrOfToken() const
         ekSingleLineString, ekMultiLineString,   ownStyle,           ownStyle, ownStyle,
         ownStyle,           keywordSet,          ownStyle,
     };
-    const TBlockTables& block = *block_;
-    const int8_t entry = entryOfKind[static_cast<size_t>(kind_)];
+    const TBlockTables& block = *Block;
+    const int8_t entry = entryOfKind[static_cast<size_t>(Kind)];
     if (entry == ownStyle)
-        return block.KindAttr[static_cast<size_t>(kind_)];
+        return block.KindAttr[static_cast<size_t>(Kind)];
     if (entry == keywordSet)
-        return block.Keywords.AttrAt(itemIndex_);
+        return block.Keywords.AttrAt(ItemIndex);
     const auto& active = block.Active[static_cast<size_t>(entry)];
-    const auto item = static_cast<size_t>(itemIndex_);
+    const auto item = static_cast<size_t>(ItemIndex);
     return item < active.size() ? active[item].Attr : block.KindAttr[static_cast<size_t>(TTokenKind::Text)];
 }
 
 // ---- nesting contexts and block transitions
 
-void TSyntaxParser::SelectContext(size_t index)
+void TLineScan::SelectContext(size_t index)
 {
-    const auto& contexts = tables_->BlockContexts;
-    contextIndex_ = index < contexts.size() ? index : 0;
-    const TBlockInfo& context = contexts[contextIndex_];
-    blockPosition_ = context.BlockPosition;
-    block_ = &tables_->Blocks[static_cast<size_t>(blockPosition_)];
-    delimiterIndex_ = context.DelimiterIndex;
-    contextCaseSensitive_ = block_->CaseSensitive;
-    scanState_ = ssNone;
-    if (blockPosition_ != 0 && delimiterIndex_ >= 0 && static_cast<size_t>(delimiterIndex_) < block_->Closings.size())
-        partOfBlock_ = block_->Closings[static_cast<size_t>(delimiterIndex_)].PartOfBlock;
+    const auto& contexts = tables_.BlockContexts;
+    ContextIndex = index < contexts.size() ? index : 0;
+    const TBlockInfo& context = contexts[ContextIndex];
+    BlockPosition = context.BlockPosition;
+    Block = &tables_.Blocks[static_cast<size_t>(BlockPosition)];
+    DelimiterIndex = context.DelimiterIndex;
+    ContextCaseSensitive = Block->CaseSensitive;
+    ScanState = ssNone;
+    if (BlockPosition != 0 && DelimiterIndex >= 0 && static_cast<size_t>(DelimiterIndex) < Block->Closings.size())
+        PartOfBlock = Block->Closings[static_cast<size_t>(DelimiterIndex)].PartOfBlock;
 }
 
-bool TSyntaxParser::EnterContext(uint32_t code, Direction direction)
+bool TLineScan::EnterContext(uint32_t code, Direction direction)
 {
-    auto& contexts = tables_->BlockContexts;
+    auto& contexts = tables_.BlockContexts;
     switch (direction) {
     case Direction::Select:
         SelectContext(code);
         return true;
     case Direction::Leave: {
-        const int32_t enclosing = contexts[contextIndex_].Enclosing;
+        const int32_t enclosing = contexts[ContextIndex].Enclosing;
         SelectContext(enclosing >= 0 ? static_cast<size_t>(enclosing) : code);
         return true;
     }
@@ -162,7 +215,7 @@ bool TSyntaxParser::EnterContext(uint32_t code, Direction direction)
         break;
     }
     const TBlockInfo entered{static_cast<int32_t>((code >> 8) & 0xFF), static_cast<int32_t>(code & 0xFF),
-                             static_cast<int32_t>(contextIndex_)};
+                             static_cast<int32_t>(ContextIndex)};
     size_t index = 0;
     while (index < contexts.size() &&
            (contexts[index].BlockPosition != entered.BlockPosition ||
@@ -175,51 +228,51 @@ bool TSyntaxParser::EnterContext(uint32_t code, Direction direction)
         contexts.push_back(entered);
     }
     SelectContext(index);
-    partOfBlock_ = (code & ocPartOfBlock) != 0;
-    contextCaseSensitive_ = (code & ocChildCaseSensitive) != 0;
-    delimiterIndex_ = entered.DelimiterIndex;
+    PartOfBlock = (code & ocPartOfBlock) != 0;
+    ContextCaseSensitive = (code & ocChildCaseSensitive) != 0;
+    DelimiterIndex = entered.DelimiterIndex;
     return true;
 }
 
-bool TSyntaxParser::TryCloseBlock()
+bool TLineScan::TryCloseBlock()
 {
-    const TBlockTables& block = *block_;
-    if (blockPosition_ == 0 || delimiterIndex_ < 0 || static_cast<size_t>(delimiterIndex_) >= block.Closings.size())
+    const TBlockTables& block = *Block;
+    if (BlockPosition == 0 || DelimiterIndex < 0 || static_cast<size_t>(DelimiterIndex) >= block.Closings.size())
         return false;
-    const std::string& closing = block.Closings[static_cast<size_t>(delimiterIndex_)].Right;
+    const std::string& closing = block.Closings[static_cast<size_t>(DelimiterIndex)].Right;
     if (closing.empty())
         return false;
-    if (partOfBlock_) {
+    if (PartOfBlock) {
         // Already coloured as part of the block: it must end here.
-        if (closing.size() > pos_)
+        if (closing.size() > Pos)
             return false;
-        const size_t at = pos_ - closing.size();
+        const size_t at = Pos - closing.size();
         if (!MatchAt(at, closing, block.CaseSensitive) || IdentLike(at, at == 0 ? kNone : at - 1))
             return false;
-    } else if (!MatchAt(pos_, closing, tables_->OutermostCaseSensitive) || IdentLike(pos_, pos_ + closing.size())) {
+    } else if (!MatchAt(Pos, closing, tables_.OutermostCaseSensitive) || IdentLike(Pos, Pos + closing.size())) {
         return false;
     }
     return EnterContext(0, Direction::Leave);
 }
 
-void TSyntaxParser::RunBlockTransitions()
+void TLineScan::RunBlockTransitions()
 {
     // Each round enters or leaves a block; a sound scheme needs a few rounds
     // per nesting level, a cyclic one is cut off here.
-    const size_t maxRounds = 4 * (tables_->Blocks.size() + 2);
+    const size_t maxRounds = 4 * (tables_.Blocks.size() + 2);
     bool again = false;
     for (size_t round = 0; round < maxRounds; ++round) {
         const bool closed = !again && TryCloseBlock();
         again = closed;
-        const TBlockTables& block = *block_;
+        const TBlockTables& block = *Block;
         bool enteredOuter = false;
         bool closedAtOnce = false;
-        if (pos_ > 0 && block.Is(line_[pos_ - 1], ccEndOuterOpening)) {
+        if (Pos > 0 && block.Is(Line[Pos - 1], ccEndOuterOpening)) {
             for (const TOpening& opening : block.OuterOpenings) {
                 const std::string& text = opening.Delimiter;
-                if (text.empty() || text.size() > pos_)
+                if (text.empty() || text.size() > Pos)
                     continue;
-                const size_t at = pos_ - text.size();
+                const size_t at = Pos - text.size();
                 if (!MatchAt(at, text, block.CaseSensitive) || IdentLike(at, at == 0 ? kNone : at - 1) ||
                     !EnterContext(opening.Code, Direction::Enter))
                     continue;
@@ -229,11 +282,13 @@ void TSyntaxParser::RunBlockTransitions()
                 break;
             }
         }
+        // Inner openings of the same block follow whether or not an outer one
+        // was entered; the word rule stays with that block's sets.
         bool enteredInner = false;
-        if (!enteredOuter && pos_ < length_ && block.Is(line_[pos_], ccStartInnerOpening)) {
+        if (Pos < Length && block.Is(Line[Pos], ccStartInnerOpening)) {
             for (const TOpening& opening : block.InnerOpenings) {
                 const std::string& text = opening.Delimiter;
-                if (!MatchAt(pos_, text, contextCaseSensitive_) || IdentLike(pos_, pos_ + text.size()) ||
+                if (!MatchAt(Pos, text, ContextCaseSensitive) || IdentLike(block, Pos, Pos + text.size()) ||
                     !EnterContext(opening.Code, Direction::Enter))
                     continue;
                 enteredInner = true;
@@ -254,12 +309,12 @@ void TSyntaxParser::RunBlockTransitions()
 
 // ---- matching
 
-bool TSyntaxParser::MatchAt(size_t at, const std::string& delimiter, bool caseSensitive) const
+bool TLineScan::MatchAt(size_t at, const std::string& delimiter, bool caseSensitive) const
 {
     const size_t size = delimiter.size();
-    if (size == 0 || at > length_ || size > length_ - at)
+    if (size == 0 || at > Length || size > Length - at)
         return false;
-    const unsigned char* text = line_ + at;
+    const unsigned char* text = Line + at;
     if (caseSensitive)
         return std::memcmp(text, delimiter.data(), size) == 0;
     for (size_t i = 0; i < size; ++i)
@@ -270,42 +325,42 @@ bool TSyntaxParser::MatchAt(size_t at, const std::string& delimiter, bool caseSe
 
 // The first-character rule: a match starting with an identifier character
 // next to another identifier character is part of a word, not a delimiter.
-bool TSyntaxParser::IdentLike(size_t first, size_t neighbour) const
+bool TLineScan::IdentLike(const TBlockTables& block, size_t first, size_t neighbour) const
 {
-    return block_->Is(line_[first], ccFirstIdent) && neighbour < length_ && block_->Is(line_[neighbour], ccOtherIdent);
+    return block.Is(Line[first], ccFirstIdent) && neighbour < Length && block.Is(Line[neighbour], ccOtherIdent);
 }
 
-int TSyntaxParser::MatchActive(TEntryKind kind, bool checkFollowing) const
+int TLineScan::MatchActive(TEntryKind kind, bool checkFollowing) const
 {
-    const auto& active = block_->Active[kind];
+    const auto& active = Block->Active[kind];
     for (size_t i = 0; i < active.size(); ++i) {
         const std::string& left = active[i].Left;
-        if (Matches(left) && !(checkFollowing && IdentLike(pos_, pos_ + left.size())))
+        if (Matches(left) && !(checkFollowing && IdentLike(Pos, Pos + left.size())))
             return static_cast<int>(i);
     }
     return -1;
 }
 
-size_t TSyntaxParser::FindClosing(const std::string& right) const
+size_t TLineScan::FindClosing(const std::string& right) const
 {
     if (right.empty())
         return kNone;
-    const std::string_view rest(reinterpret_cast<const char*>(line_) + pos_, length_ - pos_);
+    const std::string_view rest(reinterpret_cast<const char*>(Line) + Pos, Length - Pos);
     const size_t found = rest.find(right);
     if (found == kNone)
         return kNone;
-    const size_t at = pos_ + found;
-    const bool refused = block_->Is(static_cast<unsigned char>(right[0]), ccFirstIdent) &&
-                         ((at + right.size() < length_ && block_->Is(line_[at + right.size()], ccOtherIdent)) ||
-                          (at > 0 && block_->Is(line_[at - 1], ccOtherIdent)));
+    const size_t at = Pos + found;
+    const bool refused = Block->Is(static_cast<unsigned char>(right[0]), ccFirstIdent) &&
+                         ((at + right.size() < Length && Block->Is(Line[at + right.size()], ccOtherIdent)) ||
+                          (at > 0 && Block->Is(Line[at - 1], ccOtherIdent)));
     return refused ? kNone : at;
 }
 
 // ---- scanning one token
 
-void TSyntaxParser::ScanToken()
+void TLineScan::ScanToken()
 {
-    switch (scanState_) {
+    switch (ScanState) {
     case ssMultiLineComment:
         ScanInsideComment();
         break;
@@ -322,112 +377,113 @@ void TSyntaxParser::ScanToken()
     }
 }
 
-void TSyntaxParser::ScanInsideComment()
+void TLineScan::ScanInsideComment()
 {
-    kind_ = TTokenKind::MultiLineComment;
-    const auto& active = block_->Active[ekMultiLineComment];
-    const size_t item = static_cast<size_t>(itemIndex_);
+    Kind = TTokenKind::MultiLineComment;
+    const auto& active = Block->Active[ekMultiLineComment];
+    const size_t item = static_cast<size_t>(ItemIndex);
     const size_t at = item < active.size() ? FindClosing(active[item].Right) : kNone;
     if (at == kNone) {
-        pos_ = length_;
+        Pos = Length;
         return;
     }
-    pos_ = at + active[item].Right.size();
-    scanState_ = directiveFound_ && pos_ < length_ ? ssLineDirective : ssNone;
+    Pos = at + active[item].Right.size();
+    ScanState = DirectiveFound && Pos < Length ? ssLineDirective : ssNone;
 }
 
-void TSyntaxParser::ScanInsideString()
+void TLineScan::ScanInsideString()
 {
-    const TBlockTables& block = *block_;
-    const bool singleLine = scanState_ == ssSingleLineString;
-    kind_ = singleLine ? TTokenKind::SingleLineString : TTokenKind::MultiLineString;
+    const TBlockTables& block = *Block;
+    const bool singleLine = ScanState == ssSingleLineString;
+    Kind = singleLine ? TTokenKind::SingleLineString : TTokenKind::MultiLineString;
     const auto& active = block.Active[singleLine ? ekSingleLineString : ekMultiLineString];
-    const size_t item = static_cast<size_t>(itemIndex_);
+    const size_t item = static_cast<size_t>(ItemIndex);
     const size_t at = item < active.size() ? FindClosing(active[item].Right) : kNone;
     if (at == kNone) {
-        pos_ = length_;
+        Pos = Length;
         if (singleLine)
-            closeSingleLineString_ =
-                !(block.UseMetaSymbol && block.UseMetaToWrapLines && line_[length_ - 1] == block.MetaSymbol);
+            CloseSingleLineString =
+                !(block.UseMetaSymbol && block.UseMetaToWrapLines && Line[Length - 1] == block.MetaSymbol);
         return;
     }
     if (block.UseMetaSymbol) {
         size_t metaRun = 0;
-        while (at - metaRun > pos_ && line_[at - metaRun - 1] == block.MetaSymbol)
+        while (at - metaRun > Pos && Line[at - metaRun - 1] == block.MetaSymbol)
             ++metaRun;
         if (metaRun % 2 == 1) {
             // Escaped: the string goes on after the first character of it.
-            pos_ = at + 1;
-            if (singleLine && pos_ == length_)
-                scanState_ = ssNone;
+            Pos = at + 1;
+            if (singleLine && Pos == Length)
+                ScanState = ssNone;
             return;
         }
     }
-    pos_ = at + active[item].Right.size();
-    scanState_ = ssNone;
+    Pos = at + active[item].Right.size();
+    ScanState = ssNone;
 }
 
-void TSyntaxParser::ScanInsideDirective()
+void TLineScan::ScanInsideDirective()
 {
-    const TBlockTables& block = *block_;
-    if (block.UseComments && ScanComment())
+    const TBlockTables& block = *Block;
+    if (block.UseComments && parser_.ScanComment(*this))
         return;
-    kind_ = TTokenKind::LineDirective;
-    ++pos_;
-    if (pos_ == length_)
-        scanState_ = block.UseMetaSymbol && block.UseMetaToWrapLines && line_[pos_ - 1] == block.MetaSymbol
+    Kind = TTokenKind::LineDirective;
+    ++Pos;
+    if (Pos == Length)
+        ScanState = block.UseMetaSymbol && block.UseMetaToWrapLines && Line[Pos - 1] == block.MetaSymbol
                          ? ssLineDirective
                          : ssNone;
 }
 
-void TSyntaxParser::ScanOutside()
+void TLineScan::ScanOutside()
 {
     // Scanners are only asked where their first character could be, so a
     // word does not pass through every one of them.
-    const TBlockTables& block = *block_;
-    const uint32_t classes = block.Classes[line_[pos_]];
+    const TBlockTables& block = *Block;
+    const uint32_t classes = block.Classes[Line[Pos]];
     if (classes & (ccBlank | ccPlainSymbol)) {
         const uint32_t run = classes & ccBlank ? ccBlank : ccPlainSymbol;
-        size_t end = pos_ + 1;
-        while (end < length_ && block.Is(line_[end], run))
+        size_t end = Pos + 1;
+        while (end < Length && block.Is(Line[end], run))
             ++end;
-        pos_ = end;
-        kind_ = run == ccBlank ? TTokenKind::Text : TTokenKind::Symbol;
+        Pos = end;
+        Kind = run == ccBlank ? TTokenKind::Text : TTokenKind::Symbol;
         return;
     }
-    if (block.UseComments && (classes & ccMayStartComment) && ScanComment())
+    if (block.UseComments && (classes & ccMayStartComment) && parser_.ScanComment(*this))
         return;
-    if (block.UseStrings && (classes & ccMayStartString) && ScanString())
+    if (block.UseStrings && (classes & ccMayStartString) && parser_.ScanString(*this))
         return;
     if (classes & ccMayStartNumber) {
-        if (block.UseNumbers ? ScanAffixedNumber() || ScanNumber() : ScanDigits())
+        if (block.UseNumbers ? parser_.ScanAffixedNumber(*this) || parser_.ScanNumber(*this)
+                             : parser_.ScanDigits(*this))
             return;
     }
-    if (block.UseLineDirectives && directiveMayStart_ && (classes & ccStartDirective) && ScanDirective())
+    if (block.UseLineDirectives && DirectiveMayStart && (classes & ccStartDirective) && parser_.ScanDirective(*this))
         return;
-    if ((classes & ccMayStartIdentifier) && ScanIdentifier())
+    if ((classes & ccMayStartIdentifier) && parser_.ScanIdentifier(*this))
         return;
-    ++pos_;
+    ++Pos;
     if (classes & ccSymbol)
-        kind_ = TTokenKind::Symbol;
+        Kind = TTokenKind::Symbol;
 }
 
-bool TSyntaxParser::OpenMultiLine(TEntryKind entries, TTokenKind kind, uint8_t state)
+bool TLineScan::OpenMultiLine(TEntryKind entries, TTokenKind kind, uint8_t state)
 {
     const int item = MatchActive(entries, true);
     if (item < 0)
         return false;
-    kind_ = kind;
-    scanState_ = state;
-    itemIndex_ = item;
-    pos_ += block_->Active[entries][static_cast<size_t>(item)].Left.size();
+    Kind = kind;
+    ScanState = state;
+    ItemIndex = item;
+    Pos += Block->Active[entries][static_cast<size_t>(item)].Left.size();
     return true;
 }
 
-bool TSyntaxParser::ScanComment()
+bool TLineScan::ScanComment()
 {
-    const TBlockTables& block = *block_;
-    const uint32_t classes = block.Classes[line_[pos_]];
+    const TBlockTables& block = *Block;
+    const uint32_t classes = block.Classes[Line[Pos]];
     if (block.UseMultiLineComments && (classes & ccStartMultiLineComment) &&
         OpenMultiLine(ekMultiLineComment, TTokenKind::MultiLineComment, ssMultiLineComment))
         return true;
@@ -436,23 +492,23 @@ bool TSyntaxParser::ScanComment()
         const int item = MatchActive(kind, true);
         if (item < 0)
             return false;
-        kind_ = tokenKind;
-        scanState_ = ssNone;
-        itemIndex_ = item;
-        pos_ = length_;
+        Kind = tokenKind;
+        ScanState = ssNone;
+        ItemIndex = item;
+        Pos = Length;
         return true;
     };
-    if (block.UseFullLineComments && fullLineCommentMayStart_ && (classes & ccStartFullLineComment) &&
+    if (block.UseFullLineComments && FullLineCommentMayStart && (classes & ccStartFullLineComment) &&
         toEndOfLine(ekFullLineComment, TTokenKind::FullLineComment))
         return true;
     return block.UseSingleLineComments && (classes & ccStartSingleLineComment) &&
            toEndOfLine(ekSingleLineComment, TTokenKind::SingleLineComment);
 }
 
-bool TSyntaxParser::ScanString()
+bool TLineScan::ScanString()
 {
-    const TBlockTables& block = *block_;
-    const uint32_t classes = block.Classes[line_[pos_]];
+    const TBlockTables& block = *Block;
+    const uint32_t classes = block.Classes[Line[Pos]];
     if (block.UseMultiLineStrings && (classes & ccStartMultiLineString) &&
         OpenMultiLine(ekMultiLineString, TTokenKind::MultiLineString, ssMultiLineString))
         return true;
@@ -463,153 +519,153 @@ bool TSyntaxParser::ScanString()
         const std::string& left = active[i].Left;
         if (!Matches(left))
             continue;
-        const size_t end = pos_ + left.size();
+        const size_t end = Pos + left.size();
         // A quote that reads as a word with its neighbour does not open.
-        if (block.Is(line_[pos_], ccFirstIdent) && block.Is(line_[end - 1], ccOtherIdent) && end < length_ &&
-            block.Is(line_[end], ccOtherIdent))
+        if (block.Is(Line[Pos], ccFirstIdent) && block.Is(Line[end - 1], ccOtherIdent) && end < Length &&
+            block.Is(Line[end], ccOtherIdent))
             continue;
-        kind_ = TTokenKind::SingleLineString;
-        itemIndex_ = static_cast<int32_t>(i);
-        pos_ = end;
-        scanState_ = pos_ < length_ ? ssSingleLineString : ssNone;
+        Kind = TTokenKind::SingleLineString;
+        ItemIndex = static_cast<int32_t>(i);
+        Pos = end;
+        ScanState = Pos < Length ? ssSingleLineString : ssNone;
         return true;
     }
     return false;
 }
 
-bool TSyntaxParser::ScanDirective()
+bool TLineScan::ScanDirective()
 {
-    const TBlockTables& block = *block_;
-    if (!block.Is(line_[pos_], ccStartDirective) || !Matches(block.LineDirectivePrefix))
+    const TBlockTables& block = *Block;
+    if (!block.Is(Line[Pos], ccStartDirective) || !Matches(block.LineDirectivePrefix))
         return false;
-    pos_ += block.LineDirectivePrefix.size();
-    kind_ = TTokenKind::LineDirective;
-    directiveFound_ = true;
-    scanState_ = pos_ < length_ ? ssLineDirective : ssNone;
+    Pos += block.LineDirectivePrefix.size();
+    Kind = TTokenKind::LineDirective;
+    DirectiveFound = true;
+    ScanState = Pos < Length ? ssLineDirective : ssNone;
     return true;
 }
 
-bool TSyntaxParser::ScanRun(uint32_t firstClass, uint32_t otherClass)
+bool TLineScan::ScanRun(uint32_t firstClass, uint32_t otherClass)
 {
-    if (pos_ >= length_ || !block_->Is(line_[pos_], firstClass))
+    if (Pos >= Length || !Block->Is(Line[Pos], firstClass))
         return false;
     do
-        ++pos_;
-    while (pos_ < length_ && block_->Is(line_[pos_], otherClass));
+        ++Pos;
+    while (Pos < Length && Block->Is(Line[Pos], otherClass));
     return true;
 }
 
-bool TSyntaxParser::ScanDigits()
+bool TLineScan::ScanDigits()
 {
     if (!ScanRun(ccDigit, ccDigit))
         return false;
-    kind_ = TTokenKind::IntNumber;
+    Kind = TTokenKind::IntNumber;
     return true;
 }
 
-bool TSyntaxParser::ScanNumber()
+bool TLineScan::ScanNumber()
 {
     if (!ScanDigits())
         return false;
     bool isFloat = false;
-    if (pos_ < length_ && line_[pos_] == '.') {
-        ++pos_;
+    if (Pos < Length && Line[Pos] == '.') {
+        ++Pos;
         ScanDigits();
         isFloat = true;
     }
-    if (pos_ < length_ && (line_[pos_] == 'e' || line_[pos_] == 'E')) {
-        const size_t exponent = pos_++;
-        if (pos_ < length_ && (line_[pos_] == '+' || line_[pos_] == '-'))
-            ++pos_;
+    if (Pos < Length && (Line[Pos] == 'e' || Line[Pos] == 'E')) {
+        const size_t exponent = Pos++;
+        if (Pos < Length && (Line[Pos] == '+' || Line[Pos] == '-'))
+            ++Pos;
         if (ScanDigits())
             isFloat = true;
         else
-            pos_ = exponent;
+            Pos = exponent;
     }
-    kind_ = isFloat ? TTokenKind::FloatNumber : TTokenKind::IntNumber;
+    Kind = isFloat ? TTokenKind::FloatNumber : TTokenKind::IntNumber;
     return true;
 }
 
-bool TSyntaxParser::ScanHexRun()
+bool TLineScan::ScanHexRun()
 {
     if (!ScanRun(ccHexDigit, ccHexDigit))
         return false;
-    kind_ = TTokenKind::HexNumber;
+    Kind = TTokenKind::HexNumber;
     return true;
 }
 
 template <class Body>
-bool TSyntaxParser::ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body scanBody)
+bool TLineScan::ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body scanBody)
 {
-    const size_t start = pos_;
-    const TTokenKind kindBefore = kind_;
+    const size_t start = Pos;
+    const TTokenKind kindBefore = Kind;
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (!Matches(pairs[i].Left))
             continue;
-        pos_ += pairs[i].Left.size();
+        Pos += pairs[i].Left.size();
         if (scanBody() && Matches(pairs[i].Right)) {
-            pos_ += pairs[i].Right.size();
-            itemIndex_ = static_cast<int32_t>(i);
+            Pos += pairs[i].Right.size();
+            ItemIndex = static_cast<int32_t>(i);
             return true;
         }
         // A pair without its right part leaves no trace, not even the kind
         // its body set.
-        pos_ = start;
-        kind_ = kindBefore;
+        Pos = start;
+        Kind = kindBefore;
     }
     return false;
 }
 
-bool TSyntaxParser::ScanNumPrefix()
+bool TLineScan::ScanNumPrefix()
 {
-    if (pos_ >= length_ || !block_->Is(line_[pos_], ccStartNumPrefix))
+    if (Pos >= Length || !Block->Is(Line[Pos], ccStartNumPrefix))
         return false;
     const int item = MatchActive(ekNumPrefix, false);
     if (item < 0)
         return false;
-    pos_ += block_->Active[ekNumPrefix][static_cast<size_t>(item)].Left.size();
+    Pos += Block->Active[ekNumPrefix][static_cast<size_t>(item)].Left.size();
     bool number = ScanNumber();
     if (number) {
-        if (kind_ == TTokenKind::IntNumber)
+        if (Kind == TTokenKind::IntNumber)
             ScanHexRun();
     } else {
         number = ScanHexRun();
     }
     if (number) {
-        scanState_ = ssNone;
-        itemIndex_ = item;
+        ScanState = ssNone;
+        ItemIndex = item;
     } else {
-        kind_ = TTokenKind::Symbol;
+        Kind = TTokenKind::Symbol;
     }
     return true;
 }
 
-bool TSyntaxParser::ScanNumSuffix()
+bool TLineScan::ScanNumSuffix()
 {
-    if (pos_ >= length_ || !block_->Is(line_[pos_], ccStartNumSuffix))
+    if (Pos >= Length || !Block->Is(Line[Pos], ccStartNumSuffix))
         return false;
     const int item = MatchActive(ekNumSuffix, false);
     if (item < 0)
         return false;
-    pos_ += block_->Active[ekNumSuffix][static_cast<size_t>(item)].Left.size();
-    scanState_ = ssNone;
-    itemIndex_ = item;
+    Pos += Block->Active[ekNumSuffix][static_cast<size_t>(item)].Left.size();
+    ScanState = ssNone;
+    ItemIndex = item;
     return true;
 }
 
-void TSyntaxParser::ScanMoreNumSuffixes()
+void TLineScan::ScanMoreNumSuffixes()
 {
-    while (block_->UseMultipleNumSuffixes && ScanNumSuffix()) {
+    while (Block->UseMultipleNumSuffixes && ScanNumSuffix()) {
     }
 }
 
-bool TSyntaxParser::ScanAffixedNumber()
+bool TLineScan::ScanAffixedNumber()
 {
-    const TBlockTables& block = *block_;
-    const size_t start = pos_;
-    if (block.UsePrefixedSuffixedNumbers && !block.UsePSNumComposition && block.Is(line_[pos_], ccStartNumPrefixSuffix) &&
+    const TBlockTables& block = *Block;
+    const size_t start = Pos;
+    if (block.UsePrefixedSuffixedNumbers && !block.UsePSNumComposition && block.Is(Line[Pos], ccStartNumPrefixSuffix) &&
         ScanBetweenPair(block.NumPrefixesSuffixes, [this] { return ScanHexRun(); })) {
-        scanState_ = ssNone;
+        ScanState = ssNone;
         return true;
     }
     const bool composed = block.UsePrefixedSuffixedNumbers && block.UsePSNumComposition;
@@ -620,22 +676,22 @@ bool TSyntaxParser::ScanAffixedNumber()
     }
     if (!composed && block.UsePrefixedNumbers && ScanNumPrefix())
         return true;
-    if (block.UseSuffixedNumbers && block.Is(line_[pos_], ccDigit)) {
+    if (block.UseSuffixedNumbers && block.Is(Line[Pos], ccDigit)) {
         ScanNumber();
         if (ScanNumSuffix()) {
             ScanMoreNumSuffixes();
             return true;
         }
     }
-    pos_ = start;
+    Pos = start;
     return false;
 }
 
-bool TSyntaxParser::ScanIdentifier()
+bool TLineScan::ScanIdentifier()
 {
-    const TBlockTables& block = *block_;
-    const size_t start = pos_;
-    const uint32_t classes = block.Classes[line_[pos_]];
+    const TBlockTables& block = *Block;
+    const size_t start = Pos;
+    const uint32_t classes = block.Classes[Line[Pos]];
     if (block.UsePrefixedSuffixedIdentifiers && (classes & ccStartIdentPrefixSuffix) &&
         ScanBetweenPair(block.IdentPrefixesSuffixes, [this] { return ScanRun(ccFirstIdent, ccOtherIdent); })) {
         FinishIdentifier(start);
@@ -648,39 +704,39 @@ bool TSyntaxParser::ScanIdentifier()
         for (size_t i = 0; i < active.size(); ++i) {
             if (!Matches(active[i].Left))
                 continue;
-            pos_ += active[i].Left.size();
+            Pos += active[i].Left.size();
             if (ScanRun(ccFirstIdent, ccOtherIdent)) {
-                itemIndex_ = static_cast<int32_t>(i);
+                ItemIndex = static_cast<int32_t>(i);
                 FinishIdentifier(start);
                 return true;
             }
-            kind_ = TTokenKind::Symbol;
+            Kind = TTokenKind::Symbol;
         }
     }
     const bool found = ScanRun(ccFirstIdent, ccOtherIdent);
-    if (block.UseSuffixedIdentifiers && pos_ < length_ && block.Is(line_[pos_], ccStartIdentSuffix)) {
+    if (block.UseSuffixedIdentifiers && Pos < Length && block.Is(Line[Pos], ccStartIdentSuffix)) {
         if (const int item = MatchActive(ekIdentSuffix, false); item >= 0) {
-            pos_ += block.Active[ekIdentSuffix][static_cast<size_t>(item)].Left.size();
-            itemIndex_ = item;
+            Pos += block.Active[ekIdentSuffix][static_cast<size_t>(item)].Left.size();
+            ItemIndex = item;
         }
     }
     if (!found) {
-        pos_ = start;
+        Pos = start;
         return false;
     }
     FinishIdentifier(start);
     return true;
 }
 
-void TSyntaxParser::FinishIdentifier(size_t start)
+void TLineScan::FinishIdentifier(size_t start)
 {
-    scanState_ = ssNone;
-    kind_ = TTokenKind::Identifier;
-    if (!block_->UseKeywords)
+    ScanState = ssNone;
+    Kind = TTokenKind::Identifier;
+    if (!Block->UseKeywords)
         return;
-    const std::string_view word(reinterpret_cast<const char*>(line_) + start, pos_ - start);
-    if (const int32_t set = block_->Keywords.Find(word); set >= 0) {
-        kind_ = TTokenKind::Keyword;
-        itemIndex_ = set;
+    const std::string_view word(reinterpret_cast<const char*>(Line) + start, Pos - start);
+    if (const int32_t set = Block->Keywords.Find(word); set >= 0) {
+        Kind = TTokenKind::Keyword;
+        ItemIndex = set;
     }
 }

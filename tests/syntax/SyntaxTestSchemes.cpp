@@ -60,7 +60,7 @@ std::string AttrLetters(const std::string& attrs)
         {style::Text, 't'},     {style::MultiComment, 'c'}, {style::LineComment, 'l'}, {style::String, 's'},
         {style::Int, 'i'},      {style::Float, 'f'},        {style::Hex, 'h'},         {style::Directive, 'd'},
         {style::Symbol, 'y'},   {style::Identifier, 'n'},   {style::Keyword, 'k'},     {style::FullComment, 'F'},
-        {style::ChildText, 'A'}, {style::ChildIdentifier, 'B'},
+        {style::ChildText, 'A'}, {style::ChildIdentifier, 'B'}, {style::SecondChildText, 'D'},
     };
     std::string text;
     for (unsigned char byte : attrs) {

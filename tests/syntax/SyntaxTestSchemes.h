@@ -11,7 +11,7 @@
 namespace style {
 constexpr int32_t Text = 1, MultiComment = 2, LineComment = 3, String = 4, Int = 5, Float = 6, Hex = 7,
                   Directive = 8, Symbol = 9, Identifier = 10, Keyword = 11, FullComment = 13, ChildText = 20,
-                  ChildIdentifier = 21;
+                  ChildIdentifier = 21, SecondChildText = 30;
 }
 
 // A C-like outermost block: /* */ and // comments, "" strings with a
@@ -27,7 +27,7 @@ TSyntaxBlock& AddChildBlock(TSyntaxScheme& scheme, const std::string& left, cons
 // The attribute bytes as letters: t text, c multi-line comment, l line
 // comment, s string, i int, f float, h hex, d directive, y symbol,
 // n identifier, k keyword, F full-line comment, A child text, B child
-// identifier; any other byte as '?'.
+// identifier, D second child text; any other byte as '?'.
 std::string AttrLetters(const std::string& attrs);
 
 struct TColouredLine {

@@ -99,6 +99,20 @@ TSetUp UpperEndChild(bool outermostCaseSensitive)
 
 void AngleChild(TSyntaxScheme& scheme) { AddChildBlock(scheme, "<", ">", false).UseIdentifiers = true; }
 
+// An outer-kind child opened by "<" and closed by ">", and an inner-kind one
+// opened by "a" or ">>": the inner openings are tried also after an outer one
+// was entered, at the same position.
+void OuterThenInnerChild(TSyntaxScheme& scheme)
+{
+    AddChildBlock(scheme, "<", ">", false);
+    TSyntaxBlock& inner = AddChildBlock(scheme, "a", ";", true);
+    inner.FIText = style::SecondChildText;
+    TDelimiters& pair = inner.BlockDelimiters.Add();
+    pair.LeftDelimiter = ">>";
+    pair.RightDelimiter = ";";
+    pair.DelimitersArePartOfBlock = true;
+}
+
 struct TEdgeCase {
     const char* Name;
     TSetUp SetUp;
@@ -144,6 +158,8 @@ const std::vector<TEdgeCase> kEdgeCases = {
     {"OutsideClosingUsesTheOutermostCaseRule", UpperEndChild(false), {"<a end b"}, {"yBAnnntn"}, {0}, {0}},
     {"OutsideClosingKeepsCaseInACaseSensitiveScheme", UpperEndChild(true), {"<a end b"}, {"yBABBBAB"}, {0}, {1}},
     {"EmptyChildClosesAtOnce", AngleChild, {"a<>b<c"}, {"nyynyB"}, {0}, {1}},
+    {"InnerOpeningInsideTheOuterChildJustEntered", OuterThenInnerChild, {"<a"}, {"yD"}, {0}, {2}},
+    {"InnerOpeningAfterAnOuterChildClosedAtOnce", OuterThenInnerChild, {"<>>x"}, {"yDDD"}, {0}, {2}},
     {"ChildDelimitersPartOfChild", PercentChild(true), {"a<%b%>c", "a<%b", "c%>d"},
      {"nAABAAn", "nAAB", "BAAn"}, {0, 0, 0}, {0, 1, 0}},
     {"ChildDelimitersPartOfParent", PercentChild(false), {"a<%b%>c", "a<%b", "c%>d"},
@@ -154,13 +170,14 @@ const std::vector<TEdgeCase> kEdgeCases = {
 std::string PiecesOf(TSyntaxParser& parser, const std::string& line)
 {
     std::string pieces;
-    parser.OnTokenSpan = [&](const TTokenSpan& span) {
-        pieces += (pieces.empty() ? "" : " ") + std::string(TokenKindName(span.Kind)) + ":" +
-                  line.substr(span.Start, span.Length);
+    parser.OnTokenSpans = [&](std::span<const TTokenSpan> spans) {
+        for (const TTokenSpan& span : spans)
+            pieces += (pieces.empty() ? "" : " ") + std::string(TokenKindName(span.Kind)) + ":" +
+                      line.substr(span.Start, span.Length);
     };
     std::string attrs(line.size(), '\0');
     parser.ParseLine(line, 0, attrs);
-    parser.OnTokenSpan = nullptr;
+    parser.OnTokenSpans = nullptr;
     return pieces;
 }
 

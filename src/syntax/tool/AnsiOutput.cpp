@@ -30,7 +30,7 @@ TAnsiOutput::~TAnsiOutput()
     if (current_ >= 0) out_ << "\x1b[0m";
 }
 
-void TAnsiOutput::EndLine(int32_t, const std::string& text, const std::string& attrs)
+void TAnsiOutput::EndLine(int32_t, std::string_view text, std::string_view attrs)
 {
     std::string& out = out_.Text();
     ForEachAttrRun(text, attrs, [&](unsigned char attr, std::string_view piece) {

@@ -58,7 +58,7 @@ THtmlOutput::THtmlOutput(const TStylePalette& palette, const std::string& title,
 
 THtmlOutput::~THtmlOutput() { out_ << "</pre>\n</body>\n</html>\n"; }
 
-void THtmlOutput::EndLine(int32_t, const std::string& text, const std::string& attrs)
+void THtmlOutput::EndLine(int32_t, std::string_view text, std::string_view attrs)
 {
     std::string& out = out_.Text();
     ForEachAttrRun(text, attrs, [&](unsigned char attr, std::string_view piece) {

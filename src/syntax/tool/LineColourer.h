@@ -12,7 +12,8 @@
 // CR or a lone LF; a line break at the very end opens no further line.
 //
 // The visitor offers BeginLine(index, text), called before the line is
-// coloured (so token events can be placed), and EndLine(index, text, attrs).
+// coloured (so token events can be placed), and EndLine(index, text, attrs);
+// text is the line in place, attrs holds one byte for each of its characters.
 class TLineColourer {
 public:
     explicit TLineColourer(TSyntaxParser& parser) : parser_(parser) {}
@@ -25,11 +26,12 @@ public:
         std::size_t start = 0;
         while (start < text.size()) {
             const std::size_t end = lineEnd(text, start);
-            line_.assign(text.data() + start, end - start);
-            attrs_.assign(line_.size(), '\0');
-            visitor.BeginLine(index, line_);
-            state = parser_.ParseLine(line_, state, attrs_);
-            visitor.EndLine(index, line_, attrs_);
+            const std::string_view line = text.substr(start, end - start);
+            if (attrs_.size() < line.size())
+                attrs_.resize(line.size());
+            visitor.BeginLine(index, line);
+            state = parser_.ColourLine(line, state, attrs_.data());
+            visitor.EndLine(index, line, std::string_view(attrs_.data(), line.size()));
             ++index;
             start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
         }
@@ -48,6 +50,5 @@ private:
     }
 
     TSyntaxParser& parser_;
-    std::string line_;
-    std::string attrs_;
+    std::string attrs_;  // as long as the longest line so far
 };

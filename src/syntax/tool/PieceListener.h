@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 // Hooks the parser's span event for its own lifetime and tells the sink each
 // span with whether it continues the token piece before it: what the
@@ -15,9 +16,12 @@ class TPieceListener {
 public:
     TPieceListener(TSyntaxParser& parser, Sink& sink) : parser_(parser), sink_(sink)
     {
-        parser_.OnTokenSpan = [this](const TTokenSpan& span) { Scanned(span); };
+        parser_.OnTokenSpans = [this](std::span<const TTokenSpan> spans) {
+            for (const TTokenSpan& span : spans)
+                Scanned(span);
+        };
     }
-    ~TPieceListener() { parser_.OnTokenSpan = nullptr; }
+    ~TPieceListener() { parser_.OnTokenSpans = nullptr; }
     TPieceListener(const TPieceListener&) = delete;
     TPieceListener& operator=(const TPieceListener&) = delete;
 
@@ -27,10 +31,8 @@ public:
 private:
     void Scanned(const TTokenSpan& span)
     {
-        // Field by field: a copy of the whole span would wait for the
-        // separate stores that built it.
         const bool continues = open_ && lastKind_ == span.Kind && lastAttr_ == span.Attr && lastEnd_ == span.Start;
-        open_ = parser_.SpanTokenGoesOn();
+        open_ = span.GoesOn;
         lastKind_ = span.Kind;
         lastAttr_ = span.Attr;
         lastEnd_ = span.Start + span.Length;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Token pieces and their characters per kind, over a whole text; counted as
 // they are scanned, so nothing is kept per line.
@@ -12,8 +13,8 @@ class TTokenCount {
 public:
     explicit TTokenCount(TSyntaxParser& parser) : listener_(parser, *this) {}
 
-    void BeginLine(int32_t, const std::string&) { listener_.BeginLine(); }
-    void EndLine(int32_t, const std::string& text, const std::string&)
+    void BeginLine(int32_t, std::string_view) { listener_.BeginLine(); }
+    void EndLine(int32_t, std::string_view text, std::string_view)
     {
         ++lines_;
         characters_ += text.size();

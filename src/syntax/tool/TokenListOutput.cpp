@@ -1,6 +1,6 @@
 #include "TokenListOutput.h"
 
-void TTokenListOutput::EndLine(int32_t line, const std::string& text, const std::string&)
+void TTokenListOutput::EndLine(int32_t line, std::string_view text, std::string_view)
 {
     std::string& out = out_.Text();
     for (const TTokenPiece& piece : pieces_.Line()) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One line per token piece: line, column, kind, attribute byte and text,
 // separated by tabs; in the text a tab is written \t and a backslash \\.
@@ -12,8 +13,8 @@ class TTokenListOutput {
 public:
     TTokenListOutput(TSyntaxParser& parser, TOutputBuffer& out) : pieces_(parser), out_(out) {}
 
-    void BeginLine(int32_t, const std::string&) { pieces_.BeginLine(); }
-    void EndLine(int32_t line, const std::string& text, const std::string& attrs);
+    void BeginLine(int32_t, std::string_view) { pieces_.BeginLine(); }
+    void EndLine(int32_t line, std::string_view text, std::string_view attrs);
 
 private:
     TTokenPieces pieces_;
