@@ -180,6 +180,86 @@ TEST_F(ColouringCacheTest, ADestroyedParserLeavesNoColouring)
     EXPECT_EQ(UpdateAndTakeParsed(0, 5), Range(0, 5));
 }
 
+// Colours ahead in slices of budget characters until nothing is left;
+// answers the lines parsed by each slice.
+std::vector<std::vector<int32_t>> ColourAheadToEnd(ColouringCache& cache, CommentParser& parser, std::size_t budget)
+{
+    std::vector<std::vector<int32_t>> slices;
+    bool done = false;
+    while (!done) {
+        parser.parsed.clear();
+        done = cache.ColourAhead(budget);
+        slices.push_back(std::exchange(parser.parsed, {}));
+    }
+    return slices;
+}
+
+void ExpectStatesOfAWholeColouring(const MemoText& text, const ColouringCache& cache)
+{
+    MemoText copy;
+    copy.LoadFromBytes(text.SaveToBytes());
+    CommentParser wholeParser;
+    ColouringCache whole(copy);
+    whole.SetParser(&wholeParser);
+    whole.Update(0, copy.LineCount() - 1);
+    for (int32_t line = 0; line < text.LineCount(); ++line) {
+        ASSERT_TRUE(cache.IsParsed(line)) << "line " << line;
+        ASSERT_EQ(cache.StartState(line), whole.StartState(line)) << "line " << line;
+        ASSERT_EQ(cache.EndState(line), whole.EndState(line)) << "line " << line;
+    }
+}
+
+TEST_F(ColouringCacheTest, ColouringAheadInSlicesReadiesTheStatesOfAWholeColouring)
+{
+    text.LoadFromBytes("/* a\nb */ c\n" + ManyLines(500) + "d /*\n" + ManyLines(500));
+    for (const std::size_t budget : {std::size_t{0}, std::size_t{100}, std::size_t{1} << 20}) {
+        SCOPED_TRACE("budget " + std::to_string(budget));
+        cache.InvalidateAll();
+        cache.Update(0, 9);
+        std::vector<int32_t> parsed;
+        for (const auto& slice : ColourAheadToEnd(cache, parser, budget)) {
+            ASSERT_FALSE(slice.empty());
+            // A slice stops at the first line that reaches its budget.
+            std::size_t before = 0;
+            for (std::size_t i = 0; i + 1 < slice.size(); ++i)
+                before += static_cast<std::size_t>(text.LineLength(slice[i])) + 1;
+            EXPECT_LT(before, std::max<std::size_t>(budget, 1));
+            parsed.insert(parsed.end(), slice.begin(), slice.end());
+        }
+        EXPECT_EQ(parsed, Range(10, text.LineCount() - 1));
+        EXPECT_TRUE(cache.ColouredToEnd());
+        ExpectStatesOfAWholeColouring(text, cache);
+        // A jump to the end finds its start states ready and parses only
+        // the screen, for its colours.
+        const int32_t last = text.LineCount() - 1;
+        EXPECT_EQ(UpdateAndTakeParsed(last - 29, last), Range(last - 29, last));
+        EXPECT_EQ(cache.Attributes(last), std::string(text.LineLength(last), '\1'));
+    }
+}
+
+TEST_F(ColouringCacheTest, EditsAfterColouringAheadAreColouredAheadAgain)
+{
+    ColourAheadToEnd(cache, parser, 1000);
+    // An edit that keeps its end state: the one line.
+    ASSERT_TRUE(text.InsertText({700, 0}, "x"));
+    EXPECT_FALSE(cache.ColouredToEnd());
+    EXPECT_EQ(ColourAheadToEnd(cache, parser, 1000), std::vector<std::vector<int32_t>>{{700}});
+    // One that opens a comment: every line after it.
+    ASSERT_TRUE(text.InsertText({3, 0}, "/*"));
+    ASSERT_TRUE(text.InsertText({5000, 0}, "a\nb"));
+    ASSERT_TRUE(text.DeleteLines(9000, 2));
+    ColourAheadToEnd(cache, parser, 1000);
+    ExpectStatesOfAWholeColouring(text, cache);
+    EXPECT_EQ(cache.EndState(text.LineCount() - 1), 1u);
+}
+
+TEST_F(ColouringCacheTest, NothingIsColouredAheadWithoutAParser)
+{
+    cache.SetParser(nullptr);
+    EXPECT_TRUE(cache.ColourAhead(1000));
+    EXPECT_FALSE(cache.IsParsed(0));
+}
+
 // Random edits with random screens coloured in between must end with the
 // colouring of the same text coloured whole from scratch.
 TEST(ColouringEquivalenceTest, IncrementalColouringEqualsWholeColouring)
@@ -203,6 +283,8 @@ TEST(ColouringEquivalenceTest, IncrementalColouringEqualsWholeColouring)
             text.Undo();
         const auto first = static_cast<int32_t>(random() % static_cast<uint32_t>(text.LineCount()));
         cache.Update(first, first + 20);
+        if (round % 5 == 0)
+            cache.ColourAhead(random() % 200);
     }
     cache.Update(0, text.LineCount() - 1);
 

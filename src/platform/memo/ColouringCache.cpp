@@ -29,31 +29,72 @@ void ColouringCache::SetParser(TSimpleParser* parser)
 void ColouringCache::Update(int32_t first, int32_t last)
 {
     last = std::min(last, text_.LineCount() - 1);
-    if (!parser_ || last < std::max(first, 0))
+    first = std::max(first, 0);
+    if (!parser_ || last < first)
         return;
-    const auto needed = static_cast<std::size_t>(last) + 1;
-    if (entries_.size() < needed)
-        entries_.Insert(entries_.size(), needed - entries_.size(), Entry{});
+    Cover(last + 1);
     // Lines above first are checked too, so that no line starts from a
     // stale state; a line whose start state still holds costs no parse.
-    for (int32_t line = upToDate_; line <= last; ++line) {
-        const uint32_t start = line == 0 ? 0 : entries_[static_cast<std::size_t>(line - 1)].endState;
+    for (int32_t line = std::min(upToDate_, first); line <= last; ++line) {
+        const bool wanted = line >= first;
+        const uint32_t start = StartStateFor(line);
         Entry& entry = entries_[static_cast<std::size_t>(line)];
-        if (entry.parsed && entry.startState == start)
+        if (entry.parsed && entry.startState == start && (entry.coloured || !wanted))
             continue;
-        ParseInto(line, start, entry);
+        ParseInto(line, start, entry, wanted);
     }
     upToDate_ = std::max(upToDate_, last + 1);
 }
 
-void ColouringCache::ParseInto(int32_t line, uint32_t startState, Entry& entry)
+bool ColouringCache::ColourAhead(std::size_t budget)
+{
+    if (ColouredToEnd())
+        return true;
+    const int32_t lineCount = text_.LineCount();
+    Cover(lineCount);
+    std::size_t parsed = 0;
+    int32_t line = upToDate_;
+    for (; line < lineCount && (line == upToDate_ || parsed < budget); ++line) {
+        const uint32_t start = StartStateFor(line);
+        Entry& entry = entries_[static_cast<std::size_t>(line)];
+        if (entry.parsed && entry.startState == start)
+            continue;
+        ParseInto(line, start, entry, false);
+        parsed += text_.Line(line).size() + 1;
+    }
+    upToDate_ = line;
+    return ColouredToEnd();
+}
+
+bool ColouringCache::ColouredToEnd() const
+{
+    return !parser_ || upToDate_ >= text_.LineCount();
+}
+
+void ColouringCache::Cover(int32_t count)
+{
+    const auto needed = static_cast<std::size_t>(count);
+    if (entries_.size() < needed)
+        entries_.Insert(entries_.size(), needed - entries_.size(), Entry{});
+}
+
+uint32_t ColouringCache::StartStateFor(int32_t line) const
+{
+    return line == 0 ? 0 : entries_[static_cast<std::size_t>(line - 1)].endState;
+}
+
+void ColouringCache::ParseInto(int32_t line, uint32_t startState, Entry& entry, bool wanted)
 {
     lineText_.assign(text_.Line(line));
-    parser_->InitAttributes(line, lineText_, entry.attrs);
+    std::string& attrs = wanted ? entry.attrs : lineAttrs_;
+    parser_->InitAttributes(line, lineText_, attrs);
     entry.startState = startState;
     parser_->SetLineIndex(line);
-    const uint32_t endState = parser_->ParseLine(lineText_, startState, entry.attrs);
+    const uint32_t endState = parser_->ParseLine(lineText_, startState, attrs);
     entry.parsed = true;
+    entry.coloured = wanted;
+    if (!wanted)
+        entry.attrs.clear();  // of an older start state
     if (endState == entry.endState)
         return;
     entry.endState = endState;

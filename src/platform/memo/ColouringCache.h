@@ -17,10 +17,15 @@ class MemoText;
 // only lines whose start state changed are parsed again, and only as far
 // as someone asks for them.
 //
+// Only the lines someone asked for keep their attribute strings; lines
+// parsed on the way to them (and lines coloured ahead) keep their states,
+// which is all that the lines after them need.
+//
 // Invariants: entries_ covers lines [0, entries_.size()) with
 // entries_.size() <= the text's line count (lines past it are not parsed);
 // every line below upToDate_ is parsed and its stored start state is the
-// stored end state of the line before (0 for line 0).
+// stored end state of the line before (0 for line 0); a line with colours
+// is parsed, and its colours are those of its stored start state.
 class ColouringCache final : public LineData, private TParserListener {
 public:
     explicit ColouringCache(MemoText& text);
@@ -37,10 +42,20 @@ public:
     // went away), so that the editor repaints.
     void SetInvalidatedHandler(std::function<void()> handler) { invalidated_ = std::move(handler); }
 
-    // Brings lines first to last (clipped to the text) up to date.
+    // Brings lines first to last (clipped to the text) up to date, with
+    // their colours; the lines above them get their states.
     void Update(int32_t first, int32_t last);
 
-    // What is stored for a line (empty, 0 and false for lines never parsed).
+    // Parses on below the lines up to date, in order, until about budget
+    // characters have been parsed (one line at least) or the text ends, so
+    // that a later Update finds its start states ready. Answers whether
+    // every line's state is now up to date (nothing is left to do ahead).
+    bool ColourAhead(std::size_t budget);
+    // Every line's state is up to date, or there is no parser.
+    bool ColouredToEnd() const;
+
+    // What is stored for a line (empty, 0 and false for lines never parsed;
+    // attributes are empty too for a line parsed only for its state).
     const std::string& Attributes(int32_t line) const;
     uint32_t StartState(int32_t line) const;
     uint32_t EndState(int32_t line) const;
@@ -60,6 +75,7 @@ private:
         uint32_t startState = 0;
         uint32_t endState = 0;
         bool parsed = false;
+        bool coloured = false;  // attrs hold the colours of startState
         std::string attrs;
     };
 
@@ -67,7 +83,11 @@ private:
     const Entry* EntryOf(int32_t line) const;
     void ParserChanged(TSimpleParser& parser) override;
     void ParserDestroyed(TSimpleParser& parser) override;
-    void ParseInto(int32_t line, uint32_t startState, Entry& entry);
+    // Makes room for the entries of lines [0, count).
+    void Cover(int32_t count);
+    uint32_t StartStateFor(int32_t line) const;
+    // Parses line from startState; its colours are kept when wanted.
+    void ParseInto(int32_t line, uint32_t startState, Entry& entry, bool wanted);
     void Lower(int32_t line) { upToDate_ = std::min(upToDate_, line); }
 
     MemoText& text_;
@@ -75,5 +95,6 @@ private:
     GapVector<Entry> entries_;
     int32_t upToDate_ = 0;
     std::string lineText_;  // scratch copy of the line handed to the parser
+    std::string lineAttrs_;  // colours of a line parsed for its state only
     std::function<void()> invalidated_;
 };
