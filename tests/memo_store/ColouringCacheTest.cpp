@@ -194,7 +194,9 @@ std::vector<std::vector<int32_t>> ColourAheadToEnd(ColouringCache& cache, Commen
     return slices;
 }
 
-void ExpectStatesOfAWholeColouring(const MemoText& text, const ColouringCache& cache)
+// cache holds the states (and, when asked, the colours) of the same text
+// coloured whole from scratch.
+void ExpectAWholeColouring(const MemoText& text, const ColouringCache& cache, bool withAttributes = false)
 {
     MemoText copy;
     copy.LoadFromBytes(text.SaveToBytes());
@@ -202,10 +204,14 @@ void ExpectStatesOfAWholeColouring(const MemoText& text, const ColouringCache& c
     ColouringCache whole(copy);
     whole.SetParser(&wholeParser);
     whole.Update(0, copy.LineCount() - 1);
+    ASSERT_EQ(copy.LineCount(), text.LineCount());
     for (int32_t line = 0; line < text.LineCount(); ++line) {
         ASSERT_TRUE(cache.IsParsed(line)) << "line " << line;
         ASSERT_EQ(cache.StartState(line), whole.StartState(line)) << "line " << line;
         ASSERT_EQ(cache.EndState(line), whole.EndState(line)) << "line " << line;
+        if (withAttributes) {
+            ASSERT_EQ(cache.Attributes(line), whole.Attributes(line)) << "line " << line;
+        }
     }
 }
 
@@ -228,7 +234,7 @@ TEST_F(ColouringCacheTest, ColouringAheadInSlicesReadiesTheStatesOfAWholeColouri
         }
         EXPECT_EQ(parsed, Range(10, text.LineCount() - 1));
         EXPECT_TRUE(cache.ColouredToEnd());
-        ExpectStatesOfAWholeColouring(text, cache);
+        ExpectAWholeColouring(text, cache);
         // A jump to the end finds its start states ready and parses only
         // the screen, for its colours.
         const int32_t last = text.LineCount() - 1;
@@ -249,7 +255,7 @@ TEST_F(ColouringCacheTest, EditsAfterColouringAheadAreColouredAheadAgain)
     ASSERT_TRUE(text.InsertText({5000, 0}, "a\nb"));
     ASSERT_TRUE(text.DeleteLines(9000, 2));
     ColourAheadToEnd(cache, parser, 1000);
-    ExpectStatesOfAWholeColouring(text, cache);
+    ExpectAWholeColouring(text, cache);
     EXPECT_EQ(cache.EndState(text.LineCount() - 1), 1u);
 }
 
@@ -287,18 +293,7 @@ TEST(ColouringEquivalenceTest, IncrementalColouringEqualsWholeColouring)
             cache.ColourAhead(random() % 200);
     }
     cache.Update(0, text.LineCount() - 1);
-
-    MemoText copy;
-    copy.LoadFromBytes(text.SaveToBytes());
-    CommentParser wholeParser;
-    ColouringCache whole(copy);
-    whole.SetParser(&wholeParser);
-    whole.Update(0, copy.LineCount() - 1);
-    ASSERT_EQ(copy.LineCount(), text.LineCount());
-    for (int32_t line = 0; line < text.LineCount(); ++line) {
-        ASSERT_EQ(cache.Attributes(line), whole.Attributes(line)) << "line " << line;
-        ASSERT_EQ(cache.EndState(line), whole.EndState(line)) << "line " << line;
-    }
+    ExpectAWholeColouring(text, cache, true);
 }
 
 }  // namespace
