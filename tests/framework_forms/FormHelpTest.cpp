@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 #include <gtest/gtest.h>
 
@@ -87,9 +88,9 @@ protected:
     }
     std::string file(const std::string& name) const { return (folder / "Help" / (name + ".hlp")).string(); }
 
-    void pressF1(QWidget& widget)
+    void pressF1(QWidget& widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, modifiers);
         QApplication::sendEvent(&widget, &press);
     }
     void whatsThis(QWidget& widget)
@@ -168,6 +169,16 @@ TEST_F(FormHelpTest, F1WithoutAnyTopicShowsTheMasterPopup)
     EXPECT_EQ(requests[0].kind, THelpRequest::Popup);
     EXPECT_EQ(requests[0].helpFile, (folder / "Help" / "vexilmaster.hlp").string());
     EXPECT_EQ(requests[0].context, 1);
+}
+
+TEST_F(FormHelpTest, ShiftF1AsksWhichControlToExplain)
+{
+    TPreferencesDialog dialog;
+    dialog.show();
+    pressF1(*dialog.edit, Qt::ShiftModifier);
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(FormHelpTest, WhatsThisLooksUpTheControlUnderTheFormThenItsClassThenTheParent)

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QWhatsThis>
 #include <QWidget>
 
 #include <algorithm>
@@ -73,12 +74,17 @@ bool TFormWithHelp::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ChildPolished:
         WidgetJoiningTree(*this, *event);
         break;
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && widget) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || !widget)
+            break;
+        // Shift+F1 stands in for the caption's "?", which not every desktop draws.
+        if (key->modifiers().testFlag(Qt::ShiftModifier))
+            QWhatsThis::enterWhatsThisMode();
+        else
             ShowHelp(widget);
-            return true;
-        }
-        break;
+        return true;
+    }
     case QEvent::QueryWhatsThis:
         event->accept();
         return true;

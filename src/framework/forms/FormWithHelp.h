@@ -29,7 +29,7 @@ THelpFiles HelpFilesFor(const std::string& hostFolder, const std::string& baseNa
 // The help of one form, a dialog or a view form, as a child object of it:
 // F1 shows the topic of the nearest help container of the focused control
 // (a tab page, a tab widget's current page, else the form), what's-this
-// (the caption's "?") the popup topic of the control clicked. Containers are
+// (the caption's "?", or Shift+F1) the popup topic of the control clicked. Containers are
 // looked up as "Dlg_" + their object name, controls as "Dlg_" + the form's
 // name (or its class name without the "T") + "_" + their object name.
 // The tables of the main and popup files are read once, on first use.
