@@ -9,7 +9,6 @@
 #include "framework/forms/ClientMessageBox.h"
 #include "platform/win/AtomicFile.h"
 #include "preferences/EditorPreferences.h"
-#include "preferences/dialog/PreferencesDialog.h"
 #include "view/TextPanel.h"
 #include "view/TextView.h"
 #include "view/TextWindow.h"
@@ -163,10 +162,20 @@ TEXT_STATES(TEXT_DOCUMENT_FORWARD_STATE)
 
 void TTextDocument::SetupPreferences(char*, int32_t)
 {
-    TTextEditorPreferences& preferences = window->TextView->Preferences();
-    if (!ShowPreferencesDialog(preferences))
-        return;
-    GlobalPreferences().Assign(preferences);
+    if (window->TextView->EditPreferences())
+        takeViewPreferences();
+}
+
+void TTextDocument::SetupPrinter(char*, int32_t)
+{
+    if (window->TextView->SetupPrint(window->PrintTitle))
+        takeViewPreferences();
+}
+
+// The view's confirmed preferences become everyone's.
+void TTextDocument::takeViewPreferences()
+{
+    GlobalPreferences().Assign(window->TextView->Preferences());
     SavePreferences();
     BroadcastSettingsChanged();
 }
@@ -197,11 +206,7 @@ void TTextDocument::OpenDocumentUnderCursor(char*, int32_t)
         ShowErrorMessage("Could not open file.");
 }
 
-// Served by the debugger link, the language dialogs and printing.
+// Served by the debugger link.
 void TTextDocument::CrossProbeChoose(char*, int32_t) {}
 void TTextDocument::CrossProbeNotify(char*, int32_t) {}
 void TTextDocument::ExecuteSystemCommand(char*, int32_t) {}
-void TTextDocument::EditSyntax(char*, int32_t) {}
-void TTextDocument::SetupLanguage(char*, int32_t) {}
-void TTextDocument::PrintDocument(char*, int32_t) {}
-void TTextDocument::SetupPrinter(char*, int32_t) {}

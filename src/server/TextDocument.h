@@ -36,10 +36,11 @@ class TTextWindow;
     X(SetLocationMark2) X(SetLocationMark3) X(SetLocationMark4) X(SetLocationMark5) X(SetLocationMark6)            \
     X(SetLocationMark7) X(SetLocationMark8) X(SetLocationMark9) X(SetSelectedToLowerCase)                          \
     X(SetSelectedToUpperCase) X(SetTextAt) X(SetWordToLowerCase) X(SetWordToUpperCase) X(Undo)                     \
-    X(UnindentTextBlock) X(UpdateFoundInstanceList) X(UpdateLocationMarks) X(UpdateSearchListOnPanel) X(ShowCodeTemplates)
+    X(UnindentTextBlock) X(UpdateFoundInstanceList) X(UpdateLocationMarks) X(UpdateSearchListOnPanel) X(ShowCodeTemplates)    \
+    X(PrintDocument)
 
 // The processes after which the document announces a settings change.
-#define TEXT_SETTINGS_PROCESSES(X) X(ToggleAutoIndent) X(ToggleInsertMode) X(WordWrap)
+#define TEXT_SETTINGS_PROCESSES(X) X(EditSyntax) X(SetupLanguage) X(ToggleAutoIndent) X(ToggleInsertMode) X(WordWrap)
 
 #define TEXT_STATES(X) X(CopyState) X(PasteState) X(CutState) X(UndoState) X(RedoState) X(WordWrapState)
 
@@ -77,14 +78,11 @@ public:
     TEXT_SETTINGS_PROCESSES(TEXT_DOCUMENT_DECLARE)
     TEXT_DOCUMENT_DECLARE(CrossProbeChoose)
     TEXT_DOCUMENT_DECLARE(CrossProbeNotify)
-    TEXT_DOCUMENT_DECLARE(EditSyntax)
     TEXT_DOCUMENT_DECLARE(ExecuteSystemCommand)
     TEXT_DOCUMENT_DECLARE(OpenDocumentUnderCursor)
-    TEXT_DOCUMENT_DECLARE(PrintDocument)
     TEXT_DOCUMENT_DECLARE(ReloadTextFile)
     TEXT_DOCUMENT_DECLARE(SetupPreferences)
     TEXT_DOCUMENT_DECLARE(SetupPrinter)
-    TEXT_DOCUMENT_DECLARE(SetupLanguage)
 #undef TEXT_DOCUMENT_DECLARE
 #define TEXT_DOCUMENT_DECLARE_STATE(name) \
     void name(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible, char* text1, char* text2) override;
@@ -101,7 +99,7 @@ protected:
     virtual std::string PanelViewName() const = 0;
 
 private:
-    bool saveTo(const std::string& fileName);
+    void takeViewPreferences();
 
     TTextPanel* panel = nullptr;
     TTextWindow* window = nullptr;

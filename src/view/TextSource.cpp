@@ -1,7 +1,10 @@
 #include "view/TextSource.h"
 
 #include "framework/TextUtilities.h"
+#include "framework/forms/ClientMessageBox.h"
 #include "languages/SchemeRoutines.h"
+#include "languages/dialogs/LanguageForm.h"
+#include "languages/dialogs/SyntaxSchemeEditForm.h"
 #include "platform/memo/WordBoundaries.h"
 #include "syntax/SyntaxParser.h"
 
@@ -81,6 +84,38 @@ void TTextSource::LoadCodeTemplates()
     } catch (const std::exception&) {
         CodeTemplates().Clear();
     }
+}
+
+void TTextSource::EditSyntaxScheme(TColor fontColor, TColor backColor)
+{
+    languageManager_.Load();
+    const std::string language = languageManager_.LanguageOfExtension(fileExtension_);
+    if (language.empty())
+        ShowErrorMessage("No language is associated with " + fileExtension_ + " files.");
+    const std::string schemeFile = languageManager_.SyntaxFileOf(language);
+    if (!FileExists(schemeFile))
+        return;
+    const auto scheme = NewEmptyScheme();
+    try {
+        scheme->LoadFromFile(schemeFile);
+    } catch (const std::exception&) {
+        return;  // the scheme layer has said why
+    }
+    if (ShowSyntaxSchemeEditor(fontColor, backColor, *scheme)) {
+        try {
+            scheme->SaveToFile(schemeFile);
+        } catch (const std::exception& error) {
+            ShowErrorMessage(error.what());
+        }
+    }
+    languageManager_.Save();
+}
+
+void TTextSource::EditLanguageSetup(TColor fontColor, TColor backColor)
+{
+    languageManager_.Load();
+    ShowLanguageSetup(fontColor, backColor, languageManager_, fileExtension_);
+    languageManager_.Save();
 }
 
 std::string TTextSource::FileNameAtCursor() const

@@ -185,8 +185,7 @@ void TTextWindow::ApplyPreferences()
     } catch (const std::invalid_argument& error) {
         ShowErrorMessage(error.what());
     }
-    TextSource->LoadSyntaxScheme(Parser.get());
-    TextSource->LoadCodeTemplates();
+    reloadLanguage();
 }
 
 // --- files ---
@@ -400,6 +399,29 @@ void TTextWindow::ShowCodeTemplates(char*, int32_t)
 {
     giveFocus();
     TextView->ShowCodeTemplates();
+}
+
+void TTextWindow::EditSyntax(char*, int32_t)
+{
+    TextSource->EditSyntaxScheme(TextView->Font().Color, TextView->Color());
+    reloadLanguage();
+}
+
+void TTextWindow::SetupLanguage(char*, int32_t)
+{
+    TextSource->EditLanguageSetup(TextView->Font().Color, TextView->Color());
+    reloadLanguage();
+}
+
+void TTextWindow::PrintDocument(char*, int32_t)
+{
+    TextView->Print(PrintTitle);
+}
+
+void TTextWindow::reloadLanguage()
+{
+    TextSource->LoadSyntaxScheme(Parser.get());
+    TextSource->LoadCodeTemplates();
 }
 
 // --- help, modes, undo ---

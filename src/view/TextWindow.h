@@ -188,6 +188,9 @@ public:
     void UpdateFoundInstanceList(char*, int32_t);
     void UpdateSearchListOnPanel(char*, int32_t);
     void ShowCodeTemplates(char*, int32_t);
+    void EditSyntax(char*, int32_t);
+    void PrintDocument(char*, int32_t);
+    void SetupLanguage(char*, int32_t);
     void JumpToLineFromPanel(char*, int32_t);
     void JumpToHelpTopicUnderCursor(char*, int32_t);
     void WordWrap(char* parameters, int32_t);
@@ -224,6 +227,7 @@ private:
     static TDiskStamp StampOf(const std::string& fileName);
 
     void selectCaretLine();
+    void reloadLanguage();
     bool holdsFocus(const QWidget* widget) const;
     void updateStatusBar(uint32_t state);
     void giveFocus();

@@ -536,6 +536,16 @@ TEST_F(AbiDocument, OpenDocumentUnderCursorOpensTheNamedFileOrSaysWhyNot)
         << answerer.shown[0];
 }
 
+TEST_F(AbiDocument, EditingTheSchemeOfAFileWithoutLanguageSaysSo)
+{
+    IServerDocument* document = open("notes.xyz", "text\n");
+    TDialogAnswerer answerer;
+    run(document, "EditSyntax");
+    ASSERT_EQ(answerer.shown.size(), 1u);
+    EXPECT_NE(answerer.shown[0].find("No language is associated with xyz files."), std::string::npos)
+        << answerer.shown[0];
+}
+
 TEST_F(AbiDocument, EveryProcessRunsOnADocument)
 {
     IServerDocument* document = open("all.vhd", "entity e is\n  port (a : in bit);\nend e;\n");

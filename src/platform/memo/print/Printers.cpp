@@ -16,6 +16,13 @@ TPrinters::TPrinters()
     Refresh();
 }
 
+// A library holding the printers may be unloaded before the application
+// goes: its handler must not stay behind.
+TPrinters::~TPrinters()
+{
+    QObject::disconnect(applicationGone_);
+}
+
 std::vector<std::string> TPrinters::SystemPrinters()
 {
     std::vector<std::string> names;
@@ -91,7 +98,8 @@ void TPrinters::Configure()
             return;
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // A printer outliving the application would be destroyed without it.
-        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [this] { printer_.reset(); });
+        applicationGone_ =
+            QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [this] { printer_.reset(); });
     }
     if (PrintsToPdf()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);

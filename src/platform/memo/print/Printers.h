@@ -49,6 +49,7 @@ public:
 
 private:
     TPrinters();
+    ~TPrinters();
     void Configure();
 
     TPrinterQuery query_;
@@ -56,4 +57,5 @@ private:
     int index_ = -1;
     std::string pdfFileName_;
     std::unique_ptr<QPrinter> printer_;
+    QMetaObject::Connection applicationGone_;
 };
