@@ -1,8 +1,6 @@
 #include "view/SearchgotoLineNumber.h"
 
-#include "framework/TextUtilities.h"
 #include "framework/forms/ModalRunner.h"
-#include "platform/memo/MemoSource.h"
 #include "platform/vcl/qt/FormLayout.h"
 
 #include <QFrame>
@@ -10,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 
 TSearchgotoLineNumber::TSearchgotoLineNumber()
 {
@@ -38,26 +35,4 @@ std::optional<std::string> AskLineNumber(int32_t shownLine)
     if (dialog.ShowModal() != mrOk)
         return std::nullopt;
     return dialog.LineNumberEdit->text().toLatin1().toStdString();
-}
-
-bool GoToLineDialog(int32_t& line)
-{
-    const std::optional<std::string> entered = AskLineNumber(line + 1);
-    if (!entered)
-        return false;
-    int32_t number = 0;
-    if (TextToInteger(*entered, number))
-        line = std::max(number, 1) - 1;
-    return true;
-}
-
-bool GotoLineWithDialog(TMemoSource& source)
-{
-    int32_t line = source.CaretLine();
-    do {
-        if (!GoToLineDialog(line))
-            return false;
-    } while (!source.Text().IsValidLine(line));
-    source.SetCaretPos({line, source.CaretColumn()});
-    return true;
 }

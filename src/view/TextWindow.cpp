@@ -14,6 +14,7 @@
 #include "platform/win/AtomicFile.h"
 #include "preferences/EditorPreferences.h"
 #include "syntax/SyntaxParser.h"
+#include "view/SearchgotoLineNumber.h"
 #include "view/TextPanel.h"
 #include "view/TextView.h"
 
@@ -101,6 +102,8 @@ TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel)
     setObjectName("TextWindow");
     setWindowTitle("Text");
     LocationMarks.fill(-1);
+    findReplace_.SetDialogFactory(&searchDialogs_);
+    GotoLineDialog = AskLineNumber;
     SetupTextView();
     setFocusProxy(TextView.get());
     // The host's window swallows activation events of its forms: a return
@@ -162,6 +165,8 @@ void TTextWindow::resizeEvent(QResizeEvent* event)
 bool TTextWindow::OpenDocument(const std::string& fileName)
 {
     TextSource->SetFileName(fileName);
+    // The document's name heads every printed page.
+    PrintTitle = ExtractFileNameFromPath(fileName).substr(0, maxShortText);
     std::string extension = VFS_ExtractFileExt(fileName).substr(0, maxShortText);
     if (!extension.empty())
         extension.erase(0, 1);

@@ -3,6 +3,7 @@
 #include "framework/InterfacePtr.h"
 #include "framework/Interfaces.h"
 #include "platform/memo/MemoFindReplace.h"
+#include "view/ServerSearchDialogs.h"
 #include "view/TextSource.h"
 
 #include <QWidget>
@@ -233,6 +234,7 @@ private:
     void giveFocus();
     std::string readFile(const std::string& fileName);
 
+    TServerSearchDialogs searchDialogs_;
     TMemoFindReplace findReplace_;
     TDiskStamp diskStamp_;
     bool checkingDisk_ = false;

@@ -1,6 +1,6 @@
-#include "platform/memo/MemoSource.h"
 #include "support/DialogDriver.h"
 #include "view/SearchgotoLineNumber.h"
+#include "view/TextSource.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,11 @@ struct TGotoCase {
 
 class GotoLineTest : public testing::TestWithParam<TGotoCase> {};
 
-// Ten lines, the caret on line 3 (shown as 4) at column 1.
+// The text storage asks through the dialog: ten lines, the caret on line 3
+// (shown as 4) at column 1.
 TEST_P(GotoLineTest, AsksUntilTheLineExistsOrTheUserCancels)
 {
-    TMemoSource source;
+    TTextSource source;
     source.Text().LoadFromBytes("l0\nl1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\nl9");
     source.SetCaretPos({3, 1});
     std::vector<std::string> shown;
@@ -41,7 +42,8 @@ TEST_P(GotoLineTest, AsksUntilTheLineExistsOrTheUserCancels)
         });
     }
     TScriptedDriver driver(steps);
-    EXPECT_EQ(GotoLineWithDialog(source), !cancelled);
+    source.GotoLineWithDialog(AskLineNumber);
+    EXPECT_EQ(driver.Runs(), steps.size());
     EXPECT_EQ(source.CaretPos(), GetParam().caretAfter);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0], "4");

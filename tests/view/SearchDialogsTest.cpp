@@ -4,6 +4,7 @@
 #include "view/RadioGroup.h"
 #include "view/ReplaceDialog.h"
 #include "view/SearchDialog.h"
+#include "view/TextWindow.h"
 #include "view/ServerSearchDialogs.h"
 
 #include <QCheckBox>
@@ -190,6 +191,33 @@ TEST_F(SearchDialogsTest, TabOrderFollowsTheForm)
     const std::vector<std::string> expected{"SearText", "CaseSens", "WholeWord", "RegExpr", "dirForward",
                                             "dirBackward", "OkButton", "CancelButton"};
     EXPECT_EQ(order, expected);
+}
+
+// The text window's processes run with these dialogs.
+TEST(TextWindowSearch, FindAndGotoLineRunThroughTheServerDialogs)
+{
+    TSearchOptions::Shared() = TSearchOptions();
+    TTextWindow window(nullptr, nullptr);
+    window.TextSource->Text().LoadFromBytes("alpha\nbeta\ngamma beta\n");
+    TScriptedDriver driver({
+        [](QDialog& dialog) {
+            EXPECT_NE(dynamic_cast<TSearchDialog*>(&dialog), nullptr);
+            Type(dialog, "SearText", "beta");
+            Press(dialog, "OkButton");
+        },
+        [](QDialog& dialog) {
+            EXPECT_EQ(Find<QLineEdit>(dialog, "LineNumberEdit").text().toStdString(), "3");  // the caret's line
+            Type(dialog, "LineNumberEdit", "1");
+            Press(dialog, "OK");
+        },
+    });
+    window.Find(nullptr, 0);
+    EXPECT_EQ(window.TextSource->Selection().Start(), (TextPosition{1, 0}));
+    window.FindNext(nullptr, 0);
+    EXPECT_EQ(window.TextSource->Selection().Start(), (TextPosition{2, 6}));
+    window.GotoLineNumber(nullptr, 0);
+    EXPECT_EQ(window.TextSource->CaretLine(), 0);
+    EXPECT_EQ(driver.Runs(), 2u);
 }
 
 }  // namespace
