@@ -9,6 +9,7 @@
 #include "HostSession.h"
 #include "HostWindow.h"
 #include "HostWindowDialogs.h"
+#include "PrintToPdf.h"
 #include "RuntimeFolder.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ constexpr const char* Usage =
     "       texthost --screenshot PICTURE.png [FILE...]         the window as a picture, no display needed\n"
     "       texthost --screenshot-dialog NAME PICTURE.png [FILE...]\n"
     "                                                           the same with a server dialog open\n"
+    "       texthost --print-to-pdf OUT.pdf FILE                print a file into a PDF file, no display needed\n"
     "       texthost --list-processes\n"
     "       texthost --run SERVER:PROCESS [PARAMETERS]\n";
 
@@ -114,6 +116,21 @@ int runScreenshot(const std::vector<std::string>& arguments)
                   : hostscreenshot::saveWindow(window, arguments[1], std::cerr);
 }
 
+// --print-to-pdf OUT FILE, with the saved print options.
+int runPrintToPdf(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 3) {
+        std::cerr << Usage;
+        return UsageError;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    THeadlessHost host;
+    if (!loadServers(host.session))
+        return EXIT_FAILURE;
+    THostWindow window(host.session.client(), host.session.descriptions(), host.dialogs);
+    return hostprint::PrintFileToPdf(window, arguments[2], arguments[1], std::cerr);
+}
+
 // Qt cannot start without a display unless a platform without one is named.
 bool hasDisplay()
 {
@@ -154,6 +171,8 @@ int main(int argc, char** argv)
         return runBatch(arguments);
     if (!arguments.empty() && (arguments[0] == "--screenshot" || arguments[0] == "--screenshot-dialog"))
         return runScreenshot(arguments);
+    if (!arguments.empty() && arguments[0] == "--print-to-pdf")
+        return runPrintToPdf(arguments);
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
         std::cout << Usage;
         return EXIT_SUCCESS;

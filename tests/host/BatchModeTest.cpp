@@ -1,6 +1,7 @@
 // texthost's batch mode, end to end: the built host loads the built server
 // from its installation folder.
 
+#include "support/PdfPages.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,35 @@ TEST(HostWindowed, ScreenshotsAreWrittenWithoutADisplay)
     const TRunResult unwritable = runHost({"--screenshot", (folder / "missing/w.png").string()});
     EXPECT_EQ(unwritable.ExitStatus, 1);
     EXPECT_NE(unwritable.Err.find("cannot write"), std::string::npos) << unwritable.Err;
+}
+
+// The saved print options decide what is printed: here header, line
+// numbers and syntax colours, on one page for the 52 lines of the file.
+TEST(HostPrintToPdf, PrintsAFileWithTheSavedPrintOptions)
+{
+    const auto config = testpaths::freshDir("print-config");
+    testpaths::writeFile(config / "Quorel" / "TextEditQuillon.INI",
+                         "[Text Preferences]\r\nPrintHeader=True\r\nPrintLineNumbers=True\r\nPrintSyntax=True\r\n"
+                         "PrintInColour=True\r\nShowPrintProgress=False\r\n");
+    const auto pdf = testpaths::freshDir("printed") / "counter.pdf";
+    const TRunResult printed = runHost({"--print-to-pdf", pdf.string(), (testpaths::sourceDir() / "examples/counter.vhd").string()},
+                                       "env -u DISPLAY XDG_CONFIG_HOME=" + quoted(config.string()));
+    ASSERT_EQ(printed.ExitStatus, 0) << printed.Err;
+    const auto pages = RenderPdf(pdf, 150);
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage& page = pages[0];
+    const auto rows = InkBands(page, 0, page.width());
+    ASSERT_EQ(rows.size(), 2u + 52u);  // header, its rule, and a row for every line, empty ones numbered
+    const TInkBand comment = rows[2];
+    const QRect commentRow(0, comment.top, page.width(), comment.bottom - comment.top + 1);
+    EXPECT_TRUE(HasInkNear(page, commentRow, QColor(0, 128, 0)));
+    EXPECT_FALSE(HasColouredInk(page, QRect(0, rows[0].top, page.width(), rows[0].bottom - rows[0].top + 1)));
+    // The page number at the right end of the header.
+    EXPECT_EQ(InkBands(page, page.width() * 3 / 4, page.width()).size(), 2u);
+
+    const TRunResult missing = runHost({"--print-to-pdf", pdf.string(), "/no/such/file.vhd"});
+    EXPECT_EQ(missing.ExitStatus, 1);
+    EXPECT_NE(missing.Err.find("/no/such/file.vhd"), std::string::npos) << missing.Err;
 }
 
 }  // namespace

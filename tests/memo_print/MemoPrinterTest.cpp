@@ -1,4 +1,4 @@
-#include "PdfPages.h"
+#include "support/PdfPages.h"
 
 #include "platform/memo/MemoText.h"
 #include "platform/memo/print/MemoPrinter.h"
