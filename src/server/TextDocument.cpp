@@ -9,6 +9,7 @@
 #include "framework/forms/ClientMessageBox.h"
 #include "platform/win/AtomicFile.h"
 #include "preferences/EditorPreferences.h"
+#include "preferences/SettingsConfirmation.h"
 #include "view/TextPanel.h"
 #include "view/TextView.h"
 #include "view/TextWindow.h"
@@ -175,9 +176,7 @@ void TTextDocument::SetupPrinter(char*, int32_t)
 // The view's confirmed preferences become everyone's.
 void TTextDocument::takeViewPreferences()
 {
-    GlobalPreferences().Assign(window->TextView->Preferences());
-    SavePreferences();
-    BroadcastSettingsChanged();
+    ConfirmEditedPreferences(window->TextView->Preferences(), this);
 }
 
 void TTextDocument::ReloadTextFile(char*, int32_t)

@@ -11,6 +11,7 @@
 #include "framework/VFSStream.h"
 #include "framework/forms/ClientMessageBox.h"
 #include "platform/memo/SearchMatcher.h"
+#include "platform/memo/print/Printers.h"
 #include "platform/win/AtomicFile.h"
 #include "preferences/EditorPreferences.h"
 #include "syntax/SyntaxParser.h"
@@ -28,6 +29,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include <sys/stat.h>
@@ -166,7 +168,7 @@ bool TTextWindow::OpenDocument(const std::string& fileName)
 {
     TextSource->SetFileName(fileName);
     // The document's name heads every printed page.
-    PrintTitle = ExtractFileNameFromPath(fileName).substr(0, maxShortText);
+    PrintTitle = std::filesystem::path(fileName).filename().string().substr(0, maxShortText);
     std::string extension = VFS_ExtractFileExt(fileName).substr(0, maxShortText);
     if (!extension.empty())
         extension.erase(0, 1);
@@ -418,8 +420,13 @@ void TTextWindow::SetupLanguage(char*, int32_t)
     reloadLanguage();
 }
 
-void TTextWindow::PrintDocument(char*, int32_t)
+// "PdfFile" (ours): the PDF file entry becomes the current printer first,
+// writing there, as texthost --print-to-pdf asks.
+void TTextWindow::PrintDocument(char* parameters, int32_t)
 {
+    std::string pdfFile;
+    if (parameters && GetParameter(parameters, "PdfFile", pdfFile) && !pdfFile.empty())
+        TPrinters::Instance().SelectPdfFile(pdfFile);
     TextView->Print(PrintTitle);
 }
 

@@ -170,7 +170,9 @@ TEST(HostPrintToPdf, PrintsAFileWithTheSavedPrintOptions)
     EXPECT_TRUE(HasInkNear(page, commentRow, QColor(0, 128, 0)));
     EXPECT_FALSE(HasColouredInk(page, QRect(0, rows[0].top, page.width(), rows[0].bottom - rows[0].top + 1)));
     // The page number at the right end of the header.
-    EXPECT_EQ(InkBands(page, page.width() * 3 / 4, page.width()).size(), 2u);
+    const auto right = InkBands(page, page.width() * 9 / 10, page.width());
+    ASSERT_FALSE(right.empty());
+    EXPECT_NEAR(right[0].top, rows[0].top, 2);
 
     const TRunResult missing = runHost({"--print-to-pdf", pdf.string(), "/no/such/file.vhd"});
     EXPECT_EQ(missing.ExitStatus, 1);
