@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -96,6 +97,17 @@ void openFiles(THostWindow& window, const std::vector<std::string>& files)
         window.openFile(file);
 }
 
+// A window no one sees, on the loaded servers, for `act`.
+int runHeadless(const std::function<int(THostWindow&)>& act)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    THeadlessHost host;
+    if (!loadServers(host.session))
+        return EXIT_FAILURE;
+    THostWindow window(host.session.client(), host.session.descriptions(), host.dialogs);
+    return act(window);
+}
+
 // --screenshot PICTURE [FILE...] or --screenshot-dialog NAME PICTURE [FILE...]
 int runScreenshot(const std::vector<std::string>& arguments)
 {
@@ -105,15 +117,12 @@ int runScreenshot(const std::vector<std::string>& arguments)
         std::cerr << Usage;
         return UsageError;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    THeadlessHost host;
-    if (!loadServers(host.session))
-        return EXIT_FAILURE;
-    THostWindow window(host.session.client(), host.session.descriptions(), host.dialogs);
-    openFiles(window, {arguments.begin() + static_cast<std::ptrdiff_t>(firstFile), arguments.end()});
-    // The window goes without asking: nothing was edited.
-    return dialog ? hostscreenshot::saveDialog(window, arguments[1], arguments[2], std::cerr)
-                  : hostscreenshot::saveWindow(window, arguments[1], std::cerr);
+    return runHeadless([&](THostWindow& window) {
+        openFiles(window, {arguments.begin() + static_cast<std::ptrdiff_t>(firstFile), arguments.end()});
+        // The window goes without asking: nothing was edited.
+        return dialog ? hostscreenshot::saveDialog(window, arguments[1], arguments[2], std::cerr)
+                      : hostscreenshot::saveWindow(window, arguments[1], std::cerr);
+    });
 }
 
 // --print-to-pdf OUT FILE, with the saved print options.
@@ -123,12 +132,8 @@ int runPrintToPdf(const std::vector<std::string>& arguments)
         std::cerr << Usage;
         return UsageError;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    THeadlessHost host;
-    if (!loadServers(host.session))
-        return EXIT_FAILURE;
-    THostWindow window(host.session.client(), host.session.descriptions(), host.dialogs);
-    return hostprint::PrintFileToPdf(window, arguments[2], arguments[1], std::cerr);
+    return runHeadless(
+        [&](THostWindow& window) { return hostprint::PrintFileToPdf(window, arguments[2], arguments[1], std::cerr); });
 }
 
 // Qt cannot start without a display unless a platform without one is named.
