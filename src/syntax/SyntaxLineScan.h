@@ -59,6 +59,11 @@ private:
     // written); sink, when given, is told each scanned piece.
     template <class Sink>
     void Colour(char* attrs, Sink* sink);
+    // The parser's scanner, which does Own unless overridden. A parser of
+    // this very class is not asked through its virtual table, so that the
+    // scanners can be inlined into the scanning loop.
+    template <bool (TSyntaxParser::*Scanner)(TLineScan&), bool (TLineScan::*Own)()>
+    bool Ask();
     void ScanToken();
     void ScanInsideComment();
     void ScanInsideString();
@@ -96,4 +101,5 @@ private:
 
     TSyntaxParser& parser_;
     TSyntaxTables& tables_;
+    const bool ownScanners_;
 };

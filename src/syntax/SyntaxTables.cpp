@@ -320,29 +320,6 @@ void TKeywordTable::Build(const TSyntaxBlock& block)
         }
 }
 
-// Length and three folded bytes: cheap for the many words that are not
-// keywords; Equal settles the rest.
-uint32_t TKeywordTable::HashOf(std::string_view word) const
-{
-    const auto& fold = *fold_;
-    const auto byte = [&](size_t at) { return static_cast<uint32_t>(fold[static_cast<unsigned char>(word[at])]); };
-    const size_t size = word.size();
-    return (static_cast<uint32_t>(size) * 0x9E3779B1u) ^ (byte(0) * 0x85EBCA77u) ^ (byte(size - 1) * 0xC2B2AE3Du) ^
-           (byte(size / 2) * 0x27D4EB2Fu);
-}
-
-bool TKeywordTable::Equal(const Slot& slot, std::string_view word) const
-{
-    if (slot.Length != word.size())
-        return false;
-    const char* stored = words_.data() + slot.Offset;
-    const auto& fold = *fold_;
-    for (size_t i = 0; i < word.size(); ++i)
-        if (fold[static_cast<unsigned char>(word[i])] != static_cast<unsigned char>(stored[i]))
-            return false;
-    return true;
-}
-
 void TKeywordTable::Insert(const std::string& word, int32_t set)
 {
     const uint32_t hash = HashOf(word);
@@ -357,32 +334,6 @@ void TKeywordTable::Insert(const std::string& word, int32_t set)
         if (slot.Hash == hash && Equal(slot, word))
             return;  // an earlier set holds it already
     }
-}
-
-int32_t TKeywordTable::Find(std::string_view word) const
-{
-    if (sets_.empty() || word.empty())
-        return -1;
-    if (bySubstring_)
-        return FindBySubstring(word);
-    if (word.size() > longest_ || !firstBytes_[(*fold_)[static_cast<unsigned char>(word[0])]])
-        return -1;
-    const uint32_t hash = HashOf(word);
-    const size_t mask = slots_.size() - 1;
-    for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        const Slot& slot = slots_[at];
-        if (slot.Set < 0)
-            return -1;
-        if (slot.Hash == hash && Equal(slot, word))
-            return sets_[static_cast<size_t>(slot.Set)].Position;
-    }
-}
-
-uint8_t TKeywordTable::AttrAt(int32_t position) const
-{
-    return position >= 0 && static_cast<size_t>(position) < attrByPosition_.size()
-               ? attrByPosition_[static_cast<size_t>(position)]
-               : textAttr_;
 }
 
 int32_t TKeywordTable::FindBySubstring(std::string_view word) const

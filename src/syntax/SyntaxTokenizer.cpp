@@ -4,12 +4,17 @@
 #include "syntax/SyntaxParser.h"
 
 #include <array>
+#include <typeinfo>
 #include <cstring>
 #include <string_view>
 
 namespace {
 
 constexpr size_t kNone = std::string::npos;
+
+// For naming a scanner of both in TLineScan::Ask.
+using P = TSyntaxParser;
+using S = TLineScan;
 
 unsigned char FoldAscii(unsigned char c)
 {
@@ -38,17 +43,20 @@ void FillAttrs(char* attrs, uint8_t attr, size_t count)
 // at a time, finished tokens one by one (after the pieces before them).
 class TTokenReport {
 public:
-    TTokenReport(TSyntaxParser& parser, std::string_view line) : parser_(parser), line_(line) {}
+    TTokenReport(TSyntaxParser& parser, std::string_view line)
+        : parser_(parser), line_(line), spans_(parser.OnTokenSpans), tokens_(parser.OnGetToken)
+    {
+    }
 
     void Piece(const TLineScan& scan, uint8_t stateBefore, size_t start, uint8_t attr)
     {
         const bool goesOn = scan.ScanState != ssNone;
-        if (parser_.OnTokenSpans) {
-            spans_[count_++] = {scan.Kind, attr, goesOn, start, scan.Pos - start};
-            if (count_ == spans_.size())
+        if (spans_) {
+            pending_[count_++] = {scan.Kind, attr, goesOn, start, scan.Pos - start};
+            if (count_ == pending_.size())
                 Flush();
         }
-        if (!parser_.OnGetToken)
+        if (!tokens_)
             return;
         const std::string_view piece = line_.substr(start, scan.Pos - start);
         if (stateBefore != ssNone)
@@ -63,14 +71,16 @@ public:
     void Flush()
     {
         if (count_ > 0)
-            parser_.OnTokenSpans(std::span<const TTokenSpan>(spans_.data(), count_));
+            parser_.OnTokenSpans(std::span<const TTokenSpan>(pending_.data(), count_));
         count_ = 0;
     }
 
 private:
     TSyntaxParser& parser_;
     std::string_view line_;
-    std::array<TTokenSpan, 64> spans_;
+    const bool spans_;
+    const bool tokens_;
+    std::array<TTokenSpan, 64> pending_;
     size_t count_ = 0;
     std::string tokenText_;
 };
@@ -110,7 +120,8 @@ bool TSyntaxParser::ScanAffixedNumber(TLineScan& scan) { return scan.ScanAffixed
 bool TSyntaxParser::ScanIdentifier(TLineScan& scan) { return scan.ScanIdentifier(); }
 
 TLineScan::TLineScan(TSyntaxParser& parser, TSyntaxTables& tables, std::string_view line, uint32_t startState)
-    : Line(reinterpret_cast<const unsigned char*>(line.data())), Length(line.size()), parser_(parser), tables_(tables)
+    : Line(reinterpret_cast<const unsigned char*>(line.data())), Length(line.size()), parser_(parser), tables_(tables),
+      ownScanners_(typeid(parser) == typeid(TSyntaxParser))
 {
     const TLineState start = TLineState::Unpack(startState);
     EnterContext(start.ContextIndex, Direction::Select);
@@ -133,6 +144,12 @@ uint32_t TLineScan::State() const
     state.ScanState = ScanState;
     state.ItemIndex = static_cast<uint8_t>(ItemIndex);
     return state.Pack();
+}
+
+template <bool (TSyntaxParser::*Scanner)(TLineScan&), bool (TLineScan::*Own)()>
+bool TLineScan::Ask()
+{
+    return ownScanners_ ? (this->*Own)() : (parser_.*Scanner)(*this);
 }
 
 template <class Sink>
@@ -162,7 +179,7 @@ void TLineScan::Colour(char* attrs, Sink* sink)
     }
 }
 
-uint8_t TLineScan::AttrOfToken() const
+inline uint8_t TLineScan::AttrOfToken() const
 {
     // Comments and strings take the style of their entry, keywords that of
     // their set; every other kind has the block's own.
@@ -309,7 +326,7 @@ void TLineScan::RunBlockTransitions()
 
 // ---- matching
 
-bool TLineScan::MatchAt(size_t at, const std::string& delimiter, bool caseSensitive) const
+inline bool TLineScan::MatchAt(size_t at, const std::string& delimiter, bool caseSensitive) const
 {
     const size_t size = delimiter.size();
     if (size == 0 || at > Length || size > Length - at)
@@ -325,12 +342,12 @@ bool TLineScan::MatchAt(size_t at, const std::string& delimiter, bool caseSensit
 
 // The first-character rule: a match starting with an identifier character
 // next to another identifier character is part of a word, not a delimiter.
-bool TLineScan::IdentLike(const TBlockTables& block, size_t first, size_t neighbour) const
+inline bool TLineScan::IdentLike(const TBlockTables& block, size_t first, size_t neighbour) const
 {
     return block.Is(Line[first], ccFirstIdent) && neighbour < Length && block.Is(Line[neighbour], ccOtherIdent);
 }
 
-int TLineScan::MatchActive(TEntryKind kind, bool checkFollowing) const
+inline int TLineScan::MatchActive(TEntryKind kind, bool checkFollowing) const
 {
     const auto& active = Block->Active[kind];
     for (size_t i = 0; i < active.size(); ++i) {
@@ -358,7 +375,7 @@ size_t TLineScan::FindClosing(const std::string& right) const
 
 // ---- scanning one token
 
-void TLineScan::ScanToken()
+inline void TLineScan::ScanToken()
 {
     switch (ScanState) {
     case ssMultiLineComment:
@@ -425,7 +442,7 @@ void TLineScan::ScanInsideString()
 void TLineScan::ScanInsideDirective()
 {
     const TBlockTables& block = *Block;
-    if (block.UseComments && parser_.ScanComment(*this))
+    if (block.UseComments && Ask<&P::ScanComment, &S::ScanComment>())
         return;
     Kind = TTokenKind::LineDirective;
     ++Pos;
@@ -435,7 +452,7 @@ void TLineScan::ScanInsideDirective()
                          : ssNone;
 }
 
-void TLineScan::ScanOutside()
+inline void TLineScan::ScanOutside()
 {
     // Scanners are only asked where their first character could be, so a
     // word does not pass through every one of them.
@@ -450,18 +467,21 @@ void TLineScan::ScanOutside()
         Kind = run == ccBlank ? TTokenKind::Text : TTokenKind::Symbol;
         return;
     }
-    if (block.UseComments && (classes & ccMayStartComment) && parser_.ScanComment(*this))
+    if (block.UseComments && (classes & ccMayStartComment) && Ask<&P::ScanComment, &S::ScanComment>())
         return;
-    if (block.UseStrings && (classes & ccMayStartString) && parser_.ScanString(*this))
+    if (block.UseStrings && (classes & ccMayStartString) && Ask<&P::ScanString, &S::ScanString>())
         return;
     if (classes & ccMayStartNumber) {
-        if (block.UseNumbers ? parser_.ScanAffixedNumber(*this) || parser_.ScanNumber(*this)
-                             : parser_.ScanDigits(*this))
+        const bool number = block.UseNumbers ? Ask<&P::ScanAffixedNumber, &S::ScanAffixedNumber>() ||
+                                                   Ask<&P::ScanNumber, &S::ScanNumber>()
+                                             : Ask<&P::ScanDigits, &S::ScanDigits>();
+        if (number)
             return;
     }
-    if (block.UseLineDirectives && DirectiveMayStart && (classes & ccStartDirective) && parser_.ScanDirective(*this))
+    if (block.UseLineDirectives && DirectiveMayStart && (classes & ccStartDirective) &&
+        Ask<&P::ScanDirective, &S::ScanDirective>())
         return;
-    if ((classes & ccMayStartIdentifier) && parser_.ScanIdentifier(*this))
+    if ((classes & ccMayStartIdentifier) && Ask<&P::ScanIdentifier, &S::ScanIdentifier>())
         return;
     ++Pos;
     if (classes & ccSymbol)
@@ -545,7 +565,7 @@ bool TLineScan::ScanDirective()
     return true;
 }
 
-bool TLineScan::ScanRun(uint32_t firstClass, uint32_t otherClass)
+inline bool TLineScan::ScanRun(uint32_t firstClass, uint32_t otherClass)
 {
     if (Pos >= Length || !Block->Is(Line[Pos], firstClass))
         return false;
@@ -728,7 +748,7 @@ bool TLineScan::ScanIdentifier()
     return true;
 }
 
-void TLineScan::FinishIdentifier(size_t start)
+inline void TLineScan::FinishIdentifier(size_t start)
 {
     ScanState = ssNone;
     Kind = TTokenKind::Identifier;
