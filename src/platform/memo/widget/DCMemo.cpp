@@ -35,6 +35,9 @@ TDCMemo::TDCMemo(QWidget* parent)
     SetFont(font_);
     SetOptions(options_);
     SetBorderStyle(borderStyle_);
+    colourAhead_.setSingleShot(true);
+    colourAhead_.setInterval(0);
+    connect(&colourAhead_, &QTimer::timeout, this, [this] { ColourAheadSlice(); });
 }
 
 TDCMemo::~TDCMemo()
@@ -303,7 +306,16 @@ void TDCMemo::paintEvent(QPaintEvent* event)
         widestCells_ = widest;
         SyncScrollBars();
     }
-    // Idle-time work (colouring ahead of the window) hooks in here.
+    if (options_.Contains(moColorSyntax) && !source_->Colouring().ColouredToEnd())
+        colourAhead_.start();
+}
+
+void TDCMemo::ColourAheadSlice()
+{
+    // About a millisecond of colouring: typing never waits behind it.
+    static constexpr std::size_t kSliceCharacters = 64 * 1024;
+    if (options_.Contains(moColorSyntax) && !source_->Colouring().ColourAhead(kSliceCharacters))
+        colourAhead_.start();
 }
 
 TextPosition TDCMemo::PositionAt(QPoint point) const

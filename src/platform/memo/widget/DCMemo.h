@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,10 @@ class TMemoMouse;
 // The editor control: shows a TMemoSource and feeds it keys and mouse
 // gestures. Only the rows in the window are painted, each coloured by the
 // source's parser just before it is drawn.
+//
+// After each paint the rest of the text is coloured ahead in the event
+// loop's idle time, a small slice at a time, so that a jump finds its
+// colouring states ready; an edit or a new parser starts it again.
 //
 // The control keeps a source of its own until SetMemoSource gives it
 // another; a source given must outlive the control or be replaced first.
@@ -154,6 +159,8 @@ private:
     // Up, down and page moves over wrapped rows; false for other keys.
     bool MoveOverRows(uint16_t key, TShiftState shift);
     TTemplateChooser PopupChooser();
+    // Colours one slice ahead; goes on from the next idle moment until done.
+    void ColourAheadSlice();
 
     std::unique_ptr<TMemoSource> ownSource_;
     TMemoSource* source_ = nullptr;
@@ -184,5 +191,6 @@ private:
     int32_t topRowLine_ = 0;  // the line topRow_ belongs to
     int32_t topRow_ = 0;
     int32_t rowCell_ = -1;    // the cell wrapped up and down moves keep, -1 none
+    QTimer colourAhead_;      // zero-time, single shot: the next idle moment
     TextPosition rowCellAt_;  // where the last of those moves left the caret  // digits of the line count the gutter was measured for
 };
