@@ -189,15 +189,22 @@ void TTextPanel::historyClicked()
 
 bool TTextPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ebSearchText && event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            Search();
-    } else if (watched == lbSearchHistoryList && event->type() == QEvent::KeyPress) {
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    if (!keyPress && event->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == ebSearchText && enter && !keyPress)
+        Search();
+    else if (watched == lbSearchHistoryList && keyPress) {
         const QListWidgetItem* selected = lbSearchHistoryList->currentItem();
         ebSearchText->setText(selected ? selected->text() : QString());
-    } else if (watched == lbFoundInstanceList && event->type() == QEvent::KeyPress)
+    } else if (watched == lbFoundInstanceList && keyPress)
         runProcess("TextEdit:JumpToLineFromPanel");
+    // An Enter the panel's controls leave alone would reach the host's
+    // window, whose keys act on the editor.
+    if (enter && keyPress)
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

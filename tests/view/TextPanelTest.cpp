@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,35 @@ TEST_F(TextPanel, SearchKeepsOneHistoryEntryPerTextWhateverItsCase)
     EXPECT_TRUE(history().isEmpty());
     EXPECT_EQ(panel.lbFoundInstanceList->count(), 0);
     EXPECT_TRUE(panel.ebSearchText->text().isEmpty());
+}
+
+// Records the keys that reach it, as the host's window does.
+class TKeyRecorder : public QWidget {
+public:
+    std::vector<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
+};
+
+TEST_F(TextPanel, EnterSearchesAndNeverReachesTheHostsWindow)
+{
+    TKeyRecorder host;
+    panel.setParent(&host);
+    panel.ebSearchText->setText("abc");
+    for (QWidget* control : {static_cast<QWidget*>(panel.ebSearchText), static_cast<QWidget*>(panel.lbSearchHistoryList),
+                             static_cast<QWidget*>(panel.lbFoundInstanceList)}) {
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(control, &key);
+        }
+    }
+    EXPECT_TRUE(host.keys.empty());
+    EXPECT_EQ(history(), QStringList{"abc"});
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(panel.butGoto, &letter);
+    EXPECT_EQ(host.keys, std::vector<int>{Qt::Key_A}) << "other keys still reach the host";
+    panel.setParent(nullptr);
 }
 
 TEST_F(TextPanel, FoundInstancesAreChosenByTextWithoutRegardToCase)
