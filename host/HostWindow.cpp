@@ -120,8 +120,13 @@ void THostWindow::registerHostCommands()
     });
     client_.registerHostCommand("FileSave", [this] { saveCurrent(); }, hasPage);
     client_.registerHostCommand("FileSaveAs", [this] { saveCurrentAs(); }, hasPage);
-    client_.registerHostCommand("FileClose", [this] { closeCurrent(); }, hasPage);
-    client_.registerHostCommand(exitCommand.Name, [this] { close(); });
+    // A key in a document's own view may close it: the view goes once its
+    // key handler has returned, not from inside it.
+    client_.registerHostCommand(
+        "FileClose", [this] { QMetaObject::invokeMethod(this, [this] { closeCurrent(); }, Qt::QueuedConnection); },
+        hasPage);
+    client_.registerHostCommand(exitCommand.Name,
+                                [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     client_.registerHostCommand(
         "ToggleLineNumbers", [this] { settings_.setShowLineNumbers(!settings_.showLineNumbers()); },
         [this] { return THostClient::TCommandState{true, settings_.showLineNumbers()}; });

@@ -193,6 +193,19 @@ TEST_F(HostWindow, KeysReachTheirProcessesOnTheCurrentView)
     EXPECT_EQ(testpaths::readFile(folder / "b.vhd"), "more first line\n");
 }
 
+// The keys come from the document's own view, which must outlive its key.
+TEST_F(HostWindow, ClosingByKeyWaitsForTheKeyToEnd)
+{
+    window->openFile(file("a.vhd").string());
+    IGUIManager* manager = client.GetGUIManager();
+    ASSERT_EQ(manager->IsShortcut('W', HostFalse, HostFalse, HostTrue), HostTrue);
+    manager->RunPendingShortcut();
+    EXPECT_EQ(window->documentCount(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(window->documentCount(), 0);
+    manager->Release();
+}
+
 TEST_F(HostWindow, ClosingAChangedDocumentAsksFirst)
 {
     using TAnswer = THostQuestions::TAnswer;

@@ -1,0 +1,39 @@
+// texthost on a real X server with real input events: a person opens a
+// file, types, saves with Ctrl+S and quits; the bytes on disk show it.
+
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string quoted(const std::string& argument)
+{
+    std::string result = "'";
+    for (const char c : argument)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+TEST(HostEndToEnd, TypedTextIsSavedWithCtrlS)
+{
+    const auto folder = testpaths::freshDir("end-to-end");
+    const auto file = folder / "counter.vhd";
+    const std::string original = testpaths::readFile(testpaths::sourceDir() / "examples/counter.vhd");
+    testpaths::writeFile(file, original);
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' "
+                              + quoted((testpaths::sourceDir() / "tests/host/type_and_save.sh").string()) + " "
+                              + quoted((testpaths::binDir() / "texthost").string()) + " " + quoted(file.string())
+                              + " " + quoted("typed by a person ") + " >" + quoted((folder / "log").string())
+                              + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testpaths::readFile(folder / "log");
+    EXPECT_EQ(testpaths::readFile(file), "typed by a person " + original);
+}
+
+}  // namespace
