@@ -127,6 +127,7 @@ void Print(TPrintableControl& control, const std::string& title)
     if (!control.HasSelection())
         settings.options.Exclude(poPrintSel);
     settings.indent = control.PrintIndent();
+    settings.screenPpi = control.PrintIndentPpi();
     settings.headerName = PrintHeaderName(title);
     TPrintRun run(settings.options.Contains(poShowProgress));
     PrintMemo(control.PrintSource(), settings, TPrinters::Instance().Printer(), run.Progress());

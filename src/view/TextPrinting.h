@@ -16,6 +16,8 @@ public:
     virtual bool HasSelection() const = 0;
     virtual TPrintOptions& PrintOptions() = 0;
     virtual int32_t PrintIndent() const = 0;
+    // The pixels per inch the indent was measured in.
+    virtual int PrintIndentPpi() const = 0;
     virtual TTextEditorPreferences& PrintPreferences() = 0;
     // Writes the preferences into the control, print flags and indent too.
     virtual void ApplyPrintPreferences() = 0;

@@ -45,6 +45,7 @@ public:
     bool HasSelection() const override { return MemoSource().HasSelection(); }
     TPrintOptions& PrintOptions() override { return TDCMemo::PrintOptions(); }
     int32_t PrintIndent() const override { return TDCMemo::PrintIndent(); }
+    int PrintIndentPpi() const override { return logicalDpiX(); }
     TTextEditorPreferences& PrintPreferences() override { return Preferences(); }
     void ApplyPrintPreferences() override { ApplyOptions(Preferences()); }
 

@@ -32,6 +32,7 @@ protected:
         TPrintSettings settings;
         settings.options = options;
         settings.indent = indent;
+        settings.screenPpi = screenPpi;
         settings.headerName = "counter.vhd 21/12/2026 03:00:00";
         const fs::path pdf = testpaths::freshDir("print") / "printed.pdf";
         QPrinter printer(QPrinter::HighResolution);
@@ -50,6 +51,7 @@ protected:
     }
 
     TSimpleParser* parser = nullptr;
+    int screenPpi = ScreenPixelsPerInch;
     int pages = 0;
 };
 
@@ -112,11 +114,16 @@ TEST_F(MemoPrinterTest, HeaderWithPageNumberOnEveryPage)
 TEST_F(MemoPrinterTest, TheLeftIndentMovesTheTextByItsInches)
 {
     const auto flush = Print("text", {});
-    const auto indented = Print("text", {}, 96);  // one inch in screen pixels
     ASSERT_EQ(flush.size(), 1u);
-    ASSERT_EQ(indented.size(), 1u);
-    const int moved = LeftmostInk(indented[0], 0, indented[0].height()) - LeftmostInk(flush[0], 0, flush[0].height());
-    EXPECT_NEAR(moved, RenderDpi, 2);
+    // One inch in the pixels of a screen of 96 and of one of 120 per inch.
+    for (const int ppi : {96, 120}) {
+        screenPpi = ppi;
+        const auto indented = Print("text", {}, ppi);
+        ASSERT_EQ(indented.size(), 1u);
+        const int moved =
+            LeftmostInk(indented[0], 0, indented[0].height()) - LeftmostInk(flush[0], 0, flush[0].height());
+        EXPECT_NEAR(moved, RenderDpi, 2) << ppi;
+    }
 }
 
 class VhdlPrintTest : public MemoPrinterTest {

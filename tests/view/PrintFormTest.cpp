@@ -34,6 +34,7 @@ public:
     bool HasSelection() const override { return source.HasSelection(); }
     TPrintOptions& PrintOptions() override { return options; }
     int32_t PrintIndent() const override { return indent; }
+    int PrintIndentPpi() const override { return 96; }
     TTextEditorPreferences& PrintPreferences() override { return preferences; }
     void ApplyPrintPreferences() override
     {
