@@ -155,6 +155,26 @@ void THostWindow::buildMenus(const std::vector<TServerDescription>& descriptions
     }
     QMenu* help = menuFor({"Help"});
     help->addAction(processAction("&Help Topics", "Client:RunHelpTopic", "Topic=Contents"));
+    bindMenuKeys();
+}
+
+void THostWindow::bindMenuKeys()
+{
+    // An editor takes every key before Qt's own menu shortcuts see it and
+    // offers it to the host's key table: Alt with a menu's letter is bound
+    // there, as "Client:Menu" + letter.
+    for (QAction* top : menuBar()->actions()) {
+        const QString title = top->text();
+        const auto mark = title.indexOf('&');
+        if (mark < 0 || mark + 1 >= title.size() || !title[mark + 1].isLetter())
+            continue;
+        const char letter = title[mark + 1].toUpper().toLatin1();
+        const std::string command = std::string("Menu") + letter;
+        client_.registerHostCommand(command, [this, top] {
+            QMetaObject::invokeMethod(this, [this, top] { menuBar()->setActiveAction(top); }, Qt::QueuedConnection);
+        });
+        client_.guiManager().bindKey({letter, true, false, false}, clientProcess(command.c_str()));
+    }
 }
 
 void THostWindow::buildFileMenu(const std::vector<TServerDescription>& descriptions)

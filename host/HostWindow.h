@@ -62,6 +62,7 @@ private:
     void registerHostCommands();
     void buildMenus(const std::vector<TServerDescription>& descriptions);
     void buildFileMenu(const std::vector<TServerDescription>& descriptions);
+    void bindMenuKeys();
     void addServerItems(const TServerDescription& description, const QString& topMenu);
     void buildToolBar(const std::vector<TServerDescription>& descriptions);
     void buildStatusBar();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,20 @@ TEST_F(HostWindow, KeysReachTheirProcessesOnTheCurrentView)
 }
 
 // The keys come from the document's own view, which must outlive its key.
+TEST_F(HostWindow, AltWithAMenusLetterOpensIt)
+{
+    window->show();
+    IGUIManager* manager = client.GetGUIManager();
+    ASSERT_EQ(manager->IsShortcut('E', HostTrue, HostFalse, HostFalse), HostTrue);
+    manager->RunPendingShortcut();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->menuBar()->activeAction());
+    EXPECT_EQ(window->menuBar()->activeAction()->menu(), window->menu("Edit"));
+    EXPECT_EQ(manager->IsShortcut('Q', HostTrue, HostFalse, HostFalse), HostFalse);
+    manager->Release();
+    window->menu("Edit")->hide();
+}
+
 TEST_F(HostWindow, ClosingByKeyWaitsForTheKeyToEnd)
 {
     window->openFile(file("a.vhd").string());
