@@ -28,6 +28,13 @@ TSearchgotoLineNumber::TSearchgotoLineNumber()
     connect(AddButton(this, "Cancel", "Cancel", 195, 85), &QPushButton::clicked, this, &TServerDialog::reject);
 }
 
+void TSearchgotoLineNumber::showEvent(QShowEvent* event)
+{
+    TServerDialog::showEvent(event);
+    LineNumberEdit->setFocus();
+    LineNumberEdit->selectAll();
+}
+
 std::optional<std::string> AskLineNumber(int32_t shownLine)
 {
     TSearchgotoLineNumber dialog;

@@ -14,6 +14,10 @@ public:
     TSearchgotoLineNumber();
 
     QLineEdit* LineNumberEdit;
+
+protected:
+    // The number shown is selected, so that typing replaces it.
+    void showEvent(QShowEvent* event) override;
 };
 
 // Shows the dialog with `shownLine`: the text entered, nothing when

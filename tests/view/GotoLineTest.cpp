@@ -29,7 +29,10 @@ TEST_P(GotoLineTest, AsksUntilTheLineExistsOrTheUserCancels)
     std::vector<TScriptedDriver::Step> steps;
     for (const char* entry : GetParam().entries) {
         steps.push_back([&shown, entry](QDialog& dialog) {
-            shown.push_back(Find<QLineEdit>(dialog, "LineNumberEdit").text().toStdString());
+            auto& edit = Find<QLineEdit>(dialog, "LineNumberEdit");
+            shown.push_back(edit.text().toStdString());
+            EXPECT_EQ(edit.selectedText(), edit.text());  // typing replaces it
+            EXPECT_TRUE(Focused(dialog, "LineNumberEdit"));
             Type(dialog, "LineNumberEdit", entry);
             Press(dialog, "OK");
         });
