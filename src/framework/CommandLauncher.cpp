@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -11,6 +12,12 @@ TCommandLauncher::TFailureReporter& failureReporter()
 {
     static TCommandLauncher::TFailureReporter reporter;
     return reporter;
+}
+
+IServerDocumentView*& runningView()
+{
+    static IServerDocumentView* view = nullptr;
+    return view;
 }
 
 template <class Call>
@@ -28,6 +35,11 @@ void guarded(Call&& call)
 }
 
 }  // namespace
+
+IServerDocumentView* TCommandLauncher::RunningView()
+{
+    return runningView();
+}
 
 void TCommandLauncher::SetFailureReporter(TFailureReporter reporter)
 {
@@ -64,7 +76,10 @@ int32_t TCommandLauncher::LaunchCommand(const char* processName, char* parameter
     if (!command || !command->ProcessHandler)
         return 0;
     const auto heldView = TInterfacePtr<IServerDocumentView>::share(view);
+    // Processes nest when a handler runs another one through the host.
+    IServerDocumentView* const outer = std::exchange(runningView(), view);
     guarded([&] { command->ProcessHandler(view, parameters, parameters ? capacity : 0); });
+    runningView() = outer;
     return HostTrue;
 }
 

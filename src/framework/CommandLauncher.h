@@ -35,6 +35,10 @@ public:
 
     size_t CommandCount() const { return commands.size(); }
 
+    // The view the innermost process a launcher is running came with; null
+    // outside processes or for a process that came without one.
+    static IServerDocumentView* RunningView();
+
     // No exception may cross into the host: a handler that throws is
     // reported here (the message box layer shows it) and the call ends as if
     // it had run. Until set, failures are dropped.

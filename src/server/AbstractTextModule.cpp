@@ -2,6 +2,38 @@
 
 #include "preferences/EditorPreferences.h"
 #include "server/TextCommands.h"
+#include "view/DebuggerLink.h"
+#include "view/TextWindow.h"
+
+TAbstractTextModule::~TAbstractTextModule()
+{
+    while (GetDocumentCount() > 0) {
+        const auto document = TInterfacePtr<IServerDocument>::adopt(GetDocument(0));
+        DestroyDocument(document.get());
+    }
+}
+
+void TAbstractTextModule::DestroyDocument(IServerDocument* document)
+{
+    closeLinksOf(document);
+    TServerModule::DestroyDocument(document);
+}
+
+void TAbstractTextModule::closeLinksOf(IServerDocument* closing)
+{
+    for (int32_t index = 0; index < GetDocumentCount(); ++index) {
+        const auto document = TInterfacePtr<IServerDocument>::adopt(GetDocument(index));
+        const auto commands = document.query<ITextCommands>();
+        TTextWindow* window = commands ? commands->GetTextWindow() : nullptr;
+        if (!window)
+            continue;
+        TDebuggerLink link(*window);
+        if (document.get() == closing)
+            link.SendShutDownNotice();
+        else
+            link.ForgetViewOf(closing);
+    }
+}
 
 void TAbstractTextModule::ReceiveNotification(INotification* notification)
 {

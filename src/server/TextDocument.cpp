@@ -204,8 +204,3 @@ void TTextDocument::OpenDocumentUnderCursor(char*, int32_t)
     else
         ShowErrorMessage("Could not open file.");
 }
-
-// Served by the debugger link.
-void TTextDocument::CrossProbeChoose(char*, int32_t) {}
-void TTextDocument::CrossProbeNotify(char*, int32_t) {}
-void TTextDocument::ExecuteSystemCommand(char*, int32_t) {}

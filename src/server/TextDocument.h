@@ -12,7 +12,8 @@ class TTextWindow;
 #define TEXT_WINDOW_PROCESSES(X)                                                                                   \
     X(Clear) X(ClearLocationMark1) X(ClearLocationMark10) X(ClearLocationMark2) X(ClearLocationMark3)              \
     X(ClearLocationMark4) X(ClearLocationMark5) X(ClearLocationMark6) X(ClearLocationMark7) X(ClearLocationMark8)  \
-    X(ClearLocationMark9) X(Copy) X(Cut) X(DeleteCharacter) X(DeleteCharacterToLeft) X(DeleteLine)                 \
+    X(ClearLocationMark9) X(Copy) X(CrossProbeChoose) X(CrossProbeNotify) X(Cut) X(DeleteCharacter)                \
+    X(DeleteCharacterToLeft) X(DeleteLine) X(ExecuteSystemCommand)                                                 \
     X(DeleteToBeginningOfWord) X(DeleteToEndOfLine) X(DeleteToEndOfWord) X(DuplicateSelected)                      \
     X(ExtendSelectionColumnOnePageDown) X(ExtendSelectionColumnOnePageUp) X(ExtendSelectionColumnOneWordLeft)      \
     X(ExtendSelectionColumnOneWordRight) X(ExtendSelectionColumnToBottomOfWindow)                                  \
@@ -76,9 +77,6 @@ public:
 #define TEXT_DOCUMENT_DECLARE(name) void name(char* parameters, int32_t capacity) override;
     TEXT_WINDOW_PROCESSES(TEXT_DOCUMENT_DECLARE)
     TEXT_SETTINGS_PROCESSES(TEXT_DOCUMENT_DECLARE)
-    TEXT_DOCUMENT_DECLARE(CrossProbeChoose)
-    TEXT_DOCUMENT_DECLARE(CrossProbeNotify)
-    TEXT_DOCUMENT_DECLARE(ExecuteSystemCommand)
     TEXT_DOCUMENT_DECLARE(OpenDocumentUnderCursor)
     TEXT_DOCUMENT_DECLARE(ReloadTextFile)
     TEXT_DOCUMENT_DECLARE(SetupPreferences)

@@ -338,10 +338,10 @@ void TTextView::ClearExecutionPoint()
         HighlightErrorLine(line);
 }
 
+// On a line that does not exist no state is set; the previous one is still
+// cleared and the caret still moves.
 void TTextView::HighlightExecutionPoint(int32_t line)
 {
-    if (!IsValidLine(line))
-        return;
     ClearExecutionPoint();
     SetLineState(ExecutionPoint, line);
     const TMemoViewport& view = MemoSource().Viewport();
@@ -366,8 +366,6 @@ void TTextView::ClearErrorLine()
 
 void TTextView::HighlightErrorLine(int32_t line)
 {
-    if (!IsValidLine(line))
-        return;
     ClearErrorLine();
     SetLineState(ErrorLine, line);
     MoveCaretTo(line);

@@ -125,6 +125,7 @@ TTextWindow::~TTextWindow()
 {
     // The focus moves away while the widget part is destroyed.
     disconnect(focusWatch_);
+    TDebuggerLink(*this).SendShutDownNotice();
     TextView.reset();
     TextSource->SetSyntaxParser(nullptr);
 }

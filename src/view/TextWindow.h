@@ -3,6 +3,7 @@
 #include "framework/InterfacePtr.h"
 #include "framework/Interfaces.h"
 #include "platform/memo/MemoFindReplace.h"
+#include "view/DebuggerLink.h"
 #include "view/ServerSearchDialogs.h"
 #include "view/TextSource.h"
 
@@ -206,6 +207,9 @@ public:
     void SetTextAt(char* parameters, int32_t capacity);
     void InsertText(char* parameters, int32_t capacity);
     void GotoLineNumber(char* parameters, int32_t capacity);
+    void ExecuteSystemCommand(char* parameters, int32_t capacity) { TDebuggerLink(*this).ExecuteSystemCommand(parameters, capacity); }
+    void CrossProbeChoose(char* parameters, int32_t capacity) { TDebuggerLink(*this).CrossProbeChoose(parameters, capacity); }
+    void CrossProbeNotify(char* parameters, int32_t capacity) { TDebuggerLink(*this).CrossProbeNotify(parameters, capacity); }
 
     void CopyState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
     void CutState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);

@@ -63,6 +63,25 @@ TEST_F(CommandLauncherTest, TheViewIsHeldDuringTheCall)
     EXPECT_EQ(view->RefCount(), 1);
 }
 
+TEST_F(CommandLauncherTest, TheRunningViewIsTheInnermostProcesssView)
+{
+    auto outer = TInterfacePtr<TServerDocumentView>::share(new TServerDocumentView(false, "Outer", nullptr, nullptr));
+    auto inner = TInterfacePtr<TServerDocumentView>::share(new TServerDocumentView(false, "Inner", nullptr, nullptr));
+    std::vector<IServerDocumentView*> seen;
+    launcher.RegisterCommand("Inner", [&](IServerDocumentView*, char*, int32_t) {
+        seen.push_back(TCommandLauncher::RunningView());
+        throw std::runtime_error("fails");
+    });
+    launcher.RegisterCommand("Outer", [&](IServerDocumentView*, char*, int32_t) {
+        seen.push_back(TCommandLauncher::RunningView());
+        launcher.LaunchCommand("Inner", nullptr, 0, inner.get());
+        seen.push_back(TCommandLauncher::RunningView());
+    });
+    launcher.LaunchCommand("Outer", nullptr, 0, outer.get());
+    EXPECT_EQ(seen, (std::vector<IServerDocumentView*>{outer.get(), inner.get(), outer.get()}));
+    EXPECT_EQ(TCommandLauncher::RunningView(), nullptr);
+}
+
 struct StateResult {
     int32_t enabled = 7, checked = 7, visible = 7;
     char text1[CommandStateTextCapacity] = "old one";

@@ -109,13 +109,12 @@ TEST_F(LineStateTest, HighlightingScrollsTheLineIntoTheMiddle)
     EXPECT_EQ(topLine(), 0);
 }
 
-TEST_F(LineStateTest, InvalidLinesAndUnknownNamesDoNothing)
+TEST_F(LineStateTest, InvalidLinesAndUnknownNamesSetNoState)
 {
     view_->MemoSource().SetCaretPos({5, 1});
     for (int32_t line : {-1, 200, 5000}) {
         view_->AddBreakPoint(line);
-        view_->HighlightExecutionPoint(line);
-        view_->HighlightErrorLine(line);
+        view_->ToggleBreakPoint(line);
         EXPECT_FALSE(view_->HasBreakPoint(line));
     }
     view_->SetLineState("Bookmark1", 7);  // a picture without a line style
@@ -124,6 +123,23 @@ TEST_F(LineStateTest, InvalidLinesAndUnknownNamesDoNothing)
     EXPECT_EQ(view_->MemoSource().Text().GetLineStates().Marks(7), 0u);
     EXPECT_FALSE(view_->HasLineState("No such state", 7));
     EXPECT_EQ(view_->MemoSource().CaretPos(), (TextPosition{5, 1}));
+}
+
+TEST_F(LineStateTest, HighlightingALineThatDoesNotExistStillClearsTheOldMarkAndMovesTheCaret)
+{
+    view_->HighlightExecutionPoint(10);
+    view_->HighlightErrorLine(20);
+    view_->MemoSource().SetCaretPos({5, 1});
+    view_->HighlightExecutionPoint(5000);
+    EXPECT_GE(caretLine(), view_->MemoSource().Text().LineCount() - 1);
+    EXPECT_EQ(view_->MemoSource().CaretColumn(), 0);
+    view_->HighlightErrorLine(-1);
+    EXPECT_EQ(caretLine(), 0);
+    for (int32_t line : {10, 20}) {
+        EXPECT_FALSE(view_->HasExecutionPoint(line));
+        EXPECT_FALSE(view_->HasErrorLine(line));
+        EXPECT_EQ(styleOf(line), "");
+    }
 }
 
 TEST_F(LineStateTest, StatesMoveWithTheirLines)

@@ -1,0 +1,329 @@
+#include "view/DebuggerLink.h"
+
+#include "framework/CommandLauncher.h"
+#include "framework/ParameterList.h"
+#include "framework/ServerGlobals.h"
+#include "framework/TextUtilities.h"
+#include "framework/forms/ExternalForm.h"
+#include "platform/memo/SearchOptions.h"
+#include "view/TextView.h"
+#include "view/TextWindow.h"
+
+#include <charconv>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t maxShortText = 255;
+
+// Equal as they stand, or ignoring case and surrounding blanks.
+bool Matches(std::string_view value, std::string_view name)
+{
+    return SameTrimmedText(value, name);
+}
+
+std::string ParameterOf(const char* parameters, std::string_view name)
+{
+    std::string value;
+    GetParameter(parameters, name, value);
+    return value;
+}
+
+void EmptyBuffer(char* parameters, int32_t capacity)
+{
+    CopyToBuffer("", parameters, capacity);
+}
+
+std::optional<TWindowHandle> WindowHandleOf(std::string_view text)
+{
+    TWindowHandle handle = 0;
+    const std::string_view digits = TrimmedView(text);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), handle);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return handle;
+}
+
+// The view of this module whose form has the window `handle`.
+TInterfacePtr<IServerDocumentView> ModuleViewOfWindow(TWindowHandle handle)
+{
+    const QWidget* form = QWidget::find(static_cast<WId>(handle));
+    if (!form || !CurrentModule)
+        return {};
+    for (int32_t index = 0; index < CurrentModule->GetDocumentCount(); ++index) {
+        const auto document = TInterfacePtr<IServerDocument>::adopt(CurrentModule->GetDocument(index));
+        for (int32_t viewIndex = 0; document && viewIndex < document->GetViewCount(); ++viewIndex) {
+            auto view = TInterfacePtr<IServerDocumentView>::adopt(document->GetView(viewIndex));
+            const auto* external = dynamic_cast<TExternalForm*>(view.get());
+            if (external && external->Form() == form)
+                return view;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TDebuggerLink::TDebuggerLink(TTextWindow& window) : window_(window), view_(*window.TextView) {}
+
+std::string TDebuggerLink::Field(std::string_view text, char separator, int n)
+{
+    if (text.find(separator) == std::string_view::npos)
+        return std::string(text);
+    std::size_t start = 0;
+    for (int field = 1; field < n; ++field) {
+        const std::size_t next = text.find(separator, start);
+        if (next == std::string_view::npos)
+            break;
+        start = next + 1;
+    }
+    const std::size_t end = text.find(separator, start);
+    return std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+}
+
+// --- "ExecuteSystemCommand" ---
+
+void TDebuggerLink::ExecuteSystemCommand(char* parameters, int32_t capacity)
+{
+    static constexpr std::pair<std::string_view, TMessage> messages[] = {
+        {"LinkWithDebugger", &TDebuggerLink::LinkWithDebugger},
+        {"HiLightLine", &TDebuggerLink::HiLightLine},
+        {"ErrorLine", &TDebuggerLink::ErrorLine},
+        {"BreakPoint", &TDebuggerLink::BreakPoint},
+        {"GetCurrentCursorPosition", &TDebuggerLink::GetCurrentCursorPosition},
+        {"GetDocumentLength", &TDebuggerLink::GetDocumentLength},
+        {"ClearDirtyFlag", &TDebuggerLink::ClearDirtyFlag},
+        {"QueryDirtyFlag", &TDebuggerLink::QueryDirtyFlag},
+        {"GetWordAtCursor", &TDebuggerLink::GetWordAtCursor},
+    };
+    const std::string command = ParameterOf(parameters, "Command");
+    for (const auto& [name, message] : messages)
+        if (Matches(command, name))
+            (this->*message)(parameters, capacity);
+}
+
+void TDebuggerLink::LinkWithDebugger(char* parameters, int32_t)
+{
+    const std::string action = ParameterOf(parameters, "Action");
+    const std::string windowHandle = ParameterOf(parameters, "WindowHandle");
+    window_.LinkServerName = ParameterOf(parameters, "ServerName");
+    window_.LinkCallBackProcess = ParameterOf(parameters, "CallBackProcess");
+    if (Matches(action, "Link")) {
+        window_.LinkView = ViewForLink(windowHandle);
+    } else if (Matches(action, "UnLink")) {
+        view_.RemoveAllBreakPoints();
+        view_.ClearExecutionPoint();
+        window_.LinkView.reset();
+    }
+}
+
+TInterfacePtr<IServerDocumentView> TDebuggerLink::ViewForLink(const std::string& windowHandle)
+{
+    if (const auto handle = WindowHandleOf(windowHandle))
+        if (auto view = ModuleViewOfWindow(*handle))
+            return view;
+    return TInterfacePtr<IServerDocumentView>::share(TCommandLauncher::RunningView());
+}
+
+void TDebuggerLink::HiLightLine(char* parameters, int32_t)
+{
+    Highlight(parameters, &TTextView::HighlightExecutionPoint, &TTextView::ClearExecutionPoint);
+}
+
+void TDebuggerLink::ErrorLine(char* parameters, int32_t)
+{
+    Highlight(parameters, &TTextView::HighlightErrorLine, &TTextView::ClearErrorLine);
+}
+
+void TDebuggerLink::Highlight(const char* parameters, TLineOperation highlight, TClearOperation clear)
+{
+    const std::string action = ParameterOf(parameters, "Action");
+    if (Matches(action, "HiLight"))
+        (view_.*highlight)(LineOf(parameters));
+    else if (Matches(action, "UnHiLight"))
+        (view_.*clear)();
+}
+
+void TDebuggerLink::BreakPoint(char* parameters, int32_t capacity)
+{
+    static constexpr std::pair<std::string_view, TLineOperation> changes[] = {
+        {"Toggle", &TTextView::ToggleBreakPoint},
+        {"Add", &TTextView::AddBreakPoint},
+        {"Remove", &TTextView::RemoveBreakPoint},
+    };
+    const std::string command = ParameterOf(parameters, "Command");
+    const std::string action = ParameterOf(parameters, "Action");
+    const int32_t line = LineOf(parameters);
+    for (const auto& [name, change] : changes)
+        if (Matches(action, name)) {
+            (view_.*change)(line);
+            SendLinkNotice(command, action, line);
+        }
+    if (Matches(action, "RemoveAll")) {
+        view_.RemoveAllBreakPoints();
+        SendLinkNotice(command, action, line);
+    }
+    if (Matches(action, "GetAllBreakPoints"))
+        ListBreakPoints(parameters, capacity);
+    if (action != "GetAllBreakPoints") {
+        EmptyBuffer(parameters, capacity);
+        SetParameter(parameters, capacity, "LineNumber", IntegerToText(CaretLine()));
+    }
+}
+
+void TDebuggerLink::ListBreakPoints(char* parameters, int32_t capacity)
+{
+    int32_t count = 0;
+    for (int32_t line = 0; line < window_.LineCount(); ++line)
+        if (view_.HasBreakPoint(line))
+            SetParameter(parameters, capacity, "LineNumber" + IntegerToText(++count), IntegerToText(line));
+    SetParameter(parameters, capacity, "TotalBreakPoints", IntegerToText(count));
+}
+
+void TDebuggerLink::GetCurrentCursorPosition(char* parameters, int32_t capacity)
+{
+    EmptyBuffer(parameters, capacity);
+    SetParameter(parameters, capacity, "LineNumber", IntegerToText(CaretLine()));
+    SetParameter(parameters, capacity, "Column", IntegerToText(window_.TextSource->CaretColumn()));
+}
+
+void TDebuggerLink::GetDocumentLength(char* parameters, int32_t capacity)
+{
+    EmptyBuffer(parameters, capacity);
+    SetParameter(parameters, capacity, "Length", IntegerToText(window_.LineCount()));
+}
+
+void TDebuggerLink::ClearDirtyFlag(char*, int32_t)
+{
+    window_.TextSource->Text().SetModified(false);
+}
+
+void TDebuggerLink::QueryDirtyFlag(char* parameters, int32_t capacity)
+{
+    EmptyBuffer(parameters, capacity);
+    SetParameter(parameters, capacity, "DirtyFlag", window_.TextSource->Text().Modified() ? "True" : "False");
+}
+
+void TDebuggerLink::GetWordAtCursor(char* parameters, int32_t capacity)
+{
+    EmptyBuffer(parameters, capacity);
+    SetParameter(parameters, capacity, "WordAtCursor", window_.TextSource->WordAtCaret().substr(0, maxShortText));
+}
+
+int32_t TDebuggerLink::LineOf(const char* parameters) const
+{
+    int32_t line = 0;
+    if (TextToInteger(ParameterOf(parameters, "LineNumber"), line) && line != 0)
+        return line;
+    return CaretLine();
+}
+
+int32_t TDebuggerLink::CaretLine() const
+{
+    return window_.TextSource->CaretLine();
+}
+
+// --- notices ---
+
+bool TDebuggerLink::Linked() const
+{
+    return window_.LinkView && !window_.LinkServerName.empty() && !window_.LinkCallBackProcess.empty();
+}
+
+void TDebuggerLink::SendLinkNotice(std::string_view command, std::string_view action, int32_t line)
+{
+    if (!Linked())
+        return;
+    RunLinkedProcess("Command=" + std::string(command) + " | Action=" + std::string(action) +
+                     " | LineNumber=" + IntegerToText(line));
+}
+
+void TDebuggerLink::SendShutDownNotice()
+{
+    if (Linked())
+        RunLinkedProcess("Command=ShutDown");
+    window_.LinkView.reset();
+}
+
+void TDebuggerLink::RunLinkedProcess(const std::string& notice)
+{
+    char buffer[NoticeCapacity];
+    CopyToBuffer(std::string_view(notice).substr(0, maxShortText), buffer, sizeof buffer);
+    // The linked server may unlink while its process runs.
+    const TInterfacePtr<IServerDocumentView> view = window_.LinkView;
+    const std::string process = window_.LinkServerName + ":" + window_.LinkCallBackProcess;
+    RunProcess(process.c_str(), buffer, NoticeCapacity, view.get());
+}
+
+void TDebuggerLink::ForgetViewOf(IServerDocument* document)
+{
+    if (window_.LinkView && TInterfacePtr<IServerDocument>::adopt(window_.LinkView->GetOwnerDocument()).get() == document)
+        window_.LinkView.reset();
+}
+
+// --- cross-probes ---
+
+void TDebuggerLink::CrossProbeChoose(char* parameters, int32_t capacity)
+{
+    std::string targetKind;
+    if (!GetParameter(parameters, "TargetKind", targetKind))
+        GetParameter(parameters, "TargetKind1", targetKind);
+    targetKind = UpperCaseASCII(targetKind);
+
+    std::string id = window_.TextSource->SelectedText();
+    if (id.ends_with("\r\n"))
+        id.resize(id.size() - 2);
+    id.resize(std::min(id.size(), maxShortText));
+    if (id.empty()) {
+        SetParameter(parameters, capacity, "Result", "False");
+        return;
+    }
+    std::string kind = targetKind;
+    if (kind.empty() || kind == "PIN" || kind == "LOCATION") {
+        if (id.find('-') != std::string::npos) {
+            kind = "PIN";
+            id = Field(id, '-', 2) + ":" + Field(id, '-', 1);
+        } else if (id.find(',') != std::string::npos) {
+            kind = "LOCATION";
+            id = Field(id, ',', 1) + ":" + Field(id, ',', 2);
+        } else {
+            kind = "TEXT";
+        }
+    }
+    SetParameter(parameters, capacity, "Kind", kind);
+    SetParameter(parameters, capacity, "Id", id);
+    window_.repaint();
+}
+
+void TDebuggerLink::CrossProbeNotify(char* parameters, int32_t)
+{
+    const std::string kind = UpperCaseASCII(ParameterOf(parameters, "Kind"));
+    if (TextEquals(kind, "Position")) {
+        int32_t line = 0;
+        int32_t column = 0;
+        if (!TextToInteger(ParameterOf(parameters, "LineNumber"), line))
+            line = 0;
+        if (!TextToInteger(ParameterOf(parameters, "ColumnNumber"), column))
+            column = 0;
+        if (line >= 0 && column >= 0)
+            window_.SelectLineAt(line, column);
+        return;
+    }
+    const std::string id = UpperCaseASCII(ParameterOf(parameters, "Id"));
+    std::string fields[3];
+    for (int n = 0; n < 3; ++n)
+        fields[n] = Field(id, ':', n + 1);
+    // The next "FindNext" looks for the object afresh, through the whole text.
+    TSearchOptions& options = window_.FindReplace().Options();
+    options.CaseSensitive = false;
+    options.WholeWordsOnly = true;
+    options.Origin = soEntireScope;
+    options.ShowNotFound = false;
+    options.FirstSearch = true;
+    options.InReplace = false;
+    for (const std::string* text : {&fields[0], &fields[2], &fields[1]})
+        if (!text->empty()) {
+            options.TextToFind = *text;
+            break;
+        }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/InterfacePtr.h"
+#include "framework/Interfaces.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TTextView;
+class TTextWindow;
+
+// The text messages through which other servers drive a text window: a
+// debugger links itself, shows the execution point and an error line, sets
+// and lists break points; any caller reads the caret, the length, the
+// modified flag and the word at the caret; cross-probes turn the selection
+// into a target or go to one. The link's state is the window's
+// (LinkServerName, LinkCallBackProcess, LinkView). Replies go into the
+// request's buffer and never past its capacity.
+class TDebuggerLink {
+public:
+    // Notices to the linked server travel in a buffer of this size.
+    static constexpr int32_t NoticeCapacity = 257;
+
+    explicit TDebuggerLink(TTextWindow& window);
+
+    void ExecuteSystemCommand(char* parameters, int32_t capacity);
+    void CrossProbeChoose(char* parameters, int32_t capacity);
+    void CrossProbeNotify(char* parameters, int32_t capacity);
+
+    // Runs the linked server's process with "Command=... | Action=... |
+    // LineNumber=..."; nothing while the link lacks its view or a name.
+    void SendLinkNotice(std::string_view command, std::string_view action, int32_t line);
+    // "Command=ShutDown" the same way; the link's view goes in any case.
+    void SendShutDownNotice();
+    // Lets go of the link's view when it belongs to `document`, which is
+    // closing: a view must not outlive its document.
+    void ForgetViewOf(IServerDocument* document);
+
+    // Field n (from 1) of `text` split at `separator`: the whole text when
+    // the separator does not occur; past the last separator, what follows
+    // it.
+    static std::string Field(std::string_view text, char separator, int n);
+
+private:
+    using TMessage = void (TDebuggerLink::*)(char*, int32_t);
+    using TLineOperation = void (TTextView::*)(int32_t);
+    using TClearOperation = void (TTextView::*)();
+
+    void LinkWithDebugger(char* parameters, int32_t capacity);
+    void HiLightLine(char* parameters, int32_t capacity);
+    void ErrorLine(char* parameters, int32_t capacity);
+    void BreakPoint(char* parameters, int32_t capacity);
+    void GetCurrentCursorPosition(char* parameters, int32_t capacity);
+    void GetDocumentLength(char* parameters, int32_t capacity);
+    void ClearDirtyFlag(char* parameters, int32_t capacity);
+    void QueryDirtyFlag(char* parameters, int32_t capacity);
+    void GetWordAtCursor(char* parameters, int32_t capacity);
+
+    // "HiLight" marks the message's line, "UnHiLight" clears the mark.
+    void Highlight(const char* parameters, TLineOperation highlight, TClearOperation clear);
+    void ListBreakPoints(char* parameters, int32_t capacity);
+    // The message's "LineNumber", or the caret's line for 0 or no number.
+    int32_t LineOf(const char* parameters) const;
+    int32_t CaretLine() const;
+    // The view with the message's window handle among the module's
+    // documents, else the view the message came with.
+    static TInterfacePtr<IServerDocumentView> ViewForLink(const std::string& windowHandle);
+    void RunLinkedProcess(const std::string& notice);
+    bool Linked() const;
+
+    TTextWindow& window_;
+    TTextView& view_;
+};

@@ -1,0 +1,398 @@
+// The debugger and cross-probe link as two servers use it: TextEdit.so
+// loaded with dlopen, the example debugger registered with the same host,
+// every message run through the host's process runner.
+
+#include "ExampleDebugger.h"
+#include "host/BatchDialogs.h"
+#include "host/HostSession.h"
+#include "support/TestPaths.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Source = "entity top is\n"    // 0
+                           "  U1-5\n"           // 1
+                           "  120,340\n"        // 2
+                           "  R12\n"            // 3
+                           "  xu1 u12 u1 end\n"  // 4
+                           "  port (a : in bit);\n"
+                           "end;\n"
+                           "architecture a of top is\n"
+                           "begin\n"
+                           "  u1: entity work.cell;\n"  // 9
+                           "end;\n"
+                           "-- last\n";  // 11
+
+class DebuggerLink : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path() / "System";
+        fs::create_directories(installation);
+        fs::copy(testpaths::binDir() / "System", installation,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(session.loadServer((testpaths::binDir() / "TextEdit.ins").string(), error)) << error;
+        debugger = TInterfacePtr<TExampleDebugger>::share(new TExampleDebugger(&session.client()));
+        session.client().addModule(debugger.get(), "");
+        const fs::path file = testpaths::freshDir(testing::UnitTest::GetInstance()->current_test_info()->name()) / "top.vhd";
+        testpaths::writeFile(file, Source);
+        document = TInterfacePtr<IServerDocument>::adopt(session.client().OpenDocument("TextEdit", file.c_str()));
+        ASSERT_TRUE(document);
+        fileName = file.string();
+        editor = viewOf(1);
+        panel = viewOf(0);
+        QWidget* form = QWidget::find(editor->GetWindowHandle());
+        ASSERT_NE(form, nullptr);
+        form->resize(640, 480);
+        form->show();
+    }
+
+    void TearDown() override
+    {
+        editor.reset();
+        panel.reset();
+        document.reset();
+        session.unloadServers();
+        session.client().removeModule(debugger.get());
+    }
+
+    TInterfacePtr<IServerDocumentView> viewOf(int index) const
+    {
+        return TInterfacePtr<IServerDocumentView>::adopt(document->GetView(index));
+    }
+
+    std::string message(const std::string& text) { return TExampleDebugger::Message(editor.get(), text); }
+    std::string run(const std::string& process, const std::string& parameters = {})
+    {
+        return TExampleDebugger::Run(editor.get(), process, parameters);
+    }
+    std::string caret() { return message("Command=GetCurrentCursorPosition"); }
+    void placeCaret(int32_t line, int32_t column)
+    {
+        run("CrossProbeNotify", "Kind=Position|LineNumber=" + std::to_string(line) +
+                                    "|ColumnNumber=" + std::to_string(column));
+        run("MoveCursorToBeginningOfLine");  // drops the line's selection
+        for (int32_t step = 0; step < column; ++step)
+            run("MoveCursorRight");
+    }
+    std::vector<std::string> noticeTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& notice : debugger->notices)
+            texts.push_back(notice.Text);
+        return texts;
+    }
+
+    // The line whose row shows `colour` as its background, -1 for none: the
+    // rows are counted from the top of the text, which the window shows
+    // from its first line.
+    int lineShowing(QRgb colour) const
+    {
+        auto* area = QWidget::find(editor->GetWindowHandle())->findChild<QAbstractScrollArea*>();
+        const QImage picture = area->viewport()->grab().toImage();
+        const int x = picture.width() / 2;
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        if (first < 0)
+            return -1;
+        const int rowHeight = last - first + 1;
+        return first / rowHeight;
+    }
+
+    std::ostringstream report;
+    TBatchDialogs dialogs{report};
+    THostSession session{dialogs};
+    TInterfacePtr<TExampleDebugger> debugger;
+    TInterfacePtr<IServerDocument> document;
+    TInterfacePtr<IServerDocumentView> editor;
+    TInterfacePtr<IServerDocumentView> panel;
+    std::string fileName;
+};
+
+constexpr QRgb Blue = qRgb(0, 0, 255);
+constexpr QRgb Maroon = qRgb(128, 0, 0);
+constexpr QRgb Red = qRgb(255, 0, 0);
+
+// --- break points and their notices ---
+
+TEST_F(DebuggerLink, ToggleMarksTheLineRepliesTheCaretsLineAndNotifiesTheDebugger)
+{
+    debugger->Link(editor.get());
+    placeCaret(3, 2);
+    EXPECT_EQ(TExampleDebugger::BreakPoint(editor.get(), "Toggle", 7), "LineNumber=3");
+    EXPECT_EQ(message("Command=BreakPoint|Action=GetAllBreakPoints"),
+              "Command=BreakPoint|Action=GetAllBreakPoints|LineNumber1=7|TotalBreakPoints=1");
+    ASSERT_EQ(debugger->notices.size(), 1u);
+    const auto& notice = debugger->notices.front();
+    EXPECT_EQ(notice.Text, "Command=BreakPoint | Action=Toggle | LineNumber=7");
+    EXPECT_EQ(notice.Capacity, 257);
+    EXPECT_EQ(notice.View, editor.get());
+    EXPECT_EQ(notice.FileName, fileName);
+}
+
+TEST_F(DebuggerLink, EveryChangeOfBreakPointsIsNotifiedWithTheActionAsReceived)
+{
+    debugger->Link(editor.get());
+    TExampleDebugger::BreakPoint(editor.get(), " add ", 2);
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 9);
+    TExampleDebugger::BreakPoint(editor.get(), "REMOVE", 2);
+    TExampleDebugger::BreakPoint(editor.get(), "Toggle", 4);
+    message("Command= breakpoint |Action=RemoveAll");
+    message("Command=BreakPoint|Action=Disable|LineNumber=5");  // no such action
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{
+                                 "Command=BreakPoint | Action=add | LineNumber=2",
+                                 "Command=BreakPoint | Action=Add | LineNumber=9",
+                                 "Command=BreakPoint | Action=REMOVE | LineNumber=2",
+                                 "Command=BreakPoint | Action=Toggle | LineNumber=4",
+                                 "Command=breakpoint | Action=RemoveAll | LineNumber=0",
+                             }));
+    EXPECT_EQ(message("Command=BreakPoint|Action=GetAllBreakPoints"),
+              "Command=BreakPoint|Action=GetAllBreakPoints|TotalBreakPoints=0");
+}
+
+TEST_F(DebuggerLink, GetAllBreakPointsListsTheLinesFromTheFirst)
+{
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 9);
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 2);
+    placeCaret(5, 0);
+    EXPECT_EQ(message("Command=BreakPoint|Action=GetAllBreakPoints|Tag=x"),
+              "Command=BreakPoint|Action=GetAllBreakPoints|Tag=x|LineNumber1=2|LineNumber2=9|TotalBreakPoints=2");
+    // Written otherwise, the action still lists, and then gets the caret's line.
+    EXPECT_EQ(message("Command=BreakPoint|Action=getallbreakpoints"), "LineNumber=5");
+}
+
+TEST_F(DebuggerLink, RepliesStayWithinTheRequestsBuffer)
+{
+    for (int32_t line : {1, 2, 3, 4, 5, 6, 7, 8, 9})
+        TExampleDebugger::BreakPoint(editor.get(), "Add", line);
+    constexpr int32_t capacity = 48;
+    const std::string reply =
+        TExampleDebugger::Run(editor.get(), "ExecuteSystemCommand", "Command=BreakPoint|Action=GetAllBreakPoints",
+                              capacity);
+    EXPECT_LT(reply.size(), static_cast<std::size_t>(capacity));
+    EXPECT_TRUE(reply.starts_with("Command=BreakPoint|Action=GetAllBreakPoints")) << reply;
+}
+
+TEST_F(DebuggerLink, UnlinkRemovesBreakPointsAndTheExecutionPointAndEndsTheNotices)
+{
+    debugger->Link(editor.get());
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 2);
+    TExampleDebugger::StopAt(editor.get(), 6);
+    message("Command=LinkWithDebugger|Action=UnLink");
+    EXPECT_EQ(message("Command=BreakPoint|Action=GetAllBreakPoints"),
+              "Command=BreakPoint|Action=GetAllBreakPoints|TotalBreakPoints=0");
+    EXPECT_EQ(lineShowing(Blue), -1);
+    // The server's name went with the message that named none.
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 3);
+    EXPECT_EQ(debugger->notices.size(), 1u);
+}
+
+TEST_F(DebuggerLink, NoNoticeWithoutACompleteLink)
+{
+    // Names without a view, then a view without the process's name.
+    message("Command=LinkWithDebugger|Action=Other|ServerName=Debugger|CallBackProcess=TextNotice");
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 2);
+    message("Command=LinkWithDebugger|Action=Link|ServerName=Debugger");
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 3);
+    EXPECT_TRUE(debugger->notices.empty());
+}
+
+// The view a notice comes with: the one with the message's window handle
+// when the server knows it, else the one the message came with.
+TEST_F(DebuggerLink, NoticesComeWithTheViewOfTheLinkedWindow)
+{
+    struct TCase {
+        const char* Name;
+        IServerDocumentView* ArrivesOn;
+        std::string WindowHandle;
+        IServerDocumentView* Expected;
+    };
+    QWidget stranger;
+    const std::string strangerHandle = std::to_string(stranger.winId());
+    const TCase cases[] = {
+        {"handle of the editor", panel.get(), std::to_string(editor->GetWindowHandle()), editor.get()},
+        {"handle of the panel", editor.get(), std::to_string(panel->GetWindowHandle()), panel.get()},
+        {"no handle", panel.get(), "", panel.get()},
+        {"a window of no view", editor.get(), strangerHandle, editor.get()},
+        {"no number", panel.get(), "12ab", panel.get()},
+    };
+    for (const TCase& test : cases) {
+        debugger->notices.clear();
+        debugger->Link(test.ArrivesOn, test.WindowHandle);
+        TExampleDebugger::BreakPoint(editor.get(), "Toggle", 1);
+        ASSERT_EQ(debugger->notices.size(), 1u) << test.Name;
+        EXPECT_EQ(debugger->notices.front().View, test.Expected) << test.Name;
+    }
+}
+
+TEST_F(DebuggerLink, ClosingALinkedWindowSendsTheShutDownNotice)
+{
+    debugger->Link(editor.get());
+    IServerDocumentView* const linkedView = editor.get();
+    editor.reset();
+    panel.reset();
+    session.client().closeDocument(document.get());
+    document.reset();
+    ASSERT_EQ(debugger->notices.size(), 1u);
+    EXPECT_EQ(debugger->notices.front().Text, "Command=ShutDown");
+    EXPECT_EQ(debugger->notices.front().Capacity, 257);
+    EXPECT_EQ(debugger->notices.front().View, linkedView);
+    EXPECT_EQ(debugger->notices.front().FileName, fileName);
+}
+
+TEST_F(DebuggerLink, UnloadingTheServerSendsTheShutDownNoticeOfEveryLinkedWindow)
+{
+    debugger->Link(editor.get());
+    editor.reset();
+    panel.reset();
+    document.reset();
+    session.unloadServers();
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Command=ShutDown"}));
+}
+
+// --- execution point and error line ---
+
+TEST_F(DebuggerLink, LineNumberZeroMeansTheCaretsLine)
+{
+    placeCaret(5, 3);
+    message("Command=HiLightLine|Action=HiLight|LineNumber=0");
+    EXPECT_EQ(lineShowing(Blue), 5);
+    EXPECT_EQ(caret(), "LineNumber=5|Column=0");
+    placeCaret(2, 1);
+    message("Command=ErrorLine|Action=HiLight|LineNumber=x");
+    EXPECT_EQ(lineShowing(Maroon), 2);
+}
+
+TEST_F(DebuggerLink, TheExecutionPointAndTheErrorLineMoveAndGiveBackTheColoursBelow)
+{
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 3);
+    TExampleDebugger::StopAt(editor.get(), 3);
+    EXPECT_EQ(lineShowing(Blue), 3);
+    TExampleDebugger::StopAt(editor.get(), 9);
+    EXPECT_EQ(lineShowing(Blue), 9);
+    EXPECT_EQ(lineShowing(Red), 3);
+    EXPECT_EQ(caret(), "LineNumber=9|Column=0");
+    // The last state set shows.
+    message("Command=ErrorLine|Action=HiLight|LineNumber=9");
+    EXPECT_EQ(lineShowing(Maroon), 9);
+    EXPECT_EQ(lineShowing(Blue), -1);
+    message("Command=ErrorLine|Action=unhilight");
+    EXPECT_EQ(lineShowing(Maroon), -1);
+    EXPECT_EQ(lineShowing(Blue), 9);
+    message("Command=HiLightLine|Action= UnHiLight ");
+    EXPECT_EQ(lineShowing(Blue), -1);
+    EXPECT_EQ(lineShowing(Red), 3);
+}
+
+TEST_F(DebuggerLink, AHighlightOnALineThatDoesNotExistStillClearsTheOldOne)
+{
+    TExampleDebugger::StopAt(editor.get(), 4);
+    TExampleDebugger::StopAt(editor.get(), 500);
+    EXPECT_EQ(lineShowing(Blue), -1);
+}
+
+// --- queries ---
+
+TEST_F(DebuggerLink, QueriesEmptyTheBufferAndReply)
+{
+    placeCaret(4, 6);
+    EXPECT_EQ(message("Command=GetCurrentCursorPosition|Tag=x"), "LineNumber=4|Column=6");
+    EXPECT_EQ(message("Command=GetWordAtCursor"), "WordAtCursor=u12");
+    EXPECT_EQ(message("Command=GetDocumentLength"), "Length=12");
+    EXPECT_EQ(message("Command=Nonsense|Tag=x"), "Command=Nonsense|Tag=x");
+    EXPECT_EQ(message("Command=|Tag=x"), "Command=|Tag=x");
+}
+
+TEST_F(DebuggerLink, TheDocumentLengthCountsLines)
+{
+    run("SelectAll");
+    run("Clear");
+    run("InsertText", "a very long first line\r\nb\r\nc");
+    EXPECT_EQ(message("command=getdocumentlength"), "Length=3");
+}
+
+TEST_F(DebuggerLink, TheDirtyFlagClearsAndComesBackWithAnEdit)
+{
+    EXPECT_EQ(message("Command=QueryDirtyFlag"), "DirtyFlag=False");
+    run("InsertText", "x");
+    EXPECT_EQ(message("Command=QueryDirtyFlag"), "DirtyFlag=True");
+    EXPECT_EQ(session.client().guiManager().statusText(3), "Modified");
+    message("Command=ClearDirtyFlag");
+    EXPECT_EQ(message("Command=QueryDirtyFlag"), "DirtyFlag=False");
+    EXPECT_EQ(session.client().guiManager().statusText(3), "");
+}
+
+// --- cross-probes ---
+
+TEST_F(DebuggerLink, CrossProbeChooseTurnsTheSelectionIntoATarget)
+{
+    struct TCase {
+        int32_t Line;  // selected whole; -1 for no selection
+        const char* Request;
+        const char* Reply;
+    };
+    const TCase cases[] = {
+        {1, "", "Kind=PIN|Id=5:U1"},
+        {2, "TargetKind=Pin", "TargetKind=Pin|Kind=LOCATION|Id=120:340"},
+        {3, "TargetKind1=location", "TargetKind1=location|Kind=TEXT|Id=R12"},
+        {1, "TargetKind=net", "TargetKind=net|Kind=NET|Id=U1-5"},
+        {-1, "TargetKind=net", "TargetKind=net|Result=False"},
+    };
+    for (const TCase& test : cases) {
+        if (test.Line >= 0) {
+            placeCaret(test.Line, 0);
+            run("MoveCursorRight");
+            run("MoveCursorRight");
+            run("ExtendSelectionToEndOfLine");
+        } else {
+            placeCaret(0, 0);
+        }
+        EXPECT_EQ(run("CrossProbeChoose", test.Request), test.Reply) << test.Request;
+    }
+}
+
+TEST_F(DebuggerLink, CrossProbeNotifyWithAPositionSelectsThatLine)
+{
+    run("CrossProbeNotify", "Kind=position|LineNumber=4|ColumnNumber=2|SelectionLength=3");
+    EXPECT_EQ(caret(), "LineNumber=4|Column=0");
+    EXPECT_EQ(run("CrossProbeChoose", "TargetKind=Line"), "TargetKind=Line|Kind=LINE|Id=xu1 u12 u1 end");
+    // A negative number leaves the caret where it is.
+    run("CrossProbeNotify", "Kind=Position|LineNumber=-1|ColumnNumber=2");
+    EXPECT_EQ(caret(), "LineNumber=4|Column=0");
+}
+
+TEST_F(DebuggerLink, CrossProbeNotifyWithAPartMakesTheNextFindNextFindIt)
+{
+    placeCaret(11, 0);
+    run("CrossProbeNotify", "Kind=Part|Id=u1:5|Handle=7|FocusWindows=True");
+    // From the text's start, whole words only, in any case.
+    run("FindNext");
+    EXPECT_EQ(caret(), "LineNumber=1|Column=4");
+    EXPECT_EQ(run("CrossProbeChoose", "TargetKind=Part"), "TargetKind=Part|Kind=PART|Id=U1");
+    run("FindNext");
+    EXPECT_EQ(caret(), "LineNumber=4|Column=12");
+    run("FindNext");
+    EXPECT_EQ(caret(), "LineNumber=9|Column=4");
+}
+
+}  // namespace
