@@ -72,10 +72,7 @@ protected:
     static void SetUpTestSuite()
     {
         // The host finds its installation beside its executable.
-        const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path() / "System";
-        fs::create_directories(installation);
-        fs::copy(testpaths::binDir() / "System", installation,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        testpaths::installBesideExecutable();
     }
 
     void SetUp() override

@@ -37,10 +37,7 @@ class DebuggerLink : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path() / "System";
-        fs::create_directories(installation);
-        fs::copy(testpaths::binDir() / "System", installation,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        testpaths::installBesideExecutable();
     }
 
     void SetUp() override
@@ -99,24 +96,23 @@ protected:
     }
 
     // The line whose row shows `colour` as its background, -1 for none: the
-    // rows are counted from the top of the text, which the window shows
-    // from its first line.
+    // first such row, counted from the top of the text, which the window
+    // shows from its first line.
     int lineShowing(QRgb colour) const
     {
         auto* area = QWidget::find(editor->GetWindowHandle())->findChild<QAbstractScrollArea*>();
         const QImage picture = area->viewport()->grab().toImage();
         const int x = picture.width() / 2;
-        int first = -1;
-        int last = -1;
-        for (int y = 0; y < picture.height(); ++y)
-            if ((picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
-                first = first < 0 ? y : first;
-                last = y;
-            }
-        if (first < 0)
+        const auto shows = [&](int y) { return y < picture.height() && (picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF); };
+        int first = 0;
+        while (first < picture.height() && !shows(first))
+            ++first;
+        if (first == picture.height())
             return -1;
-        const int rowHeight = last - first + 1;
-        return first / rowHeight;
+        int end = first;
+        while (shows(end))
+            ++end;
+        return first / (end - first);
     }
 
     std::ostringstream report;
@@ -302,6 +298,20 @@ TEST_F(DebuggerLink, TheExecutionPointAndTheErrorLineMoveAndGiveBackTheColoursBe
     message("Command=HiLightLine|Action= UnHiLight ");
     EXPECT_EQ(lineShowing(Blue), -1);
     EXPECT_EQ(lineShowing(Red), 3);
+}
+
+// Leaves its picture in the test's folder as "states.png".
+TEST_F(DebuggerLink, TheWindowShowsBreakPointsTheExecutionPointAndTheErrorLine)
+{
+    for (int32_t line : {2, 9})
+        TExampleDebugger::BreakPoint(editor.get(), "Add", line);
+    TExampleDebugger::StopAt(editor.get(), 5);
+    message("Command=ErrorLine|Action=HiLight|LineNumber=7");
+    EXPECT_EQ(lineShowing(Red), 2);
+    EXPECT_EQ(lineShowing(Blue), 5);
+    EXPECT_EQ(lineShowing(Maroon), 7);
+    QWidget* form = QWidget::find(editor->GetWindowHandle());
+    EXPECT_TRUE(form->grab().save(QString::fromStdString((fs::path(fileName).parent_path() / "states.png").string())));
 }
 
 TEST_F(DebuggerLink, AHighlightOnALineThatDoesNotExistStillClearsTheOldOne)

@@ -30,6 +30,13 @@ fs::path freshDir(const std::string& name)
     return dir;
 }
 
+void installBesideExecutable()
+{
+    const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path() / "System";
+    fs::create_directories(installation);
+    fs::copy(binDir() / "System", installation, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -15,6 +15,10 @@ std::filesystem::path sandbox();
 // A new, empty folder below the sandbox.
 std::filesystem::path freshDir(const std::string& name);
 
+// Copies the built installation tree ("System/") beside the running test
+// program, where a host finds it.
+void installBesideExecutable();
+
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
