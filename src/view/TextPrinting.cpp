@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProgressDialog>
 
@@ -31,7 +32,9 @@ bool ChoosePdfFile(const std::string& title)
     TPrinters& printers = TPrinters::Instance();
     if (!printers.PrintsToPdf() || !printers.PdfFileName().empty())
         return true;
-    const QString suggested = QString::fromLatin1(title.empty() ? "Untitled" : title) + ".pdf";
+    // "counter.vhd" prints into "counter.pdf".
+    const QString base = QFileInfo(QString::fromLatin1(title)).completeBaseName();
+    const QString suggested = (base.isEmpty() ? QString("Untitled") : base) + ".pdf";
     const QString fileName =
         QFileDialog::getSaveFileName(HostMainWindow(), TPrinters::PdfFileEntry, suggested, "PDF files (*.pdf)");
     if (fileName.isEmpty())
