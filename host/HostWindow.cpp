@@ -60,16 +60,16 @@ QString withoutAccelerator(QString caption)
     return caption.remove('&');
 }
 
-QSettings recentSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "texthost", "texthost");
-}
-
 }  // namespace
 
 THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescription>& descriptions,
                          THostQuestions& questions, QWidget* parent)
-    : QMainWindow(parent), client_(client), questions_(questions), settings_(client), tabs_(new QTabWidget(this))
+    : QMainWindow(parent),
+      client_(client),
+      questions_(questions),
+      settings_(client),
+      recentFiles_(QSettings::IniFormat, QSettings::UserScope, "texthost", "texthost"),
+      tabs_(new QTabWidget(this))
 {
     setObjectName("HostWindow");
     setWindowTitle(Title);
@@ -567,7 +567,7 @@ void THostWindow::closeEvent(QCloseEvent* event)
 
 QStringList THostWindow::recentFiles() const
 {
-    return recentSettings().value(RecentFilesKey).toStringList();
+    return recentFiles_.value(RecentFilesKey).toStringList();
 }
 
 void THostWindow::rememberRecentFile(const std::string& path)
@@ -577,7 +577,7 @@ void THostWindow::rememberRecentFile(const std::string& path)
     files.prepend(QString::fromStdString(path));
     while (files.size() > RecentFileCount)
         files.removeLast();
-    recentSettings().setValue(RecentFilesKey, files);
+    recentFiles_.setValue(RecentFilesKey, files);
     rebuildRecentMenu();
 }
 

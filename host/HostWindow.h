@@ -6,6 +6,7 @@
 #include "ServerDescription.h"
 
 #include <QMainWindow>
+#include <QSettings>
 
 #include <map>
 #include <optional>
@@ -88,6 +89,8 @@ private:
     THostClient& client_;
     THostQuestions& questions_;
     THostEditorSettings settings_;
+    // Written back when Qt's event loop gets to it, or at the end.
+    QSettings recentFiles_;
     QTabWidget* tabs_;
     QToolBar* toolBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
