@@ -241,6 +241,27 @@ TEST_F(DebuggerLink, NoticesComeWithTheViewOfTheLinkedWindow)
     }
 }
 
+// A window may link with the view of another document of the server; when
+// that document closes, its view goes from the link.
+TEST_F(DebuggerLink, ALinkLetsGoOfTheViewOfADocumentThatCloses)
+{
+    const fs::path otherFile = fs::path(fileName).parent_path() / "other.vhd";
+    testpaths::writeFile(otherFile, "other\n");
+    auto other = TInterfacePtr<IServerDocument>::adopt(session.client().OpenDocument("TextEdit", otherFile.c_str()));
+    ASSERT_TRUE(other);
+    auto otherEditor = TInterfacePtr<IServerDocumentView>::adopt(other->GetView(1));
+    debugger->Link(editor.get(), std::to_string(otherEditor->GetWindowHandle()));
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 1);
+    ASSERT_EQ(debugger->notices.size(), 1u);
+    EXPECT_EQ(debugger->notices.front().FileName, otherFile.string());
+
+    otherEditor.reset();
+    session.client().closeDocument(other.get());
+    other.reset();
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 2);
+    EXPECT_EQ(debugger->notices.size(), 1u);
+}
+
 TEST_F(DebuggerLink, ClosingALinkedWindowSendsTheShutDownNotice)
 {
     debugger->Link(editor.get());
