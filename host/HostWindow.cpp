@@ -325,10 +325,14 @@ bool THostWindow::runProcess(const std::string& process, const std::string& para
 
 void THostWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Keys that no child took: the host's key table may run a process.
+    // Commands among the keys that no child took (a server's forms offer
+    // theirs to the key table themselves): the key table may run them. Plain
+    // editing keys stay where they were typed, so an Enter or a Delete on the
+    // tab bar never edits the current document.
     const auto chord = KeyChordOf(*event);
+    const bool command = chord && (chord->Ctrl || chord->Alt || (chord->Key >= 112 && chord->Key < 136));
     IGUIManager& manager = client_.guiManager();
-    if (chord && FromHostBool(manager.IsShortcut(chord->Key, ToHostBool(chord->Alt), ToHostBool(chord->Shift),
+    if (command && FromHostBool(manager.IsShortcut(chord->Key, ToHostBool(chord->Alt), ToHostBool(chord->Shift),
                                                  ToHostBool(chord->Ctrl)))) {
         manager.RunPendingShortcut();
         event->accept();

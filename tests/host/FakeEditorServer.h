@@ -75,7 +75,7 @@ public:
         "[Server]\nName=Fake\nLibrary=Fake.so\n[Processes]\nUndo\nWordWrap\nGoto\nOptions\n"
         "[Menus]\nEdit|&Undo|Undo\nView>Word Wrap|&None|WordWrap|Limit=None\n"
         "View>Word Wrap|&Window|WordWrap|Limit=Window\nSearch|&Go to Line|Goto\n"
-        "[ToolBar]\nUndo|Undo|edit-undo\n[Keys]\nCtrl+Z|Undo\nCtrl+G|Goto\nCtrl+Shift+1|Goto\n";
+        "[ToolBar]\nUndo|Undo|edit-undo\n[Keys]\nCtrl+Z|Undo\nCtrl+G|Goto\nCtrl+Shift+1|Goto\nDel|Goto\n";
 
     explicit TFakeEditorModule(IClient* client) : TServerModule(client, "Fake")
     {

@@ -175,6 +175,8 @@ TEST_F(HostWindow, KeysReachTheirProcessesOnTheCurrentView)
     ASSERT_EQ(module->gotoViews.size(), 1u);
     EXPECT_EQ(module->gotoViews[0], window->currentPage()->mainView());
     press(Qt::Key_G, Qt::NoModifier);
+    // An editing key that reaches the window is no command of it.
+    press(Qt::Key_Delete, Qt::NoModifier);
     EXPECT_EQ(module->gotoViews.size(), 1u);
     // Shift makes the digit key a "!", which is still the key 1.
     press(Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
@@ -183,10 +185,12 @@ TEST_F(HostWindow, KeysReachTheirProcessesOnTheCurrentView)
 
     // A view offers its keys to the host first, as the editor does.
     IGUIManager* manager = client.GetGUIManager();
-    ASSERT_EQ(manager->IsShortcut('G', HostFalse, HostFalse, HostTrue), HostTrue);
-    manager->RunPendingShortcut();
+    for (const int32_t key : {int32_t{'G'}, int32_t{46}}) {
+        ASSERT_EQ(manager->IsShortcut(key, HostFalse, HostFalse, ToHostBool(key == 'G')), HostTrue);
+        manager->RunPendingShortcut();
+    }
     manager->Release();
-    EXPECT_EQ(module->gotoViews.size(), 2u);
+    EXPECT_EQ(module->gotoViews.size(), 3u);
 
     current()->editor->insertPlainText("more ");
     press(Qt::Key_S, Qt::ControlModifier);
