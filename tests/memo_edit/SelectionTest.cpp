@@ -160,3 +160,53 @@ INSTANTIATE_TEST_SUITE_P(AllMoves, Extensions, ::testing::ValuesIn([] {
 }()));
 
 }  // namespace
+
+namespace {
+
+// With tabs, a column block takes the same display cells on every line: the
+// characters that start within the cells between its corners.
+struct TabBlockCase {
+    const char* name;
+    TextPosition anchor, head;
+    const char* selected;
+    const char* afterDelete;
+    const char* afterUpperCase;
+};
+
+class ColumnBlocksOverTabs : public MemoEditTest, public ::testing::WithParamInterface<TabBlockCase> {
+protected:
+    void SetUp() override
+    {
+        // Stops every 4: "ab\tcdef" shows c at cell 4, "a\tz" shows z at 4.
+        source.SetTabStops("4");
+        Load("ab\tcdef\n0123456\na\tz");
+        source.Select(GetParam().anchor, GetParam().head, stColumn);
+    }
+};
+
+TEST_P(ColumnBlocksOverTabs, CopyDeleteAndCaseChangeTakeTheSameCells)
+{
+    const TabBlockCase& c = GetParam();
+    EXPECT_EQ(source.SelectedText(), c.selected);
+    source.SetSelectedToUpperCase();
+    EXPECT_EQ(Contents(source), c.afterUpperCase);
+    source.Undo();
+    source.Select(c.anchor, c.head, stColumn);
+    source.Clear();
+    EXPECT_EQ(Contents(source), c.afterDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ColumnBlocksOverTabs,
+                         ::testing::Values(
+                             // cells 4..6: behind the tab on line 0, at column 4 on line 1
+                             TabBlockCase{"BehindATab", {0, 3}, {1, 6}, "cd\r\n45", "ab\tef\n01236\na\tz",
+                                          "ab\tCDef\n0123456\na\tz"},
+                             // cells 2..5 over three lines: a tab starting before cell 2 stays out
+                             TabBlockCase{"ThroughTabs", {2, 3}, {0, 2}, "\tc\r\n234\r\nz", "abdef\n0156\na\t",
+                                          "ab\tCdef\n0123456\na\tZ"},
+                             // a block of no width in cells holds nothing
+                             TabBlockCase{"NoCellsWide", {0, 3}, {1, 4}, "", "ab\tcdef\n0123456\na\tz",
+                                          "ab\tcdef\n0123456\na\tz"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

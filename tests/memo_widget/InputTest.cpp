@@ -1,5 +1,6 @@
 #include "WidgetSupport.h"
 
+#include "framework/forms/SystemColors.h"
 #include "platform/memo/widget/QtClipboard.h"
 #include "platform/memo/widget/VirtualKeyMap.h"
 
@@ -78,6 +79,33 @@ TEST_F(InputTest, DraggingSelectsAStreamOrWithAltAColumnBlock)
     editor_.release({2, 3}, Qt::AltModifier);
     EXPECT_EQ(editor_.source().Selection().Type(), stColumn);
     EXPECT_EQ(editor_.source().SelectedText(), "bc\r\nhi\r\nno");
+}
+
+TEST_F(InputTest, AnAltDragBlockIsTheSameCellsOnEveryLineOverTabs)
+{
+    TDCMemo& memo = editor_.memo();
+    memo.SetColor(clWhite);
+    memo.SetSelBackColor(clYellow);
+    memo.SetTabStops("4");
+    // Tabs reach to cell 4: on line 0 from cell 2, on line 2 from cell 1.
+    editor_.setText("ab\tcdef\n0123456\na\tz\n");
+    editor_.press({2, 3}, Qt::AltModifier);  // cell 5
+    editor_.dragTo({0, 2}, Qt::AltModifier);  // the middle of the tab: cell 2, before it
+    editor_.release({0, 2}, Qt::AltModifier);
+    EXPECT_EQ(editor_.source().SelectedText(), "\tc\r\n234\r\nz");
+
+    const QImage image = editor_.grab();
+    const auto background = [&](int32_t line, int32_t cell) {
+        // The right half: the caret bar stands at the left edge.
+        return image.pixelColor(memo.Geometry().XOfCell(cell + 1, 0) - 2, memo.CellRect({line, 0}).top());
+    };
+    for (int32_t line = 0; line < 3; ++line)
+        for (int32_t cell = 0; cell < 7; ++cell)
+            EXPECT_EQ(background(line, cell), cell >= 2 && cell < 5 ? QColor(Qt::yellow) : QColor(Qt::white))
+                << line << ":" << cell;
+
+    editor_.key(Qt::Key_Delete);
+    EXPECT_EQ(Lines(editor_.source()), "abdef\n0156\na\t");
 }
 
 TEST_F(InputTest, AColumnBlockGoesThroughTheSystemClipboardAsABlock)

@@ -6,6 +6,15 @@
 
 enum TSelectionType { stNone, stStream, stColumn };
 
+// Columns or display cells from one up to (not including) another.
+struct TColumnRange {
+    int32_t from = 0;
+    int32_t to = 0;
+
+    bool Holds(int32_t column) const { return column >= from && column < to; }
+    friend bool operator==(const TColumnRange&, const TColumnRange&) = default;
+};
+
 // The selection of an editor: a stream from one position to another across
 // lines, or a column block (the rectangle spanned by two corners). anchor
 // is where it was started, head the end the caret made.
@@ -31,7 +40,8 @@ public:
     TextPosition End() const;
 
     // Whether the character at position is selected: a stream from its
-    // start up to its end, a block within its corners' columns.
+    // start up to its end, a block within its corners' columns. Over tabs a
+    // block's columns differ from line to line: see TMemoSource::IsSelected.
     bool Contains(TextPosition position) const;
 
     // The lines the selection touches, leaving out a last line that a

@@ -173,6 +173,38 @@ void TMemoSource::ClearSelection()
     selection_.Clear();
 }
 
+bool TMemoSource::HasSelection() const
+{
+    if (selection_.Type() != stColumn)
+        return !selection_.Empty();
+    const TColumnRange cells = BlockCells();
+    return cells.from != cells.to;
+}
+
+TColumnRange TMemoSource::BlockCells() const
+{
+    const auto cellOf = [this](TextPosition corner) { return tabs_.VisualColumn(LineText(corner.line), corner.column); };
+    const int32_t anchor = cellOf(selection_.Anchor());
+    const int32_t head = cellOf(selection_.Head());
+    return {std::min(anchor, head), std::max(anchor, head)};
+}
+
+TColumnRange TMemoSource::BlockColumns(int32_t line) const
+{
+    const TColumnRange cells = BlockCells();
+    const std::string_view text = LineText(line);
+    return {tabs_.ColumnAt(text, cells.from), tabs_.ColumnAt(text, cells.to)};
+}
+
+bool TMemoSource::IsSelected(TextPosition position) const
+{
+    if (selection_.Type() != stColumn)
+        return selection_.Contains(position);
+    const TMemoSelection& block = selection_;
+    return position.line >= block.Start().line && position.line <= block.End().line &&
+           BlockColumns(position.line).Holds(position.column);
+}
+
 std::string TMemoSource::SelectedText() const
 {
     if (!HasSelection())
@@ -186,9 +218,10 @@ std::string TMemoSource::SelectedText() const
         if (line > start.line)
             block += "\r\n";
         const std::string_view text = LineText(line);
-        if (start.column < static_cast<int32_t>(text.size()))
-            block += text.substr(static_cast<std::size_t>(start.column),
-                                 static_cast<std::size_t>(end.column - start.column));
+        const TColumnRange columns = BlockColumns(line);
+        if (columns.from < static_cast<int32_t>(text.size()))
+            block += text.substr(static_cast<std::size_t>(columns.from),
+                                 static_cast<std::size_t>(columns.to - columns.from));
     }
     return block;
 }
@@ -432,10 +465,18 @@ void TMemoSource::DeleteSelection()
     const TextPosition start = selection_.Start();
     const TextPosition end = selection_.End();
     if (selection_.Type() == stColumn) {
+        // The cells come from the corners' lines: take every line's columns
+        // before any of them changes.
+        const int32_t caretColumn = BlockColumns(caret_.line).from;
+        std::vector<TColumnRange> columns;
         for (int32_t line = start.line; line <= end.line; ++line)
-            text_.DeleteText({line, start.column}, {line, end.column});
+            columns.push_back(BlockColumns(line));
+        for (int32_t line = start.line; line <= end.line; ++line) {
+            const TColumnRange& range = columns[static_cast<std::size_t>(line - start.line)];
+            text_.DeleteText({line, range.from}, {line, range.to});
+        }
         selection_.Clear();
-        PlaceCaret({caret_.line, start.column});
+        PlaceCaret({caret_.line, caretColumn});
         return;
     }
     text_.DeleteText(start, end);
@@ -772,9 +813,9 @@ void TMemoSource::ChangeCase(bool upper, bool wholeSelection)
         const TextPosition end = selection_.End();
         const bool block = selection_.Type() == stColumn;
         for (int32_t line = start.line; line <= end.line; ++line) {
-            const int32_t from = block || line == start.line ? start.column : 0;
-            const int32_t to = block || line == end.line ? end.column : LengthOf(line);
-            ConvertCase(line, from, to, upper);
+            const TColumnRange columns = block ? BlockColumns(line) : TColumnRange{line == start.line ? start.column : 0,
+                                                                                  line == end.line ? end.column : LengthOf(line)};
+            ConvertCase(line, columns.from, columns.to, upper);
         }
     }
     Restore(earlier);

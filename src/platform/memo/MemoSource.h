@@ -109,7 +109,14 @@ public:
     // stays.
     void SetCaretPos(TextPosition position);
     const TMemoSelection& Selection() const { return selection_; }
-    bool HasSelection() const { return !selection_.Empty(); }
+    bool HasSelection() const;
+    // A column block is a rectangle of display cells, from the left to the
+    // right one of its corners' own cells; on each line it holds the
+    // characters that start within those cells, whatever tabs the line has.
+    TColumnRange BlockCells() const;
+    TColumnRange BlockColumns(int32_t line) const;
+    // Whether the character at position is selected (a block by its cells).
+    bool IsSelected(TextPosition position) const;
     // Selects from anchor to head (kept within the text's limits) and puts
     // the caret at head.
     void Select(TextPosition anchor, TextPosition head, TSelectionType type = stStream);

@@ -19,14 +19,15 @@ ClipboardContent ContentOf(const QMimeData& data)
     return {data.text().toLatin1().toStdString(), false};
 }
 
-// Where a position behind a selection stands once the selection is gone.
-TextPosition AfterRemoving(const TMemoSelection& removed, TextPosition position)
+// Where a position behind a selection stands once the selection is gone;
+// cut is what a column block took from the position's line.
+TextPosition AfterRemoving(const TMemoSelection& removed, TColumnRange cut, TextPosition position)
 {
     const TextPosition start = removed.Start();
     const TextPosition end = removed.End();
     if (removed.Type() == stColumn) {
-        if (position.line >= start.line && position.line <= end.line && position.column >= end.column)
-            position.column -= end.column - start.column;
+        if (position.line >= start.line && position.line <= end.line && position.column >= cut.to)
+            position.column -= cut.to - cut.from;
         return position;
     }
     if (position.line == end.line)
@@ -55,7 +56,7 @@ void TMemoMouse::Press(QMouseEvent& event)
     const TextPosition at = memo_.PositionAt(event.position().toPoint());
     const bool alt = event.modifiers().testFlag(Qt::AltModifier);
     pressPoint_ = event.position().toPoint();
-    if (!alt && !memo_.Options().Contains(moDisableDrag) && memo_.MemoSource().Selection().Contains(at)) {
+    if (!alt && !memo_.Options().Contains(moDisableDrag) && memo_.MemoSource().IsSelected(at)) {
         gesture_ = Gesture::MayDrag;
         return;
     }
@@ -148,7 +149,7 @@ void TMemoMouse::Drop(QDropEvent& event)
 {
     const TextPosition at = memo_.PositionAt(event.position().toPoint());
     const bool move = dragging_ && !event.modifiers().testFlag(Qt::ControlModifier);
-    if (dragging_ && memo_.MemoSource().Selection().Contains(at))
+    if (dragging_ && memo_.MemoSource().IsSelected(at))
         return event.ignore();
     DropAt(at, *event.mimeData(), move);
     droppedHere_ = dragging_;
@@ -167,12 +168,15 @@ void TMemoMouse::DropAt(TextPosition position, const QMimeData& data, bool move)
     const TMemoSelection moved = source.Selection();
     const bool before = position < moved.Start();
     TMemoSource::UndoStep step(source);
-    const auto removeMoved = [&] {
+    // Removes the moved text; gives what a block took from line.
+    const auto removeMoved = [&](int32_t line) {
         source.Select(moved.Anchor(), moved.Head(), moved.Type());
+        const TColumnRange cut = source.BlockColumns(line);
         source.Clear();
+        return cut;
     };
     if (move && before)
-        removeMoved();
+        removeMoved(position.line);
     source.ClearSelection();
     source.SetCaretPos(position);
     source.SetClipboard(dropped);
@@ -180,7 +184,7 @@ void TMemoMouse::DropAt(TextPosition position, const QMimeData& data, bool move)
     source.SetClipboard(clipboard);
     if (move && !before) {
         const TextPosition caret = source.CaretPos();
-        removeMoved();
-        source.SetCaretPos(AfterRemoving(moved, caret));
+        const TColumnRange cut = removeMoved(caret.line);
+        source.SetCaretPos(AfterRemoving(moved, cut, caret));
     }
 }

@@ -157,6 +157,29 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
         }
         run.clear();
     };
+    const TMemoSource& source = memo_.MemoSource();
+    const TMemoSelection& selection = source.Selection();
+    const bool blockLine = selection.Type() == stColumn && source.HasSelection() && line >= selection.Start().line &&
+                           line <= selection.End().line;
+    const TColumnRange blockColumns = blockLine ? source.BlockColumns(line) : TColumnRange{};
+    // The block's cells within this row: a tab its edge cuts shows selected
+    // only in the cells inside, so that the block stays a rectangle.
+    const TColumnRange blockCells =
+        blockLine ? TColumnRange{source.BlockCells().from - span.rowCell, source.BlockCells().to - span.rowCell} : TColumnRange{};
+    const auto lookOf = [&](uint8_t attr, char c, bool selected) {
+        CellLook look = LookOf(attr, row, selected);
+        if (specialSymbols_ && !selected && (c == ' ' || c == '\t' || c == '\0'))
+            look.text = kSymbolColor;
+        return look;
+    };
+    const auto put = [&](const CellLook& look, int32_t at, const auto& append) {
+        if (run.isEmpty() || !(look == runLook)) {
+            flush();
+            runLook = look;
+            runCell = at;
+        }
+        append();
+    };
     int32_t cell = 0;
     for (int32_t column = span.from; column < span.to && cell < rightCell_; ++column) {
         const char c = text[static_cast<std::size_t>(column)];
@@ -165,16 +188,26 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
             const auto attr = attrs && static_cast<std::size_t>(column) < attrs->size()
                                   ? static_cast<uint8_t>((*attrs)[static_cast<std::size_t>(column)])
                                   : uint8_t{0};
-            const bool selected = memo_.MemoSource().Selection().Contains({line, column});
-            CellLook look = LookOf(attr, row, selected);
-            if (specialSymbols_ && !selected && (c == ' ' || c == '\t' || c == '\0'))
-                look.text = kSymbolColor;
-            if (run.isEmpty() || !(look == runLook)) {
-                flush();
-                runLook = look;
-                runCell = cell;
+            if (blockLine && c == '\t') {
+                const int32_t inFrom = std::clamp(blockCells.from, cell, cell + width);
+                const int32_t inTo = std::clamp(blockCells.to, inFrom, cell + width);
+                const int32_t edges[] = {cell, inFrom, inTo, cell + width};
+                for (int piece = 0; piece < 3; ++piece) {
+                    const int32_t from = edges[piece];
+                    const int32_t pieceWidth = edges[piece + 1] - from;
+                    if (pieceWidth == 0)
+                        continue;
+                    put(lookOf(attr, c, piece == 1), from, [&] {
+                        if (from == cell)
+                            AppendShown(run, c, pieceWidth);
+                        else
+                            run += QString(pieceWidth, QChar(u' '));
+                    });
+                }
+            } else {
+                const bool selected = blockLine ? blockColumns.Holds(column) : selection.Contains({line, column});
+                put(lookOf(attr, c, selected), cell, [&] { AppendShown(run, c, width); });
             }
-            AppendShown(run, c, width);
         }
         cell += width;
     }
@@ -184,8 +217,9 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
 void TMemoPainter::PaintSelectionBeyondText(const RowSpan& span, std::string_view text, int y)
 {
     const int32_t line = span.line;
-    const TMemoSelection& selection = memo_.MemoSource().Selection();
-    if (selection.Empty())
+    const TMemoSource& source = memo_.MemoSource();
+    const TMemoSelection& selection = source.Selection();
+    if (!source.HasSelection())
         return;
     const TextPosition start = selection.Start();
     const TextPosition end = selection.End();
@@ -194,11 +228,14 @@ void TMemoPainter::PaintSelectionBeyondText(const RowSpan& span, std::string_vie
     const auto length = static_cast<int32_t>(text.size());
     const TDisplayColumns& columns = memo_.Columns();
     const int32_t textEnd = columns.CellOf(text, length) - span.rowCell;
-    const bool fromLineStart = selection.Type() == stStream && line > start.line;
-    const int32_t from = std::max(textEnd, fromLineStart ? 0 : columns.CellOf(text, start.column) - span.rowCell);
+    if (selection.Type() == stColumn) {
+        const TColumnRange cells = source.BlockCells();
+        FillCells(std::max(textEnd, cells.from - span.rowCell), cells.to - span.rowCell, y, selBack_);
+        return;
+    }
+    const int32_t from = std::max(textEnd, line > start.line ? 0 : columns.CellOf(text, start.column) - span.rowCell);
     // A stream that goes on takes the line break: the rest of the row shows it.
-    const bool toRowEnd = selection.Type() == stStream && line < end.line;
-    FillCells(from, toRowEnd ? rightCell_ : columns.CellOf(text, end.column) - span.rowCell, y, selBack_);
+    FillCells(from, line < end.line ? rightCell_ : columns.CellOf(text, end.column) - span.rowCell, y, selBack_);
 }
 
 TMemoPainter::CellLook TMemoPainter::LookOf(uint8_t attr, const RowLook& row, bool selected)
