@@ -1,6 +1,11 @@
 #include "WidgetSupport.h"
 
+#include "platform/memo/widget/MemoRows.h"
 #include "platform/memo/widget/WrappedLine.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +119,49 @@ TEST_F(WrapTest, PagesAndTheWindowCountRows)
         editor_.key(Qt::Key_Down);
     EXPECT_EQ(memo.TopRow() + 2 * editor_.source().Viewport().TopLine(), 1);
     EXPECT_EQ(memo.CellRect(editor_.source().CaretPos()).top(), memo.Geometry().RowTop(shown - 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WrapTest, TheScrollBarCountsRowsToTheLastOne)
+{
+    std::string text;
+    for (int line = 0; line < 60; ++line)
+        text += "aaa bbb ccc\n";  // two rows each
+    text += "end";
+    editor_.setText(text);
+    TDCMemo& memo = editor_.memo();
+    QScrollBar& bar = *memo.verticalScrollBar();
+    const int32_t shown = editor_.source().Viewport().LinesShown();
+    ASSERT_LT(shown, 100);
+    EXPECT_EQ(bar.maximum(), 121 - shown);
+
+    // The thumb at the end shows the last row at the window's bottom.
+    bar.setValue(bar.maximum());
+    const TMemoRows rows(memo);
+    EXPECT_EQ(rows.AtScreenRow(shown - 1), (TMemoRow{60, 0}));
+    // In between, each step is one row.
+    bar.setValue(3);
+    EXPECT_EQ(rows.Top(), (TMemoRow{1, 1}));
+    EXPECT_EQ(memo.CellRect({2, 0}).top(), memo.Geometry().RowTop(1));
+
+    // Edits keep the count: a line more, and one row less where a line became shorter.
+    editor_.source().SetCaretPos({60, 3});
+    editor_.key(Qt::Key_Return);
+    EXPECT_EQ(bar.maximum(), 122 - shown);
+    editor_.source().Select({0, 7}, {0, 11});
+    editor_.key(Qt::Key_Delete);
+    EXPECT_EQ(bar.maximum(), 121 - shown);
+    // The wheel goes by rows too, and stops at the last.
+    for (int turn = 0; turn < 100; ++turn) {
+        QWheelEvent wheel(QPointF(5, 5), memo.viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo.viewport(), &wheel);
+    }
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_EQ(rows.AtScreenRow(shown - 1), (TMemoRow{61, 0}));
 }
 
 }  // namespace

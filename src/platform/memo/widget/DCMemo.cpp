@@ -23,7 +23,8 @@ TDCMemo::TDCMemo(QWidget* parent)
       columns_(ownSource_->TabRack()),
       options_{moColorSyntax, moThumbTracking},
       textStyles_(DefaultTextStyles()),
-      gutterImages_(DefaultGutterImages())
+      gutterImages_(DefaultGutterImages()),
+      rowCounts_([this](int32_t line) { return TMemoRows(*this).Wrapped(line).RowCount(); })
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -84,8 +85,9 @@ void TDCMemo::DetachSource()
     source_ = nullptr;
 }
 
-void TDCMemo::TextChanged(const TextChange&)
+void TDCMemo::TextChanged(const TextChange& change)
 {
+    rowCounts_.TextChanged(change);
     const auto digits = std::to_string(source_->Text().LineCount()).size();
     if (digits != lineDigits_)
         Relayout();
@@ -156,6 +158,8 @@ void TDCMemo::SetSelBackColor(TColor color)
 void TDCMemo::SetMarginPos(int32_t column)
 {
     marginPos_ = std::max(0, column);
+    if (options_.Contains(moBreakWordAtMargin))
+        Relayout();
     viewport()->update();
 }
 
@@ -197,7 +201,7 @@ void TDCMemo::SetBorderStyle(TBorderStyle style)
 void TDCMemo::SetTabStops(const std::string& stops)
 {
     source_->SetTabStops(stops);
-    viewport()->update();
+    Relayout();
 }
 
 void TDCMemo::UpdateCaret()
@@ -210,6 +214,7 @@ void TDCMemo::UpdateCaret()
 void TDCMemo::Relayout()
 {
     lineDigits_ = std::to_string(source_->Text().LineCount()).size();
+    rowCounts_.Invalidate();
     geometry_.Measure(qfont_, options_, source_->Text().LineCount());
     source_->Viewport().SetSize(geometry_.RowsIn(viewport()->height()), geometry_.CellsIn(viewport()->width()));
     ViewChanged();
@@ -220,14 +225,27 @@ void TDCMemo::SyncScrollBars()
     const TMemoViewport& view = source_->Viewport();
     syncing_ = true;
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(0, std::max(source_->Text().LineCount() - view.LinesShown(), view.TopLine()));
+    const int32_t rows = wordWrap_ ? rowCounts_.Total(source_->Text().LineCount()) : source_->Text().LineCount();
+    const int32_t top = wordWrap_ ? TopRowIndex() : view.TopLine();
+    vertical->setRange(0, std::max(rows - view.LinesShown(), top));
     vertical->setPageStep(view.LinesShown());
-    vertical->setValue(view.TopLine());
+    vertical->setValue(top);
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, wordWrap_ ? 0 : std::max(widestCells_ + 1 - view.ColumnsShown(), view.LeftColumn()));
     horizontal->setPageStep(view.ColumnsShown());
     horizontal->setValue(view.LeftColumn());
     syncing_ = false;
+}
+
+int32_t TDCMemo::TopRowIndex()
+{
+    const TMemoRow top = TMemoRows(*this).Top();
+    return rowCounts_.FirstRowOf(top.line, source_->Text().LineCount()) + top.row;
+}
+
+void TDCMemo::SetTopRowIndex(int32_t index)
+{
+    SetTop(rowCounts_.RowAt(std::max(index, 0), source_->Text().LineCount()));
 }
 
 void TDCMemo::ViewChanged()
@@ -273,7 +291,10 @@ void TDCMemo::scrollContentsBy(int, int)
 {
     if (syncing_)
         return;
-    SetTop({verticalScrollBar()->value(), 0});
+    if (wordWrap_)
+        SetTopRowIndex(verticalScrollBar()->value());
+    else
+        SetTop({verticalScrollBar()->value(), 0});
     source_->Viewport().SetLeftColumn(horizontalScrollBar()->value());
     viewport()->update();
 }
@@ -283,8 +304,13 @@ void TDCMemo::wheelEvent(QWheelEvent* event)
     TMemoViewport& view = source_->Viewport();
     const QPoint steps = event->angleDelta() / 120;
     const int lines = QApplication::wheelScrollLines();
-    const int32_t lastTop = std::max(source_->Text().LineCount() - view.LinesShown(), 0);
-    SetTop({std::clamp(view.TopLine() - steps.y() * lines, 0, std::max(lastTop, view.TopLine())), 0});
+    const int32_t count = wordWrap_ ? rowCounts_.Total(source_->Text().LineCount()) : source_->Text().LineCount();
+    const int32_t top = wordWrap_ ? TopRowIndex() : view.TopLine();
+    const int32_t next = std::clamp(top - steps.y() * lines, 0, std::max(count - view.LinesShown(), top));
+    if (wordWrap_)
+        SetTopRowIndex(next);
+    else
+        SetTop({next, 0});
     view.SetLeftColumn(view.LeftColumn() - steps.x() * lines);
     ViewChanged();
     event->accept();

@@ -6,6 +6,7 @@
 #include "platform/memo/widget/DisplayColumns.h"
 #include "platform/memo/widget/MemoDecorations.h"
 #include "platform/memo/widget/MemoGeometry.h"
+#include "platform/memo/widget/MemoRowCounts.h"
 #include "platform/memo/widget/MemoRows.h"
 
 #include <QAbstractScrollArea>
@@ -155,6 +156,9 @@ private:
     void StateChanged(uint32_t state);
     void Relayout();
     void SyncScrollBars();
+    // With word wrap: the first row shown among all rows, and the top at one.
+    int32_t TopRowIndex();
+    void SetTopRowIndex(int32_t index);
     void TypeText(const QString& text);
     // Up, down and page moves over wrapped rows; false for other keys.
     bool MoveOverRows(uint16_t key, TShiftState shift);
@@ -187,10 +191,11 @@ private:
     TTemplateChooser chooser_;
     int32_t widestCells_ = 0;  // the widest line painted so far, for the scroll range
     bool syncing_ = false;     // scroll bars are being set from the viewport
-    std::size_t lineDigits_ = 0;
+    std::size_t lineDigits_ = 0;  // digits of the line count the gutter was measured for
     int32_t topRowLine_ = 0;  // the line topRow_ belongs to
     int32_t topRow_ = 0;
+    TMemoRowCounts rowCounts_;  // kept only with word wrap
     int32_t rowCell_ = -1;    // the cell wrapped up and down moves keep, -1 none
     QTimer colourAhead_;      // zero-time, single shot: the next idle moment
-    TextPosition rowCellAt_;  // where the last of those moves left the caret  // digits of the line count the gutter was measured for
+    TextPosition rowCellAt_;  // where the last of those moves left the caret
 };
