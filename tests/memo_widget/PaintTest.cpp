@@ -97,9 +97,19 @@ TEST_F(PaintTest, LineStylesMarginAndGutterPictures)
 
     const QRect row2 = memo.CellRect({2, 0});
     const QRect row0 = memo.CellRect({0, 0});
-    const QPoint pictureCentre(2 + 7, row2.center().y());
-    EXPECT_EQ(image.pixelColor(pictureCentre), QColor(Qt::red));
-    EXPECT_NE(image.pixelColor(pictureCentre.x(), row0.center().y()), QColor(Qt::red));
+    const int slot = TMemoGeometry::kPictureSlot;
+    const QPoint stateCentre(slot + 2 + 7, row2.center().y());
+    EXPECT_EQ(image.pixelColor(stateCentre), QColor(Qt::red));
+    EXPECT_NE(image.pixelColor(stateCentre.x(), row0.center().y()), QColor(Qt::red));
+
+    // A bookmark on the same line goes first, beside the line state's picture.
+    editor_.source().Text().GetBookmarks().Set(1, {2, 0});
+    const QImage both = editor_.grab();
+    const QColor bookmark(0, 128, 128);
+    EXPECT_EQ(both.pixelColor(2 + 2, row2.center().y()), bookmark);
+    EXPECT_EQ(both.pixelColor(stateCentre), QColor(Qt::red));
+    EXPECT_GE(memo.Geometry().GutterWidth(), 2 * slot);
+    EXPECT_GE(row2.left(), 2 * slot);
 }
 
 TEST_F(PaintTest, TabsReachToTheStopsOfTheRack)

@@ -12,7 +12,7 @@ void TMemoGeometry::Measure(const QFont& font, TMemoOptions options, int32_t lin
     lineHeight = std::max(1, metrics.height());
     ascent = metrics.ascent();
     const bool gutter = options.Contains(moDrawGutter);
-    pictureWidth = gutter ? kPictureArea : 0;
+    pictureWidth = gutter ? 2 * kPictureSlot : 0;
     const bool numbers = options.Contains(moLineNumbers) || (gutter && options.Contains(moLineNumbersOnGutter));
     const auto digits = static_cast<int>(std::max<std::size_t>(3, std::to_string(lineCount).size()));
     numbersWidth = numbers ? digits * charWidth + 2 * kTextIndent : 0;

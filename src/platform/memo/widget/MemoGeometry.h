@@ -9,8 +9,10 @@
 // The pixel grid of an editor: rows of one line height, cells of one
 // character width, the gutter at the left and the text area after it.
 struct TMemoGeometry {
-    static constexpr int kPictureArea = 18;  // gutter pictures
-    static constexpr int kTextIndent = 2;    // blank pixels before the first cell
+    // The gutter's pictures stand side by side in two slots: a bookmark's,
+    // then the line states'.
+    static constexpr int kPictureSlot = 18;
+    static constexpr int kTextIndent = 2;  // blank pixels before the first cell
 
     int charWidth = 8;
     int lineHeight = 16;

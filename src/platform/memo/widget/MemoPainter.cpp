@@ -88,9 +88,11 @@ void TMemoPainter::PaintGutter(const RowSpan& span, int y)
         const auto& images = memo_.GutterImgs().Items();
         for (std::size_t index = 0; index < images.size(); ++index) {
             const TGutterImage& image = images[index];
-            const bool shown = image.BookmarkIndex > 0 ? image.BookmarkIndex == bookmark : index < 32 && (marks >> index & 1u);
+            const bool isBookmark = image.BookmarkIndex > 0;
+            const bool shown = isBookmark ? image.BookmarkIndex == bookmark : index < 32 && (marks >> index & 1u);
+            const int x = (isBookmark ? 0 : TMemoGeometry::kPictureSlot) + 2;
             if (shown)
-                painter_.drawImage(QPoint(2, y + (geometry.lineHeight - image.Picture.height()) / 2), image.Picture);
+                painter_.drawImage(QPoint(x, y + (geometry.lineHeight - image.Picture.height()) / 2), image.Picture);
         }
     }
     if (geometry.numbersWidth > 0) {
