@@ -511,10 +511,16 @@ bool THostWindow::save(THostDocumentPage* page, const std::string& path)
     if (path != page->fileName())
         document->SetFileName(path.c_str());
     TakeHostStreamFailures();
-    document->SaveToFile("");
+    const bool saved = document->SaveToFile("") != HostFalse;
     const auto failures = TakeHostStreamFailures();
+    if (!saved) {
+        // The server kept the changes and has told the user why.
+        updateTitles();
+        return false;
+    }
     if (!failures.empty()) {
-        // The server cleared its modified flag, yet the text is not on disk.
+        // The server answered success and cleared its modified flag, yet the
+        // text is not on disk.
         document->SetModified(HostTrue);
         questions_.showError("Cannot save \"" + path + "\": " + std::strerror(failures.front().Error) + ".");
         updateTitles();

@@ -26,6 +26,9 @@ public:
 
     QPlainTextEdit* editor = nullptr;
     int saves = 0;
+    // As the text server does: a failed save answers false and keeps the
+    // changes, the server having told the user itself.
+    bool answersFailedSaves = false;
 
     int32_t LoadFromFile() override
     {
@@ -47,7 +50,9 @@ public:
         const intptr_t stream = VFSAPI_VFS_StreamCreate(GetFileName(), 0xFFFF);
         VFSAPI_VFS_StreamWrite(stream, text.data(), static_cast<int32_t>(text.size()));
         VFSAPI_VFS_StreamDestroy(stream);
-        // As the text server does: saved or not, the text counts as saved.
+        if (answersFailedSaves && stream == 0)
+            return HostFalse;
+        // A server that does not answer: saved or not, the text counts as saved.
         editor->document()->setModified(false);
         return HostTrue;
     }

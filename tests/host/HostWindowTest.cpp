@@ -321,6 +321,20 @@ TEST_F(HostWindow, AFailedSaveIsReportedAndKeepsTheChanges)
     EXPECT_TRUE(window->currentPage()->isModified());
 }
 
+TEST_F(HostWindow, AFailedSaveTheServerAnswersIsNotReportedTwice)
+{
+    const fs::path sub = folder / "sub";
+    fs::create_directories(sub);
+    testpaths::writeFile(sub / "a.vhd", "text\n");
+    window->openFile((sub / "a.vhd").string());
+    current()->answersFailedSaves = true;
+    current()->editor->insertPlainText("x");
+    fs::remove_all(sub);
+    EXPECT_FALSE(window->saveCurrent());
+    EXPECT_TRUE(answers.errors.empty());
+    EXPECT_TRUE(window->currentPage()->isModified());
+}
+
 TEST_F(HostWindow, ANewDocumentIsSavedUnderTheChosenName)
 {
     window->newDocument();
