@@ -446,6 +446,13 @@ void TLineScan::ScanInsideDirective()
         return;
     Kind = TTokenKind::LineDirective;
     ++Pos;
+    // On up to a character where a comment could start, as one piece; a
+    // scanner of an overriding class may see comments anywhere.
+    if (ownScanners_) {
+        const uint32_t commentStart = block.UseComments ? ccMayStartComment : 0;
+        while (Pos < Length && !(block.Classes[Line[Pos]] & commentStart))
+            ++Pos;
+    }
     if (Pos == Length)
         ScanState = block.UseMetaSymbol && block.UseMetaToWrapLines && Line[Pos - 1] == block.MetaSymbol
                          ? ssLineDirective
