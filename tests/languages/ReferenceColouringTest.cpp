@@ -167,9 +167,11 @@ TEST(ReferenceSamples, EveryShippedLanguageHasOne)
     std::set<std::string> covered;
     for (const TSample& sample : Samples())
         covered.insert(sample.Language);
-    for (const auto& entry : fs::directory_iterator(LanguageFolder()))
-        if (entry.path().extension() == ".syn")
+    for (const auto& entry : fs::directory_iterator(LanguageFolder())) {
+        if (entry.path().extension() == ".syn") {
             EXPECT_TRUE(covered.count(entry.path().stem().string())) << entry.path().stem();
+        }
+    }
 }
 
 TEST_P(ReferenceColouring, AllFourWaysAgree)

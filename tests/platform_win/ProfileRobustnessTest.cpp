@@ -143,8 +143,9 @@ TEST(ProfileRobustness, RandomBytesReadSafelyAndNewSectionsOnlyAppend)
         const bool strayByte = before.starts_with("\xFF\xFE") && before.size() % 2 != 0;
         const size_t kept = before.size() - (strayByte ? 1 : 0);
         EXPECT_EQ(after.substr(0, kept), before.substr(0, kept));
-        if (strayByte)
+        if (strayByte) {
             EXPECT_EQ(after.back(), before.back());
+        }
         EXPECT_EQ(TProfileFile(file.string()).ReadString("fresh section", "k", Missing), "v") << testing::PrintToString(after);
     }
 }
