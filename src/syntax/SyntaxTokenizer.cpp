@@ -449,7 +449,7 @@ void TLineScan::ScanInsideDirective()
     // On up to a character where a comment could start, as one piece; a
     // scanner of an overriding class may see comments anywhere.
     if (ownScanners_) {
-        const uint32_t commentStart = block.UseComments ? ccMayStartComment : 0;
+        const uint32_t commentStart = block.UseComments ? uint32_t{ccMayStartComment} : 0u;
         while (Pos < Length && !(block.Classes[Line[Pos]] & commentStart))
             ++Pos;
     }
