@@ -220,6 +220,12 @@ TEST_F(InputTest, ScrollBarsFollowTheCaretAndMoveTheWindow)
     memo.verticalScrollBar()->setValue(10);
     EXPECT_EQ(view.TopLine(), 10);
     EXPECT_EQ(memo.PositionAt(memo.CellRect({12, 0}).center()).line, 12);
+
+    // The horizontal range reaches the end of the widest line shown, its tabs expanded.
+    editor_.setText(std::string(20, '\t') + "x\nshort\n");
+    memo.SetTabStops("8");
+    editor_.grab();
+    EXPECT_EQ(memo.horizontalScrollBar()->maximum(), 20 * 8 + 2 - view.ColumnsShown());
 }
 
 }  // namespace

@@ -326,8 +326,10 @@ void TDCMemo::paintEvent(QPaintEvent* event)
     const MemoText& text = source_->Text();
     const int32_t last = std::min(view.BottomLine(), text.LineCount() - 1);
     int32_t widest = widestCells_;
-    for (int32_t line = view.TopLine(); line <= last; ++line)
-        widest = std::max(widest, text.LineLength(line));
+    for (int32_t line = view.TopLine(); line <= last; ++line) {
+        const std::string_view shown = text.Line(line);
+        widest = std::max(widest, columns_.CellOf(shown, static_cast<int32_t>(shown.size())));
+    }
     if (widest != widestCells_) {
         widestCells_ = widest;
         SyncScrollBars();
