@@ -1,6 +1,7 @@
 #include "WidgetSupport.h"
 
 #include "framework/forms/SystemColors.h"
+#include "platform/memo/widget/MemoMouse.h"
 #include "platform/memo/widget/QtClipboard.h"
 #include "platform/memo/widget/VirtualKeyMap.h"
 
@@ -231,6 +232,40 @@ TEST_F(InputTest, ScrollBarsFollowTheCaretAndMoveTheWindow)
 }  // namespace
 
 namespace {
+
+TEST_F(InputTest, ADragHeldBelowTheWindowScrollsOnWhileTheButtonIsDown)
+{
+    std::string text;
+    for (int line = 0; line < 200; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    editor_.setText(text);
+    TDCMemo& memo = editor_.memo();
+    const TMemoViewport& view = editor_.source().Viewport();
+    TMemoMouse mouse(memo);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, memo.viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        if (type == QEvent::MouseButtonPress)
+            mouse.Press(event);
+        else if (type == QEvent::MouseMove)
+            mouse.Move(event);
+        else
+            mouse.Release(event);
+    };
+    send(QEvent::MouseButtonPress, memo.CellRect({2, 1}).center(), Qt::LeftButton);
+    send(QEvent::MouseMove, memo.CellRect({3, 1}).center(), Qt::LeftButton);
+    EXPECT_FALSE(mouse.AutoScrolls());
+    send(QEvent::MouseMove, QPoint(memo.CellRect({0, 1}).center().x(), memo.viewport()->height() + 4), Qt::LeftButton);
+    EXPECT_TRUE(mouse.AutoScrolls());
+    for (int step = 0; step < 3; ++step) {
+        const int32_t before = editor_.source().CaretPos().line;
+        mouse.AutoScroll();
+        EXPECT_GT(editor_.source().CaretPos().line, before);
+        EXPECT_EQ(view.TopLine() + view.LinesShown() - 1, editor_.source().CaretPos().line);
+    }
+    EXPECT_EQ(editor_.source().Selection().Anchor(), (TextPosition{2, 1}));
+    send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+    EXPECT_FALSE(mouse.AutoScrolls());
+}
 
 TEST_F(InputTest, APressInsideTheSelectionStartsADragUnlessDraggingIsOff)
 {

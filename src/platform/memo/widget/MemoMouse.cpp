@@ -37,6 +37,12 @@ TextPosition AfterRemoving(const TMemoSelection& removed, TColumnRange cut, Text
 
 }  // namespace
 
+TMemoMouse::TMemoMouse(TDCMemo& memo) : memo_(memo)
+{
+    autoScroll_.setInterval(50);
+    QObject::connect(&autoScroll_, &QTimer::timeout, &memo_, [this] { AutoScroll(); });
+}
+
 QMimeData* TMemoMouse::SelectionData(const TDCMemo& memo)
 {
     const TMemoSource& source = memo.MemoSource();
@@ -88,12 +94,27 @@ void TMemoMouse::Move(QMouseEvent& event)
             StartDrag();
         return;
     }
-    if (gesture_ == Gesture::Selecting)
-        memo_.MemoSource().Select(anchor_, memo_.PositionAt(event.position().toPoint()), type_);
+    if (gesture_ != Gesture::Selecting)
+        return;
+    dragPoint_ = event.position().toPoint();
+    memo_.MemoSource().Select(anchor_, memo_.PositionAt(dragPoint_), type_);
+    if (memo_.viewport()->rect().contains(dragPoint_))
+        autoScroll_.stop();
+    else
+        autoScroll_.start();
+}
+
+void TMemoMouse::AutoScroll()
+{
+    if (gesture_ != Gesture::Selecting)
+        return autoScroll_.stop();
+    // The point stays where it was, the window moved: it hits further on.
+    memo_.MemoSource().Select(anchor_, memo_.PositionAt(dragPoint_), type_);
 }
 
 void TMemoMouse::Release(QMouseEvent& event)
 {
+    autoScroll_.stop();
     if (gesture_ == Gesture::MayDrag) {
         TMemoSource& source = memo_.MemoSource();
         source.ClearSelection();

@@ -4,6 +4,7 @@
 #include "platform/memo/TextPosition.h"
 
 #include <QPoint>
+#include <QTimer>
 
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -19,7 +20,7 @@ class TDCMemo;
 // moDisableDrag is set.
 class TMemoMouse {
 public:
-    explicit TMemoMouse(TDCMemo& memo) : memo_(memo) {}
+    explicit TMemoMouse(TDCMemo& memo);
 
     void Press(QMouseEvent& event);
     void Move(QMouseEvent& event);
@@ -29,6 +30,11 @@ public:
     void DragEnter(QDragEnterEvent& event);
     void DragMove(QDragMoveEvent& event);
     void Drop(QDropEvent& event);
+
+    // While a selecting drag is held outside the window, a timer runs this:
+    // the selection follows the pointer, so the window scrolls on towards it.
+    void AutoScroll();
+    bool AutoScrolls() const { return autoScroll_.isActive(); }
 
     // The data a drag of the selection carries.
     static QMimeData* SelectionData(const TDCMemo& memo);
@@ -45,6 +51,8 @@ private:
     TextPosition anchor_;
     TSelectionType type_ = stStream;
     QPoint pressPoint_;
+    QPoint dragPoint_;  // where a selecting drag was last
+    QTimer autoScroll_;
     bool dragging_ = false;  // our own drag is running
     bool droppedHere_ = false;
 };
