@@ -263,6 +263,13 @@ TEST_F(InputTest, ADragHeldBelowTheWindowScrollsOnWhileTheButtonIsDown)
         EXPECT_EQ(view.TopLine() + view.LinesShown() - 1, editor_.source().CaretPos().line);
     }
     EXPECT_EQ(editor_.source().Selection().Anchor(), (TextPosition{2, 1}));
+    // It ends at the text's last line, even where the caret may go beyond it.
+    TStringsOptions options = editor_.source().Options();
+    options.Set(soBeyondFileEnd, true);
+    editor_.source().SetOptions(options);
+    for (int step = 0; step < 300; ++step)
+        mouse.AutoScroll();
+    EXPECT_EQ(editor_.source().CaretPos(), (TextPosition{199, 8}));  // the end of "line 199"
     send(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
     EXPECT_FALSE(mouse.AutoScrolls());
 }

@@ -108,8 +108,14 @@ void TMemoMouse::AutoScroll()
 {
     if (gesture_ != Gesture::Selecting)
         return autoScroll_.stop();
-    // The point stays where it was, the window moved: it hits further on.
-    memo_.MemoSource().Select(anchor_, memo_.PositionAt(dragPoint_), type_);
+    // The point stays where it was, the window moved: it hits further on,
+    // up to the text's last line (even where the caret may go beyond it).
+    TMemoSource& source = memo_.MemoSource();
+    TextPosition at = memo_.PositionAt(dragPoint_);
+    const int32_t lastLine = std::max(source.Text().LineCount() - 1, 0);
+    if (at.line > lastLine)
+        at = {lastLine, source.Text().LineLength(lastLine)};
+    source.Select(anchor_, at, type_);
 }
 
 void TMemoMouse::Release(QMouseEvent& event)
