@@ -24,6 +24,15 @@ std::string Lines(const TMemoSource& source)
     return text;
 }
 
+// "line 0", "line 1"... each ended by a line break.
+std::string NumberedLines(int count)
+{
+    std::string text;
+    for (int line = 0; line < count; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    return text;
+}
+
 class InputTest : public ::testing::Test {
 protected:
     Editor editor_;
@@ -209,10 +218,7 @@ TEST_F(InputTest, TheTemplateChooserPicksWhatGoesIn)
 
 TEST_F(InputTest, ScrollBarsFollowTheCaretAndMoveTheWindow)
 {
-    std::string text;
-    for (int line = 0; line < 500; ++line)
-        text += "line " + std::to_string(line) + "\n";
-    editor_.setText(text);
+    editor_.setText(NumberedLines(500));
     TDCMemo& memo = editor_.memo();
     editor_.source().SetCaretPos({300, 0});
     const TMemoViewport& view = editor_.source().Viewport();
@@ -235,10 +241,7 @@ namespace {
 
 TEST_F(InputTest, ADragHeldBelowTheWindowScrollsOnWhileTheButtonIsDown)
 {
-    std::string text;
-    for (int line = 0; line < 200; ++line)
-        text += "line " + std::to_string(line) + "\n";
-    editor_.setText(text);
+    editor_.setText(NumberedLines(200));
     TDCMemo& memo = editor_.memo();
     const TMemoViewport& view = editor_.source().Viewport();
     TMemoMouse mouse(memo);
