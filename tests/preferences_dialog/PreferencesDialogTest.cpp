@@ -1,6 +1,6 @@
 #include "framework/forms/EDAClientMessageForm.h"
 #include "preferences/EditorPreferences.h"
-#include "preferences/dialog/ColorBox.h"
+#include "framework/forms/ColorBox.h"
 #include "preferences/dialog/PreferencesDialog.h"
 #include "support/DialogDriver.h"
 

@@ -1,17 +1,11 @@
 #include "languages/dialogs/DelimiterForm.h"
 
-#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/DialogParts.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -35,12 +29,7 @@ template <class Form>
 bool EditDelimiters(std::string& left, std::string& right, int& kind)
 {
     Form form(left, right, kind);
-    if (form.ShowModal() != mrOk)
-        return false;
-    left = form.Left();
-    right = form.Right();
-    kind = form.Kind();
-    return true;
+    return RunPairForm(form, left, right, kind);
 }
 
 }  // namespace
@@ -68,30 +57,11 @@ TDelimiterForm::TDelimiterForm(const TDelimiterFormText& text, const std::string
     fields->addWidget(rightLabel_, 1, 0);
     fields->addWidget(rightEdit_, 1, 1);
 
-    auto* group = new QGroupBox(text.groupCaption, this);
-    group->setObjectName("KindGroup");
-    auto* radios = new QVBoxLayout(group);
-    for (size_t i = 0; i < text.kinds.size(); ++i) {
-        auto* radio = new QRadioButton(text.kinds[i], group);
-        radio->setObjectName(QStringLiteral("Kind%1").arg(i));
-        kinds_->addButton(radio, static_cast<int>(i));
-        radios->addWidget(radio);
-    }
-    if (QAbstractButton* selected = kinds_->button(kind))
-        selected->setChecked(true);
-    connect(kinds_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            KindChanged();
-    });
-
-    auto* top = new QHBoxLayout;
-    top->addLayout(fields, 1);
-    top->addWidget(group);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    auto* buttons = new QHBoxLayout;
-    connect(AddOkCancelRow(*this, *buttons).ok, &QPushButton::clicked, this, &TDelimiterForm::OkClicked);
-    layout->addLayout(buttons);
+    std::vector<TKindButton> buttons;
+    for (size_t i = 0; i < text.kinds.size(); ++i)
+        buttons.push_back({QStringLiteral("Kind%1").arg(i), text.kinds[i]});
+    QGroupBox* group = NewKindGroup(text.groupCaption, buttons, *kinds_, kind, this, [this] { KindChanged(); });
+    LayOutFieldsAndGroup(*this, fields, group, [this] { OkClicked(); });
     KindChanged();
     setFixedSize(sizeHint());
 }

@@ -2,11 +2,15 @@
 
 #include "framework/TextUtilities.h"
 
+#include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 QString ToQString(const std::string& text)
 {
@@ -43,6 +47,41 @@ TOkCancelButtons AddOkCancelRow(QDialog& dialog, QHBoxLayout& row)
     row.addStretch(1);
     row.addWidget(buttons.ok);
     row.addWidget(buttons.cancel);
+    return buttons;
+}
+
+QGroupBox* NewKindGroup(const QString& caption, const std::vector<TKindButton>& buttons, QButtonGroup& kinds,
+                        int checked, QWidget* parent, std::function<void()> changed)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName("KindGroup");
+    auto* radios = new QVBoxLayout(group);
+    for (size_t kind = 0; kind < buttons.size(); ++kind) {
+        auto* radio = new QRadioButton(buttons[kind].caption, group);
+        radio->setObjectName(buttons[kind].name);
+        kinds.addButton(radio, static_cast<int>(kind));
+        radios->addWidget(radio);
+    }
+    if (QAbstractButton* selected = kinds.button(checked))
+        selected->setChecked(true);
+    QObject::connect(&kinds, &QButtonGroup::idToggled, group, [changed = std::move(changed)](int, bool on) {
+        if (on)
+            changed();
+    });
+    return group;
+}
+
+TOkCancelButtons LayOutFieldsAndGroup(QDialog& dialog, QLayout* fields, QGroupBox* group, std::function<void()> ok)
+{
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addWidget(group);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(top);
+    auto* row = new QHBoxLayout;
+    const TOkCancelButtons buttons = AddOkCancelRow(dialog, *row);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, std::move(ok));
+    layout->addLayout(row);
     return buttons;
 }
 

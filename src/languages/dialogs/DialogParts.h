@@ -1,13 +1,20 @@
 #pragma once
 
+#include "framework/forms/ModalRunner.h"
+
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+class QButtonGroup;
 class QDialog;
 class QEvent;
+class QGroupBox;
 class QHBoxLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -31,6 +38,34 @@ struct TOkCancelButtons {
     QPushButton* cancel;
 };
 TOkCancelButtons AddOkCancelRow(QDialog& dialog, QHBoxLayout& row);
+
+// One radio button for each kind, in a box named "KindGroup"; a button's id
+// in `kinds` is its kind, its object name the kind's name. The button of
+// `checked` starts checked (none if out of range); `changed` runs whenever
+// another kind becomes checked.
+struct TKindButton {
+    QString name;
+    QString caption;
+};
+QGroupBox* NewKindGroup(const QString& caption, const std::vector<TKindButton>& buttons, QButtonGroup& kinds,
+                        int checked, QWidget* parent, std::function<void()> changed);
+
+// The fields with a group box on their right, above an OK/Cancel row whose
+// OK runs `ok`.
+TOkCancelButtons LayOutFieldsAndGroup(QDialog& dialog, QLayout* fields, QGroupBox* group, std::function<void()> ok);
+
+// Shows a form of a left and right text and a kind; true on OK, with what
+// the form holds copied out.
+template <class Form>
+bool RunPairForm(Form& form, std::string& left, std::string& right, int& kind)
+{
+    if (form.ShowModal() != mrOk)
+        return false;
+    left = form.Left();
+    right = form.Right();
+    kind = form.Kind();
+    return true;
+}
 
 // The keys of the dialogs' lists: Insert adds, Delete removes, Enter edits,
 // each only while its button is enabled. True when the key was one of them.

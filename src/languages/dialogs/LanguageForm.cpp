@@ -53,6 +53,25 @@ std::unique_ptr<TSyntaxScheme> LoadScheme(const std::string& path)
     return scheme;
 }
 
+// True when `path` names a file; otherwise says that it cannot be found.
+bool FindFile(const std::string& path)
+{
+    if (IsFile(path))
+        return true;
+    ShowErrorMessage("Unable to find " + path);
+    return false;
+}
+
+// The scheme kept in `path`; nullptr, with the fault shown, when the file is
+// missing or cannot be read.
+std::unique_ptr<TSyntaxScheme> LoadExistingScheme(const std::string& path)
+{
+    std::unique_ptr<TSyntaxScheme> scheme;
+    if (FindFile(path))
+        FileStep([&] { scheme = LoadScheme(path); });
+    return scheme;
+}
+
 }  // namespace
 
 TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
@@ -233,10 +252,8 @@ void TLanguageForm::DuplicateClicked()
         return;
     const std::string syntaxFile = manager_.SyntaxFileOf(source);
     const std::string templateFile = manager_.TemplateFileOf(source);
-    if (!IsFile(syntaxFile)) {
-        ShowErrorMessage("Unable to find " + syntaxFile);
+    if (!FindFile(syntaxFile))
         return;
-    }
     const std::string copyPath = manager_.SyntaxFilePath(name);
     const bool copied = FileStep([&] {
         auto scheme = LoadScheme(syntaxFile);
@@ -262,13 +279,8 @@ void TLanguageForm::DuplicateClicked()
 void TLanguageForm::RenameClicked()
 {
     const std::string language = SelectedLanguage();
-    const std::string syntaxFile = manager_.SyntaxFileOf(language);
-    if (!IsFile(syntaxFile)) {
-        ShowErrorMessage("Unable to find " + syntaxFile);
-        return;
-    }
-    std::unique_ptr<TSyntaxScheme> scheme;
-    if (!FileStep([&] { scheme = LoadScheme(syntaxFile); }))
+    const std::unique_ptr<TSyntaxScheme> scheme = LoadExistingScheme(manager_.SyntaxFileOf(language));
+    if (!scheme)
         return;
     // The language chosen in the list is renamed, also when its scheme
     // file carries another name.
@@ -298,12 +310,8 @@ void TLanguageForm::SyntaxClicked()
 {
     const std::string language = SelectedLanguage();
     const std::string syntaxFile = manager_.SyntaxFileOf(language);
-    if (!IsFile(syntaxFile)) {
-        ShowErrorMessage("Unable to find " + syntaxFile);
-        return;
-    }
-    std::unique_ptr<TSyntaxScheme> scheme;
-    if (!FileStep([&] { scheme = LoadScheme(syntaxFile); }))
+    const std::unique_ptr<TSyntaxScheme> scheme = LoadExistingScheme(syntaxFile);
+    if (!scheme)
         return;
     if (!ShowSyntaxSchemeEditor(defaultForeground_, defaultBackground_, *scheme))
         return;

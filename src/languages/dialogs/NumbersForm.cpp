@@ -1,17 +1,12 @@
 #include "languages/dialogs/NumbersForm.h"
 
-#include "framework/forms/ModalRunner.h"
 #include "languages/dialogs/DialogParts.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 TNumbersForm::TNumbersForm(bool allowPrefixAndSuffix, const std::string& left, int kind,
                            const std::string& right)
@@ -38,33 +33,11 @@ TNumbersForm::TNumbersForm(bool allowPrefixAndSuffix, const std::string& left, i
     fields->setRowMinimumHeight(1, rightEdit_->sizeHint().height());
     fields->setRowStretch(2, 1);
 
-    auto* group = new QGroupBox("Special Number Type", this);
-    group->setObjectName("KindGroup");
-    auto* radios = new QVBoxLayout(group);
-    const char* names[] = {"Prefix", "Suffix", "PrefixAndSuffix"};
-    const char* captions[] = {"Prefix", "Suffix", "Prefix and Suffix"};
-    for (int i = nkPrefix; i <= nkPrefixAndSuffix; ++i) {
-        auto* radio = new QRadioButton(captions[i], group);
-        radio->setObjectName(names[i]);
-        kinds_->addButton(radio, i);
-        radios->addWidget(radio);
-    }
+    QGroupBox* group = NewKindGroup("Special Number Type",
+                                    {{"Prefix", "Prefix"}, {"Suffix", "Suffix"}, {"PrefixAndSuffix", "Prefix and Suffix"}},
+                                    *kinds_, kind, this, [this] { KindChanged(); });
     kinds_->button(nkPrefixAndSuffix)->setEnabled(kind == nkPrefixAndSuffix || allowPrefixAndSuffix);
-    if (QAbstractButton* selected = kinds_->button(kind))
-        selected->setChecked(true);
-    connect(kinds_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            KindChanged();
-    });
-
-    auto* top = new QHBoxLayout;
-    top->addLayout(fields, 1);
-    top->addWidget(group);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    auto* buttons = new QHBoxLayout;
-    connect(AddOkCancelRow(*this, *buttons).ok, &QPushButton::clicked, this, &TNumbersForm::OkClicked);
-    layout->addLayout(buttons);
+    LayOutFieldsAndGroup(*this, fields, group, [this] { OkClicked(); });
     KindChanged();
     setFixedSize(sizeHint());
 }
@@ -102,10 +75,5 @@ void TNumbersForm::OkClicked()
 bool EditNumber(bool allowPrefixAndSuffix, std::string& left, int& kind, std::string& right)
 {
     TNumbersForm form(allowPrefixAndSuffix, left, kind, right);
-    if (form.ShowModal() != mrOk)
-        return false;
-    left = form.Left();
-    right = form.Right();
-    kind = form.Kind();
-    return true;
+    return RunPairForm(form, left, right, kind);
 }

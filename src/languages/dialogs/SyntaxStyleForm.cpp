@@ -1,15 +1,14 @@
 #include "languages/dialogs/SyntaxStyleForm.h"
 
 #include "framework/HostColorDialog.h"
+#include "framework/forms/ColorBox.h"
 #include "framework/forms/ModalRunner.h"
-#include "languages/dialogs/ColorSwatch.h"
 #include "languages/dialogs/DialogParts.h"
 #include "syntax/SyntaxScheme.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,8 +32,8 @@ constexpr TStyleBox styleBoxes[] = {
 
 TSyntaxStyleForm::TSyntaxStyleForm(const TAttrItem& style)
     : TServerDialog(),
-      foreground_(new TColorSwatch(this)),
-      background_(new TColorSwatch(this)),
+      foreground_(new TColorBox(this)),
+      background_(new TColorBox(this)),
       useDefaultBackground_(new QCheckBox("Use &default background", this))
 {
     setObjectName("SyntaxStyleForm");
@@ -47,9 +46,10 @@ TSyntaxStyleForm::TSyntaxStyleForm(const TAttrItem& style)
     useDefaultBackground_->setChecked(style.UseDefBack);
 
     auto* colors = new QGridLayout;
-    const auto addColorRow = [&](int row, const char* label, TColorSwatch* swatch, const char* name,
+    const auto addColorRow = [&](int row, const char* label, TColorBox* swatch, const char* name,
                                  const char* caption) {
         colors->addWidget(new QLabel(label, this), row, 0);
+        swatch->setMinimumSize(48, 20);
         colors->addWidget(swatch, row, 1);
         QPushButton* pick = NewButton(name, caption, this);
         connect(pick, &QPushButton::clicked, this, [swatch] { PickColor(*swatch); });
@@ -70,20 +70,11 @@ TSyntaxStyleForm::TSyntaxStyleForm(const TAttrItem& style)
         boxes->addWidget(styleBoxes_[i]);
     }
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(colors, 1);
-    top->addWidget(group);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    auto* buttons = new QHBoxLayout;
-    const TOkCancelButtons okCancel = AddOkCancelRow(*this, *buttons);
-    connect(okCancel.ok, &QPushButton::clicked, this, &QDialog::accept);
-    okCancel.ok->setFocus();
-    layout->addLayout(buttons);
+    LayOutFieldsAndGroup(*this, colors, group, [this] { accept(); }).ok->setFocus();
     setFixedSize(sizeHint());
 }
 
-void TSyntaxStyleForm::PickColor(TColorSwatch& swatch)
+void TSyntaxStyleForm::PickColor(TColorBox& swatch)
 {
     TColor color = swatch.Color();
     if (ChooseColor(color))

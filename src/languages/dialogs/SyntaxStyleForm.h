@@ -4,7 +4,7 @@
 
 class QCheckBox;
 class TAttrItem;
-class TColorSwatch;
+class TColorBox;
 
 // The colours and font style of one scheme style. The style itself changes
 // only on OK; its ID and UseDefFont are never touched.
@@ -16,10 +16,10 @@ public:
     void Store(TAttrItem& style) const;
 
 private:
-    static void PickColor(TColorSwatch& swatch);
+    static void PickColor(TColorBox& swatch);
 
-    TColorSwatch* foreground_;
-    TColorSwatch* background_;
+    TColorBox* foreground_;
+    TColorBox* background_;
     QCheckBox* useDefaultBackground_;
     QCheckBox* styleBoxes_[4];
 };

@@ -8,7 +8,7 @@
 #include "platform/vcl/qt/FormLayout.h"
 #include "platform/vcl/qt/QtFonts.h"
 #include "preferences/EditorPreferences.h"
-#include "preferences/dialog/ColorBox.h"
+#include "framework/forms/ColorBox.h"
 #include "preferences/dialog/PreferencesEntries.h"
 
 #include <QCheckBox>

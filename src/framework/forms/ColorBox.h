@@ -4,10 +4,10 @@
 
 #include <QFrame>
 
-// A box filled entirely with one colour.
-class TColorSwatch : public QFrame {
+// A framed box filled with one colour, for the dialogs that show a colour.
+class TColorBox : public QFrame {
 public:
-    explicit TColorSwatch(QWidget* parent);
+    explicit TColorBox(QWidget* parent);
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -16,5 +16,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TColor color_ = 0;
+    TColor color_ = clWhite;
 };

@@ -1,4 +1,4 @@
-#include "preferences/dialog/ColorBox.h"
+#include "framework/forms/ColorBox.h"
 
 #include "framework/forms/SystemColors.h"
 
