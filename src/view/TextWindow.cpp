@@ -168,12 +168,7 @@ void TTextWindow::resizeEvent(QResizeEvent* event)
 bool TTextWindow::OpenDocument(const std::string& fileName)
 {
     TextSource->SetFileName(fileName);
-    // The document's name heads every printed page.
-    PrintTitle = std::filesystem::path(fileName).filename().string().substr(0, maxShortText);
-    std::string extension = VFS_ExtractFileExt(fileName).substr(0, maxShortText);
-    if (!extension.empty())
-        extension.erase(0, 1);
-    TextSource->SetFileExtension(LanguageKeyForExtension(extension));
+    takeNameOf(fileName);
     ApplyPreferences();
     TextView->SetTemplatesType("Custom");
     LocationMarks.fill(-1);
@@ -246,7 +241,22 @@ bool TTextWindow::SaveDocument(const std::string& format, const std::string& fil
                              ". The file was left as it was.");
     TextSource->Text().SetModified(false);
     diskStamp_ = StampOf(fileName);
+    // Saved under a new name, the text is coloured by the language of its new extension.
+    const std::string previousKey = TextSource->FileExtension();
+    takeNameOf(fileName);
+    if (TextSource->FileExtension() != previousKey)
+        reloadLanguage();
     return true;
+}
+
+void TTextWindow::takeNameOf(const std::string& fileName)
+{
+    // The document's name heads every printed page.
+    PrintTitle = std::filesystem::path(fileName).filename().string().substr(0, maxShortText);
+    std::string extension = VFS_ExtractFileExt(fileName).substr(0, maxShortText);
+    if (!extension.empty())
+        extension.erase(0, 1);
+    TextSource->SetFileExtension(LanguageKeyForExtension(extension));
 }
 
 TTextWindow::TDiskStamp TTextWindow::StampOf(const std::string& fileName)

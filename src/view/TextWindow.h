@@ -233,6 +233,8 @@ private:
 
     void selectCaretLine();
     void reloadLanguage();
+    // Print title and language key of the file name.
+    void takeNameOf(const std::string& fileName);
     bool holdsFocus(const QWidget* widget) const;
     void updateStatusBar(uint32_t state);
     void giveFocus();

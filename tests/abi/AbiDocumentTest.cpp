@@ -543,6 +543,28 @@ TEST_F(AbiDocument, EditingTheSchemeOfAFileWithoutLanguageSaysSo)
         << answerer.shown[0];
 }
 
+TEST_F(AbiDocument, SavingUnderANewNameTakesTheLanguageOfItsExtension)
+{
+    IServerDocument* document = open("notes.xyz", "entity e is\nend e;\n");
+    const auto complaintsOnEditSyntax = [&] {
+        TDialogAnswerer answerer("Cancel");
+        run(document, "EditSyntax");
+        std::string shown;
+        for (const std::string& texts : answerer.shown)
+            shown += texts;
+        return shown.find("No language is associated") != std::string::npos;
+    };
+    ASSERT_TRUE(complaintsOnEditSyntax());
+
+    document->SetFileName((folder / "notes.vhd").c_str());
+    ASSERT_TRUE(FromHostBool(document->SaveToFile("")));
+    EXPECT_FALSE(complaintsOnEditSyntax());
+
+    document->SetFileName((folder / "notes.abc").c_str());
+    ASSERT_TRUE(FromHostBool(document->SaveToFile("")));
+    EXPECT_TRUE(complaintsOnEditSyntax());
+}
+
 TEST_F(AbiDocument, EveryProcessRunsOnADocument)
 {
     IServerDocument* document = open("all.vhd", "entity e is\n  port (a : in bit);\nend e;\n");
