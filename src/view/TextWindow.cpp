@@ -99,12 +99,14 @@ TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel)
       TextSource(std::make_unique<TTextSource>()),
       Parser(std::make_unique<TSyntaxParser>()),
       TextView(std::make_unique<TTextView>()),
-      findReplace_(*TextSource)
+      findReplace_(*TextSource),
+      searchFeedback_(findReplace_.Options())
 {
     setObjectName("TextWindow");
     setWindowTitle("Text");
     LocationMarks.fill(-1);
     findReplace_.SetDialogFactory(&searchDialogs_);
+    findReplace_.SetFeedback(&searchFeedback_);
     GotoLineDialog = AskLineNumber;
     SetupTextView();
     setFocusProxy(TextView.get());

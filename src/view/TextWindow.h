@@ -5,6 +5,7 @@
 #include "platform/memo/MemoFindReplace.h"
 #include "view/DebuggerLink.h"
 #include "view/ServerSearchDialogs.h"
+#include "view/TextSearchFeedback.h"
 #include "view/TextSource.h"
 
 #include <QWidget>
@@ -242,6 +243,7 @@ private:
 
     TServerSearchDialogs searchDialogs_;
     TMemoFindReplace findReplace_;
+    TTextSearchFeedback searchFeedback_;
     TDiskStamp diskStamp_;
     bool checkingDisk_ = false;
     QMetaObject::Connection focusWatch_;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -33,11 +34,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // Answers every modal dialog the server opens while it lives, as a user
-// would: reads the texts it shows, then presses the button named `answer`.
-// Pop-up lists are closed.
+// would: types `entries` into the first dialog's edits, reads the texts it
+// shows, then presses the button named by the next of `answers` (the last
+// one answers all further dialogs). Pop-up lists are closed.
 class TDialogAnswerer {
 public:
-    explicit TDialogAnswerer(QString answer = "OK") : answer(std::move(answer))
+    explicit TDialogAnswerer(QString answer = "OK") : TDialogAnswerer(std::vector<QString>{std::move(answer)}) {}
+    explicit TDialogAnswerer(std::vector<QString> answers, std::vector<QString> entries = {})
+        : answers(std::move(answers)), entries(std::move(entries))
     {
         QObject::connect(&timer, &QTimer::timeout, [this] { answerDialog(); });
         timer.start(0);
@@ -53,17 +57,23 @@ private:
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+        for (qsizetype at = 0; at < edits.size() && at < static_cast<qsizetype>(entries.size()); ++at)
+            edits[at]->setText(entries[at]);
+        entries.clear();
         std::string texts;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             texts += (texts.empty() ? "" : " ") + label->text().toStdString();
         shown.push_back(texts);
+        const QString answer = answers[std::min(shown.size(), answers.size()) - 1];
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
             if (button->text().remove('&') == answer)
                 return button->click();
         dialog->reject();
     }
 
-    QString answer;
+    std::vector<QString> answers;
+    std::vector<QString> entries;
     QTimer timer;
 };
 
@@ -541,6 +551,24 @@ TEST_F(AbiDocument, EditingTheSchemeOfAFileWithoutLanguageSaysSo)
     ASSERT_EQ(answerer.shown.size(), 1u);
     EXPECT_NE(answerer.shown[0].find("No language is associated with xyz files."), std::string::npos)
         << answerer.shown[0];
+}
+
+TEST_F(AbiDocument, SearchesSayWhatTheyDidNotFindAndAskBeforeEachReplacement)
+{
+    IServerDocument* document = open("ask.txt", "a1 a2 a3\n");
+    {
+        TDialogAnswerer answerer({"OK"}, {"zz"});
+        run(document, "Find");
+        ASSERT_EQ(answerer.shown.size(), 2u);
+        EXPECT_NE(answerer.shown[1].find("Search string 'zz' not found"), std::string::npos) << answerer.shown[1];
+    }
+    {
+        TDialogAnswerer answerer({"OK", "No", "Yes"}, {"a", "b"});
+        run(document, "FindAndReplace");
+        ASSERT_EQ(answerer.shown.size(), 3u);
+        EXPECT_NE(answerer.shown[1].find("Replace this occurrence of 'a'?"), std::string::npos) << answerer.shown[1];
+    }
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"a1 b2 a3"}));
 }
 
 TEST_F(AbiDocument, SavingUnderANewNameTakesTheLanguageOfItsExtension)
