@@ -152,6 +152,37 @@ void BM_TypeOneCharacterOnLongLines(benchmark::State& state)
 }
 BENCHMARK(BM_TypeOneCharacterOnLongLines)->Unit(benchmark::kMillisecond);
 
+// With word wrap the scroll bar counts rows: all lines are wrapped once when
+// wrap comes on, then only the lines an edit touches.
+void BM_WordWrapOnCountsAllRows(benchmark::State& state)
+{
+    Frame& frame = Shared();
+    frame.memo.MemoSource().SetCaretPos({kLines / 2, 0});
+    for (auto _ : state) {
+        frame.memo.SetWordWrap(true);
+        frame.Paint();
+        state.PauseTiming();
+        frame.memo.SetWordWrap(false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WordWrapOnCountsAllRows)->Unit(benchmark::kMillisecond);
+
+void BM_WrappedTypeOneCharacterInTheMiddle(benchmark::State& state)
+{
+    Frame& frame = Shared();
+    TMemoSource& source = frame.memo.MemoSource();
+    frame.memo.SetWordWrap(true);
+    source.SetCaretPos({kLines / 2, 0});
+    frame.Paint();
+    for (auto _ : state) {
+        source.InsertChar('x');
+        frame.Paint();
+    }
+    frame.memo.SetWordWrap(false);
+}
+BENCHMARK(BM_WrappedTypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

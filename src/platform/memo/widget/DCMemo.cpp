@@ -24,7 +24,7 @@ TDCMemo::TDCMemo(QWidget* parent)
       options_{moColorSyntax, moThumbTracking},
       textStyles_(DefaultTextStyles()),
       gutterImages_(DefaultGutterImages()),
-      rowCounts_([this](int32_t line) { return TMemoRows(*this).Wrapped(line).RowCount(); })
+      rowCounts_([this](int32_t line) { return RowCountOf(line); })
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -241,6 +241,16 @@ int32_t TDCMemo::TopRowIndex()
 {
     const TMemoRow top = TMemoRows(*this).Top();
     return rowCounts_.FirstRowOf(top.line, source_->Text().LineCount()) + top.row;
+}
+
+int32_t TDCMemo::RowCountOf(int32_t line) const
+{
+    const MemoText& text = source_->Text();
+    const std::string_view shown = text.IsValidLine(line) ? text.Line(line) : std::string_view();
+    // Most lines fit: one row, found without wrapping them.
+    if (static_cast<int32_t>(shown.size()) <= WrapWidth() && shown.find('\t') == std::string_view::npos)
+        return 1;
+    return TMemoRows(*this).Wrapped(line).RowCount();
 }
 
 void TDCMemo::SetTopRowIndex(int32_t index)

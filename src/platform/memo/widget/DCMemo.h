@@ -159,6 +159,7 @@ private:
     // With word wrap: the first row shown among all rows, and the top at one.
     int32_t TopRowIndex();
     void SetTopRowIndex(int32_t index);
+    int32_t RowCountOf(int32_t line) const;
     void TypeText(const QString& text);
     // Up, down and page moves over wrapped rows; false for other keys.
     bool MoveOverRows(uint16_t key, TShiftState shift);
