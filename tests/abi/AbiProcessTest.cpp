@@ -24,7 +24,7 @@ struct TProcessCase {
     std::vector<std::string> Expected;
     TCaret End;
     std::string Selected;  // as copied, CR LF between lines
-    bool BeyondLineEnd = true;
+    std::string Preferences = {};  // INI lines of the preferences file
 };
 
 class AbiProcess : public AbiDocument, public testing::WithParamInterface<TProcessCase> {
@@ -34,8 +34,7 @@ protected:
         const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Quorel";
         fs::create_directories(folder);
         preferences = folder / "TextEditQuillon.INI";
-        testpaths::writeFile(preferences, std::string("[Text Preferences]\r\nCursorBeyondEOL=") +
-                                              (GetParam().BeyondLineEnd ? "True" : "False") + "\r\n");
+        testpaths::writeFile(preferences, "[Text Preferences]\r\n" + GetParam().Preferences);
         AbiDocument::SetUp();
     }
 
@@ -93,15 +92,16 @@ TEST_P(AbiProcess, GivesTheTextCaretAndSelectionExpected)
     EXPECT_EQ(selected(document), test.Selected);
 }
 
-using Lines = std::vector<std::string>;
 using Steps = std::vector<std::string>;
+
+const std::string noBeyondLineEnd = "CursorBeyondEOL=False\r\n";
 
 const TProcessCase caretMoves[] = {
     {"LeftAtColumnZeroStaysBeyondLineEnd", {"ab", "cd"}, {1, 0}, {"MoveCursorLeft"}, {"ab", "cd"}, {1, 0}, ""},
-    {"LeftAtColumnZeroWraps", {"ab", "cd"}, {1, 0}, {"MoveCursorLeft"}, {"ab", "cd"}, {0, 2}, "", false},
-    {"LeftAtTheStartStays", {"ab"}, {0, 0}, {"MoveCursorLeft"}, {"ab"}, {0, 0}, "", false},
-    {"RightAtTheLineEndWraps", {"ab", "cd"}, {0, 2}, {"MoveCursorRight"}, {"ab", "cd"}, {1, 0}, "", false},
-    {"RightAtTheTextEndStays", {"ab", "cd"}, {1, 2}, {"MoveCursorRight"}, {"ab", "cd"}, {1, 2}, "", false},
+    {"LeftAtColumnZeroWraps", {"ab", "cd"}, {1, 0}, {"MoveCursorLeft"}, {"ab", "cd"}, {0, 2}, "", noBeyondLineEnd},
+    {"LeftAtTheStartStays", {"ab"}, {0, 0}, {"MoveCursorLeft"}, {"ab"}, {0, 0}, "", noBeyondLineEnd},
+    {"RightAtTheLineEndWraps", {"ab", "cd"}, {0, 2}, {"MoveCursorRight"}, {"ab", "cd"}, {1, 0}, "", noBeyondLineEnd},
+    {"RightAtTheTextEndStays", {"ab", "cd"}, {1, 2}, {"MoveCursorRight"}, {"ab", "cd"}, {1, 2}, "", noBeyondLineEnd},
     {"WordLeftFromALineStart", {"ab", "cd"}, {1, 0}, {"MoveCursorLeftOneWord"}, {"ab", "cd"}, {0, 2}, ""},
     {"WordLeftToTheWordStart", {"ab cd"}, {0, 5}, {"MoveCursorLeftOneWord"}, {"ab cd"}, {0, 3}, ""},
     {"WordLeftOnTheFirstLine", {"  ab"}, {0, 2}, {"MoveCursorLeftOneWord"}, {"  ab"}, {0, 0}, ""},
@@ -127,7 +127,7 @@ const TProcessCase selections[] = {
      {"ExtendSelectionRightOneCharacter", "ExtendSelectionRightOneCharacter", "ExtendSelectionLeftOneCharacter"},
      {"abcd"}, {0, 2}, "b"},
     {"LeftOverTheLineBreak", {"ab", "cd"}, {1, 0}, {"ExtendSelectionLeftOneCharacter"}, {"ab", "cd"}, {0, 2},
-     "\r\n", false},
+     "\r\n", noBeyondLineEnd},
     {"ToEndOfLine", {"abcd"}, {0, 1}, {"ExtendSelectionToEndOfLine"}, {"abcd"}, {0, 4}, "bcd"},
     {"ToBeginningOfLine", {"abcd"}, {0, 3}, {"ExtendSelectionToBeginningOfLine"}, {"abcd"}, {0, 0}, "abc"},
     {"ToBeginningOfFile", {"ab", "cd"}, {1, 1}, {"ExtendSelectionToBeginningOfFile"}, {"ab", "cd"}, {0, 0},
@@ -202,6 +202,53 @@ const TProcessCase edits[] = {
      {2, 0}, "    a\r\nb\r\n"},
     {"InsertTextTurnsTabsIntoBlanks", {"ab"}, {0, 1}, {"InsertText x\ty\r\nz"}, {"ax    y", "zb"}, {1, 1}, ""},
     {"InsertTextKeepsBlanksAndBreaks", {""}, {0, 0}, {"InsertText  a | b \r\n\r\n"}, {" a | b ", "", ""}, {2, 0}, ""},
+    {"ReturnBreaksTheLine", {"abcd"}, {0, 2}, {"InsertReturn"}, {"ab", "cd"}, {1, 0}, ""},
+    {"ReturnInOverwriteModeOnlyMoves", {"ab", "  cd"}, {0, 1}, {"ToggleInsertMode", "InsertReturn", "ToggleInsertMode"},
+     {"ab", "  cd"}, {1, 2}, ""},
+    {"ReturnInOverwriteModePassesTheLastLine", {"ab"}, {0, 1}, {"ToggleInsertMode", "InsertReturn", "ToggleInsertMode"},
+     {"ab"}, {1, 0}, ""},
+    {"DuplicateAColumnBlock", {"abc", "def"}, {0, 0},
+     {"ExtendSelectionOneColumnDown", "ExtendSelectionOneColumnRight", "DuplicateSelected"}, {"abc", "daef", " d"},
+     {2, 2}, ""},
+    {"PasteReplacesTheSelection", {"abcd"}, {0, 0},
+     {"ExtendSelectionRightOneCharacter", "Copy", "MoveCursorToEndOfLine", "ExtendSelectionLeftOneCharacter", "Paste"},
+     {"abca"}, {0, 4}, ""},
+    {"JumpToAnUnsetMarkSelectsTheCaretLine", {"ab", "cd"}, {1, 1}, {"JumpLocationMark4"}, {"ab", "cd"}, {1, 0}, "cd"},
+    {"JumpToAMarkSelectsItsLine", {"ab", "cd", "ef"}, {0, 1}, {"SetLocationMark2", "MoveCursorToBottomOfDocument", "JumpLocationMark2"},
+     {"ab", "cd", "ef"}, {0, 0}, "ab\r\n"},
+    {"ScrollingKeepsTheCaret", {"a", "b", "c"}, {1, 0}, {"ScrollDownOneLine", "ScrollUpOneLine"}, {"a", "b", "c"},
+     {1, 0}, ""},
+    {"InsertTextKeepsTabsForTabUsers", {"ab"}, {0, 1}, {"InsertText x\ty"}, {"ax\tyb"}, {0, 4}, "",
+     "UseTabCharacter=True\r\n"},
+    {"ReturnIndentsWithTabsForTabUsers", {"        ab"}, {0, 10}, {"InsertReturn"}, {"        ab", "\t\t "}, {1, 3}, "",
+     "UseTabCharacter=True\r\n"},
+    {"SmartTabGoesUnderTheNextWordAbove", {"ab   cd", ""}, {1, 0}, {"InsertTab"}, {"ab   cd", "     "}, {1, 5}, "",
+     "SmartTab=True\r\n"},
+    {"BackspaceWithoutUnindenting", {"    x", "        y"}, {1, 8}, {"DeleteCharacterToLeft"}, {"    x", "       y"},
+     {1, 7}, "", "BackspaceUnindents=False\r\n"},
+    {"DeleteKeepsAPersistentSelection", {"abcd"}, {0, 1}, {"ExtendSelectionRightOneCharacter", "DeleteCharacter"},
+     {"abd"}, {0, 2}, "b", "PersistentBlocks=True\r\n"},
+    {"DeleteWithoutOverwritingBlocks", {"abcd"}, {0, 1}, {"ExtendSelectionRightOneCharacter", "DeleteCharacter"},
+     {"abd"}, {0, 2}, "", "OverwriteBlocks=False\r\n"},
+    {"PasteWithoutOverwritingBlocks", {"abcd"}, {0, 0}, {"ExtendSelectionRightOneCharacter", "Copy", "Paste"},
+     {"aabcd"}, {0, 2}, "", "OverwriteBlocks=False\r\n"},
+    {"PasteKeepsAPersistentSelection", {"abcd"}, {0, 0},
+     {"ExtendSelectionRightOneCharacter", "Copy", "MoveCursorToEndOfLine", "Paste"}, {"abcda"}, {0, 5}, "a",
+     "PersistentBlocks=True\r\n"},
+    {"UndoTakesAGroupOfLikeChanges", {"abcd"}, {0, 0}, {"DeleteCharacter", "DeleteCharacter", "DeleteCharacter", "Undo"},
+     {"abcd"}, {0, 0}, ""},
+    {"UndoTakesOneChangeWithoutGrouping", {"abcd"}, {0, 0},
+     {"DeleteCharacter", "DeleteCharacter", "DeleteCharacter", "Undo"}, {"cd"}, {0, 0}, "", "GroupUndo=False\r\n"},
+    {"ExtendingAwayFromASelectionStartsAnew", {"abcdef"}, {0, 1},
+     {"ExtendSelectionRightOneCharacter", "ExtendSelectionRightOneCharacter", "MoveCursorToEndOfLine",
+      "ExtendSelectionLeftOneCharacter"},
+     {"abcdef"}, {0, 5}, "f", "PersistentBlocks=True\r\n"},
+    {"DeleteToEndOfWordRestoresTheSelection", {"a bc de"}, {0, 0},
+     {"ExtendSelectionRightOneCharacter", "MoveCursorRightOneWord", "DeleteToEndOfWord"}, {"a de"}, {0, 2}, "a",
+     "PersistentBlocks=True\r\n"},
+    {"DeleteToBeginningOfWordRestoresTheSelection", {"a bc de"}, {0, 0},
+     {"ExtendSelectionRightOneCharacter", "MoveCursorToEndOfLine", "DeleteToBeginningOfWord"}, {"a bc "}, {0, 5}, "a",
+     "PersistentBlocks=True\r\n"},
     {"RedoAfterUndo", {"ab"}, {0, 0}, {"DeleteCharacter", "Undo", "Redo"}, {"b"}, {0, 0}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Edits, AbiProcess, testing::ValuesIn(edits),
