@@ -4,10 +4,8 @@
 // files opened and processes run through the published interfaces only.
 
 #include "framework/InterfacePtr.h"
-#include "host/BatchDialogs.h"
-#include "host/HostSession.h"
 #include "server/TextCommands.h"
-#include "support/TestPaths.h"
+#include "support/LoadedServerTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +21,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -73,21 +70,8 @@ private:
     QTimer timer;
 };
 
-class AbiDocument : public testing::Test {
+class AbiDocument : public LoadedServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The host finds its installation beside its executable.
-        testpaths::installBesideExecutable();
-    }
-
-    void SetUp() override
-    {
-        std::string error;
-        ASSERT_TRUE(session.loadServer((testpaths::binDir() / "TextEdit.ins").string(), error)) << error;
-        folder = testpaths::freshDir(testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-
     // Opens `name` in the test's folder, written with `bytes` first unless
     // they are empty.
     IServerDocument* open(const std::string& name, const std::string& bytes = {})
@@ -146,11 +130,6 @@ protected:
 
     std::string status(int32_t panel) { return session.client().guiManager().statusText(panel); }
     std::string bytesOf(const std::string& name) const { return testpaths::readFile(folder / name); }
-
-    std::ostringstream report;
-    TBatchDialogs dialogs{report};
-    THostSession session{dialogs};
-    fs::path folder;
 };
 
 }  // namespace

@@ -3,9 +3,7 @@
 // every message run through the host's process runner.
 
 #include "ExampleDebugger.h"
-#include "host/BatchDialogs.h"
-#include "host/HostSession.h"
-#include "support/TestPaths.h"
+#include "support/LoadedServerTest.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -14,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -33,20 +30,16 @@ const std::string Source = "entity top is\n"    // 0
                            "end;\n"
                            "-- last\n";  // 11
 
-class DebuggerLink : public testing::Test {
+class DebuggerLink : public LoadedServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        testpaths::installBesideExecutable();
-    }
-
     void SetUp() override
     {
-        std::string error;
-        ASSERT_TRUE(session.loadServer((testpaths::binDir() / "TextEdit.ins").string(), error)) << error;
+        LoadedServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         debugger = TInterfacePtr<TExampleDebugger>::share(new TExampleDebugger(&session.client()));
         session.client().addModule(debugger.get(), "");
-        const fs::path file = testpaths::freshDir(testing::UnitTest::GetInstance()->current_test_info()->name()) / "top.vhd";
+        const fs::path file = folder / "top.vhd";
         testpaths::writeFile(file, Source);
         document = TInterfacePtr<IServerDocument>::adopt(session.client().OpenDocument("TextEdit", file.c_str()));
         ASSERT_TRUE(document);
@@ -115,9 +108,6 @@ protected:
         return first / (end - first);
     }
 
-    std::ostringstream report;
-    TBatchDialogs dialogs{report};
-    THostSession session{dialogs};
     TInterfacePtr<TExampleDebugger> debugger;
     TInterfacePtr<IServerDocument> document;
     TInterfacePtr<IServerDocumentView> editor;

@@ -37,12 +37,9 @@ TAssociationsForm::TAssociationsForm(const std::vector<std::string>& extensions)
     auto* body = new QHBoxLayout;
     body->addWidget(list_, 1);
     body->addLayout(buttons);
-    auto* closing = new QHBoxLayout;
-    const TOkCancelButtons okCancel = AddOkCancelRow(*this, *closing);
-    connect(okCancel.ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
-    layout->addLayout(closing);
+    connect(AddOkCancelRow(*this, *layout).ok, &QPushButton::clicked, this, &QDialog::accept);
     resize(320, 240);
     Refill(0);
 }

@@ -3,6 +3,7 @@
 #include "framework/forms/ClientMessageBox.h"
 #include "framework/forms/ModalRunner.h"
 #include "languages/SchemeRoutines.h"
+#include "languages/dialogs/ColouredMemo.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/DualLineForm.h"
 #include "languages/dialogs/ItemGrid.h"
@@ -25,12 +26,7 @@ namespace {
 void SetUpBodyEditor(TDCMemo& editor, TSyntaxParser& parser, TColor foreground, TColor background)
 {
     editor.setObjectName("TemplateView");
-    TFont font;
-    font.Name = "Courier New";
-    font.Height = -13;
-    font.Color = foreground;
-    editor.SetFont(font);
-    editor.SetColor(background);
+    SetUpColouredMemo(editor, parser, foreground, background);
     editor.SetSelColor(clWhite);
     editor.SetSelBackColor(clNavy);
     editor.SetWantTabs(true);
@@ -40,14 +36,6 @@ void SetUpBodyEditor(TDCMemo& editor, TSyntaxParser& parser, TColor foreground, 
     editor.SetTabStops("4,7");
     editor.SetStringsOptions(
         {soBackUnindents, soGroupUndo, soBeyondFileEnd, soAutoIndent, soOverwriteBlocks, soLimitEOL});
-    TMemoOptions options = editor.Options();
-    options.Include(moColorSyntax);
-    editor.SetOptions(options);
-    TFont textFont = parser.DefaultAttr().Font;
-    textFont.Color = foreground;
-    parser.DefaultAttr().SetFont(textFont);
-    parser.DefaultAttr().SetBackColor(background);
-    editor.MemoSource().SetSyntaxParser(&parser);
 }
 
 }  // namespace
@@ -104,8 +92,7 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(TColor defaultForeground, TColo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 2);
     layout->addWidget(templateView_, 3);
-    auto* okCancel = new QHBoxLayout;
-    const TOkCancelButtons closing = AddOkCancelRow(*this, *okCancel);
+    const TOkCancelButtons closing = AddOkCancelRow(*this, *layout);
     // Leaving the body editor stores its text, also when a closing button
     // is pressed without taking the focus.
     connect(closing.ok, &QPushButton::pressed, this, &TCodeTemplateEditorForm::StoreBody);
@@ -119,7 +106,6 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(TColor defaultForeground, TColo
         StoreBody();
         reject();
     });
-    layout->addLayout(okCancel);
     resize(480, 400);
     LoadTemplateScheme(syntaxFile);
     Refill(0);

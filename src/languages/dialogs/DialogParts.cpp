@@ -39,14 +39,16 @@ QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent
     return button;
 }
 
-TOkCancelButtons AddOkCancelRow(QDialog& dialog, QHBoxLayout& row)
+TOkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout)
 {
     TOkCancelButtons buttons{NewButton("OK", QStringLiteral("OK"), &dialog), NewButton("Cancel", QStringLiteral("Cancel"), &dialog)};
     buttons.ok->setDefault(true);
     QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    row.addStretch(1);
-    row.addWidget(buttons.ok);
-    row.addWidget(buttons.cancel);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(buttons.ok);
+    row->addWidget(buttons.cancel);
+    layout.addLayout(row);
     return buttons;
 }
 
@@ -78,10 +80,8 @@ TOkCancelButtons LayOutFieldsAndGroup(QDialog& dialog, QLayout* fields, QGroupBo
     top->addWidget(group);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(top);
-    auto* row = new QHBoxLayout;
-    const TOkCancelButtons buttons = AddOkCancelRow(dialog, *row);
+    const TOkCancelButtons buttons = AddOkCancelRow(dialog, *layout);
     QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, std::move(ok));
-    layout->addLayout(row);
     return buttons;
 }
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QButtonGroup;
 class QDialog;
 class QEvent;
 class QGroupBox;
-class QHBoxLayout;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -31,13 +31,14 @@ std::string FromQString(const QString& text);
 QLineEdit* NewTextEdit(const char* name, QWidget* parent);
 QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent);
 
-// "OK" (the default button) and "Cancel" on the right of a row; Cancel
-// rejects the dialog, OK is wired by the caller to its own check.
+// "OK" (the default button) and "Cancel" on the right of a new row at the
+// end of `layout`; Cancel rejects the dialog, OK is wired by the caller to
+// its own check.
 struct TOkCancelButtons {
     QPushButton* ok;
     QPushButton* cancel;
 };
-TOkCancelButtons AddOkCancelRow(QDialog& dialog, QHBoxLayout& row);
+TOkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
 
 // One radio button for each kind, in a box named "KindGroup"; a button's id
 // in `kinds` is its kind, its object name the kind's name. The button of

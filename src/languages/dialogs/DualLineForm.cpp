@@ -4,7 +4,6 @@
 #include "languages/dialogs/DialogParts.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +30,7 @@ TDualLineForm::TDualLineForm(const std::string& caption, const std::string& left
     fields->addRow(right, rightEdit_);
     layout->addLayout(fields);
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    connect(AddOkCancelRow(*this, *buttons).ok, &QPushButton::clicked, this, &TDualLineForm::OkClicked);
-    layout->addLayout(buttons);
+    connect(AddOkCancelRow(*this, *layout).ok, &QPushButton::clicked, this, &TDualLineForm::OkClicked);
     setFixedSize(sizeHint());
 }
 

@@ -26,9 +26,7 @@ TSingleLineForm::TSingleLineForm(const std::string& caption, const std::string& 
     fields->addWidget(edit_, 1);
     layout->addLayout(fields);
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    connect(AddOkCancelRow(*this, *buttons).ok, &QPushButton::clicked, this, &TSingleLineForm::OkClicked);
-    layout->addLayout(buttons);
+    connect(AddOkCancelRow(*this, *layout).ok, &QPushButton::clicked, this, &TSingleLineForm::OkClicked);
     setFixedSize(sizeHint());
 }
 

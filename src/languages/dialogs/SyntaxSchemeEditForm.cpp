@@ -1,6 +1,7 @@
 #include "languages/dialogs/SyntaxSchemeEditForm.h"
 
 #include "framework/forms/ModalRunner.h"
+#include "languages/dialogs/ColouredMemo.h"
 #include "languages/dialogs/DelimiterPage.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordsPage.h"
@@ -65,27 +66,12 @@ TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(TColor defaultForeground, TColor de
     preview_ = new TDCMemo(this);
     preview_->setObjectName("Preview");
     preview_->setFixedHeight(150);
-    TFont font;
-    font.Name = "Courier New";
-    font.Height = -13;
-    font.Color = defaultForeground;
-    preview_->SetFont(font);
-    preview_->SetColor(defaultBackground);
-    TMemoOptions options = preview_->Options();
-    options.Include(moColorSyntax);
-    preview_->SetOptions(options);
-    TFont textFont = previewParser_.DefaultAttr().Font;
-    textFont.Color = defaultForeground;
-    previewParser_.DefaultAttr().SetFont(textFont);
-    previewParser_.DefaultAttr().SetBackColor(defaultBackground);
-    preview_->MemoSource().SetSyntaxParser(&previewParser_);
+    SetUpColouredMemo(*preview_, previewParser_, defaultForeground, defaultBackground);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
     layout->addWidget(new QLabel("Preview :", this));
     layout->addWidget(preview_);
-    auto* buttons = new QHBoxLayout;
-    connect(AddOkCancelRow(*this, *buttons).ok, &QPushButton::clicked, this, &TSyntaxSchemeEditForm::OkClicked);
-    layout->addLayout(buttons);
+    connect(AddOkCancelRow(*this, *layout).ok, &QPushButton::clicked, this, &TSyntaxSchemeEditForm::OkClicked);
     resize(560, 540);
     RefreshPreview();
 }
