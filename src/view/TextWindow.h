@@ -240,6 +240,7 @@ private:
     void updateStatusBar(uint32_t state);
     void giveFocus();
     std::string readFile(const std::string& fileName);
+    void reloadKeepingPlace(const std::string& fileName);
 
     TServerSearchDialogs searchDialogs_;
     TMemoFindReplace findReplace_;

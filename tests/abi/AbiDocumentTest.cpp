@@ -170,11 +170,14 @@ TEST_F(AbiDocument, ReloadAsksAndAFileChangedOnDiskIsOfferedAgain)
         }
     };
     focusElsewhereAndBack();
+    run(document, "MoveCursorToEndOfLine");
     testpaths::writeFile(folder / "reload.txt", "two\nlines\n");
     focusElsewhereAndBack();
     EXPECT_EQ(linesOf(document), (std::vector<std::string>{"two", "lines"}));
+    EXPECT_EQ(status(1), "1: 4");  // the caret keeps its place
 
     // Modified: the user is asked first, once for each change.
+    run(document, "MoveCursorToBeginningOfLine");
     run(document, "InsertText", "mine ");
     testpaths::writeFile(folder / "reload.txt", "three\n");
     TDialogAnswerer no("No");
