@@ -1,4 +1,4 @@
-#include "FakeHost.h"
+#include "FakeHostTest.h"
 
 #include "framework/HostColorDialog.h"
 #include "framework/ParameterList.h"
@@ -13,25 +13,7 @@ namespace {
 
 constexpr TColor SystemWindowColor = static_cast<TColor>(0x80000005u);
 
-class ChooseColorTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        client = TInterfacePtr<TFakeClient>::share(new TFakeClient);
-        CurrentClient = client.get();
-    }
-    void TearDown() override { CurrentClient = nullptr; }
-
-    void replyWith(const std::string& reply)
-    {
-        client->reply = [reply](char* parameters, int32_t capacity) {
-            CopyToBuffer(reply, parameters, capacity);
-            return HostTrue;
-        };
-    }
-
-    TInterfacePtr<TFakeClient> client;
-};
+using ChooseColorTest = FakeHostTest;
 
 TEST_F(ChooseColorTest, AsksTheHostWithTheColourAsUnsignedNumber)
 {

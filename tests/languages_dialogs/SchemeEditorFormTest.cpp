@@ -1,4 +1,4 @@
-#include "../framework/FakeHost.h"
+#include "../framework/FakeHostTest.h"
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
 #include "languages/SchemeRoutines.h"
@@ -151,53 +151,35 @@ TEST(SchemeEditorForm, CompositionHidesPairsInTheGridOnly)
     EXPECT_EQ(scheme->SyntaxBlocks[0].NumPrefixesSuffixes.Count(), 1);
 }
 
-class KeywordFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        client_ = TInterfacePtr<TFakeClient>::share(new TFakeClient);
-        CurrentClient = client_.get();
-    }
-    void TearDown() override { CurrentClient = nullptr; }
-
-    void HostAnswers(const std::string& reply)
-    {
-        client_->reply = [reply](char* parameters, int32_t capacity) {
-            CopyToBuffer(reply, parameters, capacity);
-            return HostTrue;
-        };
-    }
-
-    TInterfacePtr<TFakeClient> client_;
-};
+using KeywordFileTest = FakeHostTest;
 
 TEST_F(KeywordFileTest, LoadingAFileOfThreeLinesGivesItsSortedDistinctWords)
 {
     const auto path = testpaths::freshDir("keywords") / "words.txt";
     testpaths::writeFile(path, "if\nthen, else\nif\n");
-    HostAnswers("Result=True|Path=" + path.string());
+    replyWith("Result=True|Path=" + path.string());
     auto scheme = KeywordScheme();
     EXPECT_TRUE(RunEditor(*scheme, [](QDialog& form) { Click(*Child<QWidget>(form, "KeywordsPage"), "LoadKeywords"); },
                           "OK"));
-    ASSERT_EQ(client_->runs.size(), 1u);
-    EXPECT_EQ(client_->runs[0].name, "Client:RunCommonDialog");
-    EXPECT_EQ(client_->runs[0].parameters,
+    ASSERT_EQ(client->runs.size(), 1u);
+    EXPECT_EQ(client->runs[0].name, "Client:RunCommonDialog");
+    EXPECT_EQ(client->runs[0].parameters,
               "Dialog=FileOpenSave|Mode=0|Prompt=Load Keyword Text File|DocumentType=All|FileType1=Text File "
               "(*.txt)|FileType2=All Files (*.*)");
-    EXPECT_EQ(client_->runs[0].capacity, 257);
+    EXPECT_EQ(client->runs[0].capacity, 257);
     EXPECT_EQ(scheme->SyntaxBlocks[0].KeywordSets[0].Keywords, "else,if,then");
 }
 
 TEST_F(KeywordFileTest, SavingWritesOneKeywordPerLineAndACancelledDialogChangesNothing)
 {
     const auto path = testpaths::freshDir("saved") / "words.txt";
-    HostAnswers("Result=true|Path=" + path.string());
+    replyWith("Result=true|Path=" + path.string());
     auto scheme = KeywordScheme();
     RunEditor(*scheme, [](QDialog& form) { Click(*Child<QWidget>(form, "KeywordsPage"), "SaveKeywords"); }, "OK");
     EXPECT_EQ(testpaths::readFile(path), "BEGIN\nend\n");
-    EXPECT_THAT(client_->runs[0].parameters, ::testing::HasSubstr("Mode=1|Prompt=Save Keyword Text File"));
+    EXPECT_THAT(client->runs[0].parameters, ::testing::HasSubstr("Mode=1|Prompt=Save Keyword Text File"));
 
-    HostAnswers("Result=False|Path=" + path.string());
+    replyWith("Result=False|Path=" + path.string());
     RunEditor(*scheme, [](QDialog& form) { Click(*Child<QWidget>(form, "KeywordsPage"), "LoadKeywords"); }, "OK");
     EXPECT_EQ(scheme->SyntaxBlocks[0].KeywordSets[0].Keywords, "BEGIN,end");
 }

@@ -5,7 +5,6 @@
 #include "languages/dialogs/LanguageNames.h"
 #include "languages/dialogs/SingleLineForm.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,15 +29,8 @@ TAssociationsForm::TAssociationsForm(const std::vector<std::string>& extensions)
             EditClicked();
     });
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {add_, edit_, remove_})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    auto* body = new QHBoxLayout;
-    body->addWidget(list_, 1);
-    body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
+    layout->addLayout(NewListWithButtons(list_, {add_, edit_, remove_}), 1);
     connect(AddOkCancelRow(*this, *layout).ok, &QPushButton::clicked, this, &QDialog::accept);
     resize(320, 240);
     Refill(0);

@@ -13,7 +13,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,13 +80,7 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(TColor defaultForeground, TColo
 
     auto* group = new QGroupBox("Code Templates", this);
     group->setObjectName("CodeTemplatesGroup");
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {add_, edit_, remove_})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    auto* groupLayout = new QHBoxLayout(group);
-    groupLayout->addWidget(grid_, 1);
-    groupLayout->addLayout(buttons);
+    NewListWithButtons(grid_, {add_, edit_, remove_}, group);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 2);

@@ -49,13 +49,9 @@ TDelimiterForm::TDelimiterForm(const TDelimiterFormText& text, const std::string
     rightEdit_->setText(ToQString(right));
     rightLabel_->setObjectName("RightLabel");
 
-    auto* fields = new QGridLayout;
     auto* leftLabel = new QLabel(text.leftLabel, this);
     leftLabel->setObjectName("LeftLabel");
-    fields->addWidget(leftLabel, 0, 0);
-    fields->addWidget(leftEdit_, 0, 1);
-    fields->addWidget(rightLabel_, 1, 0);
-    fields->addWidget(rightEdit_, 1, 1);
+    QGridLayout* fields = NewPairFields(leftLabel, leftEdit_, rightLabel_, rightEdit_);
 
     std::vector<TKindButton> buttons;
     for (size_t i = 0; i < text.kinds.size(); ++i)

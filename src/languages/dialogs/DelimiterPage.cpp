@@ -68,16 +68,9 @@ TDelimiterPage::TDelimiterPage(TSchemeEditSession& session, TDelimiterCategory c
     });
     grid_->installEventFilter(this);
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {add_, edit_, remove_, style_})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    auto* body = new QHBoxLayout;
-    body->addWidget(grid_, 1);
-    body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(highlight_);
-    layout->addLayout(body, 1);
+    layout->addLayout(NewListWithButtons(grid_, {add_, edit_, remove_, style_}), 1);
 
     if (category_ == TDelimiterCategory::Numbers) {
         TSyntaxBlock& block = session_.EditedBlock();

@@ -4,9 +4,11 @@
 
 #include <QButtonGroup>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +52,28 @@ TOkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout)
     row->addWidget(buttons.cancel);
     layout.addLayout(row);
     return buttons;
+}
+
+QHBoxLayout* NewListWithButtons(QWidget* list, std::initializer_list<QPushButton*> buttons, QWidget* owner)
+{
+    auto* column = new QVBoxLayout;
+    for (QPushButton* button : buttons)
+        column->addWidget(button);
+    column->addStretch(1);
+    auto* layout = new QHBoxLayout(owner);
+    layout->addWidget(list, 1);
+    layout->addLayout(column);
+    return layout;
+}
+
+QGridLayout* NewPairFields(QLabel* leftLabel, QLineEdit* left, QLabel* rightLabel, QLineEdit* right)
+{
+    auto* fields = new QGridLayout;
+    fields->addWidget(leftLabel, 0, 0);
+    fields->addWidget(left, 0, 1);
+    fields->addWidget(rightLabel, 1, 0);
+    fields->addWidget(right, 1, 1);
+    return fields;
 }
 
 QGroupBox* NewKindGroup(const QString& caption, const std::vector<TKindButton>& buttons, QButtonGroup& kinds,

@@ -13,7 +13,10 @@ class QBoxLayout;
 class QButtonGroup;
 class QDialog;
 class QEvent;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +42,13 @@ struct TOkCancelButtons {
     QPushButton* cancel;
 };
 TOkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
+
+// `list` with `buttons` stacked at its right from the top; the layout of
+// `owner` when one is given.
+QHBoxLayout* NewListWithButtons(QWidget* list, std::initializer_list<QPushButton*> buttons, QWidget* owner = nullptr);
+
+// The left edit above the right one, each beside its label.
+QGridLayout* NewPairFields(QLabel* leftLabel, QLineEdit* left, QLabel* rightLabel, QLineEdit* right);
 
 // One radio button for each kind, in a box named "KindGroup"; a button's id
 // in `kinds` is its kind, its object name the kind's name. The button of

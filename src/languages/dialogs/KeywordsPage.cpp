@@ -112,13 +112,7 @@ TKeywordsPage::TKeywordsPage(TSchemeEditSession& session, std::function<void()> 
     setLayout->addLayout(setButtons);
 
     auto* keywordGroup = new QGroupBox(" Keywords ", this);
-    auto* keywordButtons = new QVBoxLayout;
-    for (QPushButton* button : {addKeyword_, editKeyword_, removeKeyword_, load_, save_, style_})
-        keywordButtons->addWidget(button);
-    keywordButtons->addStretch(1);
-    auto* keywordLayout = new QHBoxLayout(keywordGroup);
-    keywordLayout->addWidget(keywords_, 1);
-    keywordLayout->addLayout(keywordButtons);
+    NewListWithButtons(keywords_, {addKeyword_, editKeyword_, removeKeyword_, load_, save_, style_}, keywordGroup);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(setGroup, 2);

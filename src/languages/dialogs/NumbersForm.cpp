@@ -25,11 +25,7 @@ TNumbersForm::TNumbersForm(bool allowPrefixAndSuffix, const std::string& left, i
     rightLabel_->setObjectName("RightLabel");
     leftLabel_->setMinimumWidth(leftLabel_->fontMetrics().horizontalAdvance("Suffix :") + 4);
 
-    auto* fields = new QGridLayout;
-    fields->addWidget(leftLabel_, 0, 0);
-    fields->addWidget(leftEdit_, 0, 1);
-    fields->addWidget(rightLabel_, 1, 0);
-    fields->addWidget(rightEdit_, 1, 1);
+    QGridLayout* fields = NewPairFields(leftLabel_, leftEdit_, rightLabel_, rightEdit_);
     fields->setRowMinimumHeight(1, rightEdit_->sizeHint().height());
     fields->setRowStretch(2, 1);
 
