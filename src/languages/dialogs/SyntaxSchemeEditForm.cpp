@@ -98,7 +98,6 @@ void TSyntaxSchemeEditForm::RefreshPreview()
 
 QWidget* TSyntaxSchemeEditForm::NewOptionsPage()
 {
-    TSyntaxBlock& block = session_.EditedBlock();
     auto* page = new QWidget(this);
     page->setObjectName("OptionsPage");
 
@@ -107,64 +106,67 @@ QWidget* TSyntaxSchemeEditForm::NewOptionsPage()
     nameEdit->setText(ToQString(session_.WorkScheme().Name));
     (new QVBoxLayout(nameGroup))->addWidget(nameEdit);
 
-    auto* syntaxGroup = NewGroup("SyntaxOptions", " Syntax Options ", page);
-    auto* caseSensitive = NewCheck("CaseSensitive", "C&ase sensitive", block.CaseSensitive, syntaxGroup);
-    useMetaSymbol_ = NewCheck("UseMetaSymbol", "Use &meta symbol for escapes", block.UseMetaSymbol, syntaxGroup);
-    metaSymbol_ = NewTextEdit("MetaSymbol", syntaxGroup);
+    auto* left = new QVBoxLayout;
+    left->addWidget(nameGroup);
+    left->addWidget(NewSyntaxGroup(page));
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(NewDirectiveGroup(page));
+    right->addWidget(NewStylesGroup(page));
+    right->addStretch(1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+    UpdateOptionEnabling();
+    return page;
+}
+
+QGroupBox* TSyntaxSchemeEditForm::NewSyntaxGroup(QWidget* page)
+{
+    const TSyntaxBlock& block = session_.EditedBlock();
+    auto* group = NewGroup("SyntaxOptions", " Syntax Options ", page);
+    auto* caseSensitive = NewCheck("CaseSensitive", "C&ase sensitive", block.CaseSensitive, group);
+    useMetaSymbol_ = NewCheck("UseMetaSymbol", "Use &meta symbol for escapes", block.UseMetaSymbol, group);
+    metaSymbol_ = NewTextEdit("MetaSymbol", group);
     metaSymbol_->setMaxLength(1);
     metaSymbol_->setFixedWidth(32);
     if (block.MetaSymbol != '\0')
         metaSymbol_->setText(ToQString(std::string(1, block.MetaSymbol)));
-    metaToWrapLines_ = NewCheck("UseMetaToWrapLines", "And to &wrap long lines", block.UseMetaToWrapLines, syntaxGroup);
-    auto* syntaxLayout = new QGridLayout(syntaxGroup);
-    syntaxLayout->addWidget(caseSensitive, 0, 0, 1, 2);
-    syntaxLayout->addWidget(useMetaSymbol_, 1, 0);
-    syntaxLayout->addWidget(metaSymbol_, 1, 1);
-    syntaxLayout->addWidget(metaToWrapLines_, 2, 0, 1, 2);
-    syntaxLayout->setColumnStretch(2, 1);
+    metaToWrapLines_ = NewCheck("UseMetaToWrapLines", "And to &wrap long lines", block.UseMetaToWrapLines, group);
+    auto* layout = new QGridLayout(group);
+    layout->addWidget(caseSensitive, 0, 0, 1, 2);
+    layout->addWidget(useMetaSymbol_, 1, 0);
+    layout->addWidget(metaSymbol_, 1, 1);
+    layout->addWidget(metaToWrapLines_, 2, 0, 1, 2);
+    layout->setColumnStretch(2, 1);
 
-    auto* directiveGroup = NewGroup("DirectiveOptions", " Directive Options ", page);
-    useDirectives_ = NewCheck("UseLineDirectives", "Highlight &Directives", block.UseLineDirectives, directiveGroup);
-    prefixLabel_ = new QLabel("Prefix ", directiveGroup);
-    directivePrefix_ = NewTextEdit("DirectivePrefix", directiveGroup);
-    directivePrefix_->setText(ToQString(block.LineDirectivePrefix));
-    directiveStyle_ = NewButton("DirectiveStyle", "S&tyle...", directiveGroup);
-    auto* directiveLayout = new QGridLayout(directiveGroup);
-    directiveLayout->addWidget(useDirectives_, 0, 0, 1, 3);
-    directiveLayout->addWidget(prefixLabel_, 1, 0);
-    directiveLayout->addWidget(directivePrefix_, 1, 1);
-    directiveLayout->addWidget(directiveStyle_, 1, 2);
-
-    auto* stylesGroup = NewGroup("MiscellaneousStyles", " Miscellaneous Styles ", page);
-    useSymbols_ = NewCheck("UseSymbols", "Use Sym&bols", block.UseSymbols, stylesGroup);
-    symbolStyle_ = NewButton("SymbolStyle", "&Style...", stylesGroup);
-    useIdentifiers_ = NewCheck("UseIdentifiers", "Use &Identifiers", block.UseIdentifiers, stylesGroup);
-    identifierStyle_ = NewButton("IdentifierStyle", "St&yle...", stylesGroup);
-    auto* stylesLayout = new QGridLayout(stylesGroup);
-    stylesLayout->addWidget(useSymbols_, 0, 0);
-    stylesLayout->addWidget(symbolStyle_, 0, 1);
-    stylesLayout->addWidget(useIdentifiers_, 1, 0);
-    stylesLayout->addWidget(identifierStyle_, 1, 1);
-    stylesLayout->setColumnStretch(0, 1);
-
-    const auto bindCheck = [this](QCheckBox* check, bool TBlockSwitches::*field) {
-        connect(check, &QCheckBox::clicked, this, [this, field](bool on) {
-            session_.EditedBlock().*field = on;
-            UpdateOptionEnabling();
-            RefreshPreview();
-        });
-    };
-    bindCheck(caseSensitive, &TBlockSwitches::CaseSensitive);
-    bindCheck(useMetaSymbol_, &TBlockSwitches::UseMetaSymbol);
-    bindCheck(metaToWrapLines_, &TBlockSwitches::UseMetaToWrapLines);
-    bindCheck(useDirectives_, &TBlockSwitches::UseLineDirectives);
-    bindCheck(useSymbols_, &TBlockSwitches::UseSymbols);
-    bindCheck(useIdentifiers_, &TBlockSwitches::UseIdentifiers);
+    BindSwitch(caseSensitive, &TBlockSwitches::CaseSensitive);
+    BindSwitch(useMetaSymbol_, &TBlockSwitches::UseMetaSymbol);
+    BindSwitch(metaToWrapLines_, &TBlockSwitches::UseMetaToWrapLines);
     connect(metaSymbol_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const std::string symbol = FromQString(text);
         session_.EditedBlock().MetaSymbol = symbol.empty() ? '\0' : symbol.front();
         RefreshPreview();
     });
+    return group;
+}
+
+QGroupBox* TSyntaxSchemeEditForm::NewDirectiveGroup(QWidget* page)
+{
+    const TSyntaxBlock& block = session_.EditedBlock();
+    auto* group = NewGroup("DirectiveOptions", " Directive Options ", page);
+    useDirectives_ = NewCheck("UseLineDirectives", "Highlight &Directives", block.UseLineDirectives, group);
+    prefixLabel_ = new QLabel("Prefix ", group);
+    directivePrefix_ = NewTextEdit("DirectivePrefix", group);
+    directivePrefix_->setText(ToQString(block.LineDirectivePrefix));
+    directiveStyle_ = NewButton("DirectiveStyle", "S&tyle...", group);
+    auto* layout = new QGridLayout(group);
+    layout->addWidget(useDirectives_, 0, 0, 1, 3);
+    layout->addWidget(prefixLabel_, 1, 0);
+    layout->addWidget(directivePrefix_, 1, 1);
+    layout->addWidget(directiveStyle_, 1, 2);
+
+    BindSwitch(useDirectives_, &TBlockSwitches::UseLineDirectives);
     const auto takePrefix = [this] {
         session_.EditedBlock().LineDirectivePrefix = FromQString(directivePrefix_->text());
         RefreshPreview();
@@ -172,22 +174,38 @@ QWidget* TSyntaxSchemeEditForm::NewOptionsPage()
     connect(directivePrefix_, &QLineEdit::textChanged, this, takePrefix);
     connect(directivePrefix_, &QLineEdit::editingFinished, this, takePrefix);
     connect(directiveStyle_, &QPushButton::clicked, this, [this] { EditBlockStyle(&TSyntaxBlock::FIDirective); });
+    return group;
+}
+
+QGroupBox* TSyntaxSchemeEditForm::NewStylesGroup(QWidget* page)
+{
+    const TSyntaxBlock& block = session_.EditedBlock();
+    auto* group = NewGroup("MiscellaneousStyles", " Miscellaneous Styles ", page);
+    useSymbols_ = NewCheck("UseSymbols", "Use Sym&bols", block.UseSymbols, group);
+    symbolStyle_ = NewButton("SymbolStyle", "&Style...", group);
+    useIdentifiers_ = NewCheck("UseIdentifiers", "Use &Identifiers", block.UseIdentifiers, group);
+    identifierStyle_ = NewButton("IdentifierStyle", "St&yle...", group);
+    auto* layout = new QGridLayout(group);
+    layout->addWidget(useSymbols_, 0, 0);
+    layout->addWidget(symbolStyle_, 0, 1);
+    layout->addWidget(useIdentifiers_, 1, 0);
+    layout->addWidget(identifierStyle_, 1, 1);
+    layout->setColumnStretch(0, 1);
+
+    BindSwitch(useSymbols_, &TBlockSwitches::UseSymbols);
+    BindSwitch(useIdentifiers_, &TBlockSwitches::UseIdentifiers);
     connect(symbolStyle_, &QPushButton::clicked, this, [this] { EditBlockStyle(&TSyntaxBlock::FISymbol); });
     connect(identifierStyle_, &QPushButton::clicked, this, [this] { EditBlockStyle(&TSyntaxBlock::FIIdentifier); });
+    return group;
+}
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(directiveGroup);
-    right->addWidget(stylesGroup);
-    right->addStretch(1);
-    auto* left = new QVBoxLayout;
-    left->addWidget(nameGroup);
-    left->addWidget(syntaxGroup);
-    left->addStretch(1);
-    auto* layout = new QHBoxLayout(page);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
-    UpdateOptionEnabling();
-    return page;
+void TSyntaxSchemeEditForm::BindSwitch(QCheckBox* check, bool TBlockSwitches::*field)
+{
+    connect(check, &QCheckBox::clicked, this, [this, field](bool on) {
+        session_.EditedBlock().*field = on;
+        UpdateOptionEnabling();
+        RefreshPreview();
+    });
 }
 
 void TSyntaxSchemeEditForm::UpdateOptionEnabling()

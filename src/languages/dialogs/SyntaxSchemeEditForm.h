@@ -6,6 +6,7 @@
 #include "framework/forms/ServerDialog.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,11 @@ public:
 
 private:
     QWidget* NewOptionsPage();
+    QGroupBox* NewSyntaxGroup(QWidget* page);
+    QGroupBox* NewDirectiveGroup(QWidget* page);
+    QGroupBox* NewStylesGroup(QWidget* page);
+    // The check sets the block's switch and refreshes what depends on it.
+    void BindSwitch(QCheckBox* check, bool TBlockSwitches::*field);
     void UpdateOptionEnabling();
     void EditBlockStyle(int32_t TSyntaxBlock::*styleID);
     void OkClicked();
