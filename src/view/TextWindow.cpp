@@ -287,16 +287,14 @@ void TTextWindow::CheckFileChangedOnDisk()
     checkingDisk_ = false;
 }
 
-// Taken again after a change on disk, the text keeps the caret and the
-// scrolled position where the user left them, as far as the new text reaches.
+// Taken again after a change on disk, the text keeps the caret where the
+// user left it, as far as the new text reaches; the view follows the caret.
 void TTextWindow::reloadKeepingPlace(const std::string& fileName)
 {
     const TextPosition caret{TextSource->CaretLine(), TextSource->CaretColumn()};
-    const int32_t topLine = TextSource->Viewport().TopLine();
     LoadDocument(fileName);
     const int32_t lastLine = std::max(0, TextSource->Text().LineCount() - 1);
     TextSource->SetCaretPos({std::min(caret.line, lastLine), caret.column});
-    TextSource->Viewport().SetTopLine(std::min(topLine, lastLine));
 }
 
 // --- lines ---
