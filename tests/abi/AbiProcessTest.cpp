@@ -27,14 +27,16 @@ struct TProcessCase {
     std::string Preferences = {};  // INI lines of the preferences file
 };
 
-class AbiProcess : public AbiDocument, public testing::WithParamInterface<TProcessCase> {
+// The server starts with the case's preferences in its preferences file.
+template <class Case>
+class AbiEditing : public AbiDocument, public testing::WithParamInterface<Case> {
 protected:
     void SetUp() override
     {
         const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Quorel";
         fs::create_directories(folder);
         preferences = folder / "TextEditQuillon.INI";
-        testpaths::writeFile(preferences, "[Text Preferences]\r\n" + GetParam().Preferences);
+        testpaths::writeFile(preferences, "[Text Preferences]\r\n" + this->GetParam().Preferences);
         AbiDocument::SetUp();
     }
 
@@ -71,6 +73,8 @@ protected:
 
     fs::path preferences;
 };
+
+class AbiProcess : public AbiEditing<TProcessCase> {};
 
 std::string CaretText(TCaret caret)
 {
@@ -318,5 +322,58 @@ TEST_F(AbiClipboard, DeletingNeverTouchesIt)
     EXPECT_EQ(linesOf(document), (std::vector<std::string>{"", "five"}));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "kept");
 }
+
+// Moves by the window's rows: the expected caret line is Base + Rows times
+// the number of rows the window shows, in a text of 100 lines.
+struct TWindowCase {
+    const char* Name;
+    int32_t StartLine;
+    Steps Processes;
+    int32_t Base;
+    int32_t Rows;
+    std::string Preferences = {};
+};
+
+class AbiWindowMoves : public AbiEditing<TWindowCase> {};
+
+TEST_P(AbiWindowMoves, MoveTheCaretByTheRowsShown)
+{
+    const TWindowCase& test = GetParam();
+    std::vector<std::string> lines;
+    for (int line = 0; line < 100; ++line)
+        lines.push_back("line " + std::to_string(line));
+    IServerDocument* document = openAt(lines, {0, 0});
+    run(document, "MoveCursorToBottomOfWindow");
+    const std::string bottom = caret(document);
+    const int32_t rows = std::stoi(bottom.substr(bottom.find('=') + 1)) + 1;
+    ASSERT_GT(rows, 2);
+    ASSERT_LT(rows, 50);
+
+    run(document, "GotoLineNumber", "NewLineNumber=" + std::to_string(test.StartLine));
+    for (const std::string& process : test.Processes)
+        run(document, process);
+    EXPECT_EQ(caret(document), CaretText({test.Base + test.Rows * rows, 0})) << rows << " rows";
+}
+
+const std::string noBeyondFileEnd = "CursorBeyondEOF=False\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Window, AbiWindowMoves,
+    testing::Values(
+        TWindowCase{"TopOfWindowAfterScrolling", 0, {"ScrollDownOneLine", "ScrollDownOneLine", "MoveCursorToTopOfWindow"},
+                    2, 0},
+        TWindowCase{"BottomOfWindowAfterScrolling", 0,
+                    {"ScrollDownOneLine", "ScrollDownOneLine", "MoveCursorToBottomOfWindow"}, 1, 1},
+        TWindowCase{"ScrollingKeepsTheCaret", 5, {"ScrollDownOneLine", "ScrollUpOneLine", "ScrollUpOneLine"}, 5, 0},
+        TWindowCase{"PageDown", 0, {"PageDown"}, 0, 1},
+        TWindowCase{"PageDownAndUp", 0, {"PageDown", "PageDown", "PageUp"}, 0, 1},
+        TWindowCase{"ExtendingAPageDown", 0, {"ExtendSelectionOnePageDown", "ExtendSelectionColumnOnePageDown"}, 0, 2},
+        TWindowCase{"ExtendingAPageUp", 0, {"PageDown", "ExtendSelectionToOnePageUp"}, 0, 0},
+        TWindowCase{"ExtendingToTheWindowEdges", 0, {"ExtendSelectionToBottomOfWindow", "ExtendSelectionColumnToTopOfWindow"}, 0, 0},
+        TWindowCase{"NoScrollingPastTheLastLine", 99, {"ScrollDownOneLine", "ScrollDownOneLine", "MoveCursorToTopOfWindow"},
+                    100, -1, noBeyondFileEnd},
+        TWindowCase{"BottomOfWindowOnTheLastLine", 99, {"ScrollDownOneLine", "MoveCursorToBottomOfWindow"}, 99, 0,
+                    noBeyondFileEnd},
+        TWindowCase{"PageDownStopsOnTheLastLine", 90, {"PageDown"}, 99, 0, noBeyondFileEnd}),
+    [](const auto& info) { return info.param.Name; });
 
 }  // namespace
