@@ -151,6 +151,9 @@ const TProcessCase selections[] = {
     {"SelectLineTakesItsBreak", {"ab", "cd"}, {0, 1}, {"SelectLine"}, {"ab", "cd"}, {0, 0}, "ab\r\n"},
     {"SelectTheLastLine", {"ab", "cd"}, {1, 1}, {"SelectLine"}, {"ab", "cd"}, {1, 0}, "cd"},
     {"SelectWord", {"ab cd;ef"}, {0, 4}, {"SelectWord"}, {"ab cd;ef"}, {0, 5}, "cd"},
+    {"SelectWordJustBehindIt", {"ab=cd"}, {0, 2}, {"SelectWord"}, {"ab=cd"}, {0, 2}, "ab"},
+    {"SelectWordAmongBlanks", {"ab    cd"}, {0, 4}, {"SelectWord"}, {"ab    cd"}, {0, 4}, ""},
+    {"SelectWordOfControlCharacters", {"a\x01b"}, {0, 0}, {"SelectWord"}, {"a\x01b"}, {0, 1}, "a"},
 };
 INSTANTIATE_TEST_SUITE_P(Selections, AbiProcess, testing::ValuesIn(selections),
                          [](const auto& info) { return info.param.Name; });
@@ -253,6 +256,12 @@ const TProcessCase edits[] = {
     {"DeleteToBeginningOfWordRestoresTheSelection", {"a bc de"}, {0, 0},
      {"ExtendSelectionRightOneCharacter", "MoveCursorToEndOfLine", "DeleteToBeginningOfWord"}, {"a bc "}, {0, 5}, "a",
      "PersistentBlocks=True\r\n"},
+    {"SetTextAtIsOneUndoStep", {"abc", "d"}, {1, 1}, {"SetTextAt LineNumber=0|Text=x", "Undo"}, {"abc", "d"}, {1, 1},
+     ""},
+    {"SetTextAtTakesAtMost255Characters", {"a"}, {0, 0}, {"SetTextAt LineNumber=0|Text=" + std::string(300, 'x')},
+     {std::string(255, 'x')}, {0, 0}, ""},
+    {"InsertTextTakesTheWholeText", {""}, {0, 0}, {"InsertText " + std::string(300, 'x') + "|Text=y"},
+     {std::string(300, 'x') + "|Text=y"}, {0, 307}, ""},
     {"RedoAfterUndo", {"ab"}, {0, 0}, {"DeleteCharacter", "Undo", "Redo"}, {"b"}, {0, 0}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Edits, AbiProcess, testing::ValuesIn(edits),
