@@ -78,8 +78,7 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(TColor defaultForeground, TColo
     grid_->installEventFilter(this);
     templateView_->installEventFilter(this);
 
-    auto* group = new QGroupBox("Code Templates", this);
-    group->setObjectName("CodeTemplatesGroup");
+    QGroupBox* group = NewGroup("CodeTemplatesGroup", "Code Templates", this);
     NewListWithButtons(grid_, {add_, edit_, remove_}, group);
 
     auto* layout = new QVBoxLayout(this);

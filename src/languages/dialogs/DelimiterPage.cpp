@@ -72,33 +72,31 @@ TDelimiterPage::TDelimiterPage(TSchemeEditSession& session, TDelimiterCategory c
     layout->addWidget(highlight_);
     layout->addLayout(NewListWithButtons(grid_, {add_, edit_, remove_, style_}), 1);
 
-    if (category_ == TDelimiterCategory::Numbers) {
-        TSyntaxBlock& block = session_.EditedBlock();
-        auto* group = new QGroupBox(" Number Options ", this);
-        group->setObjectName("NumberOptions");
-        auto* options = new QHBoxLayout(group);
-        multipleSuffixes_ = new QCheckBox("Use m&ultiple suffixes", group);
-        multipleSuffixes_->setObjectName("UseMultipleSuffixes");
-        multipleSuffixes_->setChecked(block.UseMultipleNumSuffixes);
-        composition_ = new QCheckBox("Use &prefix and suffix composition", group);
-        composition_->setObjectName("UseComposition");
-        composition_->setChecked(block.UsePSNumComposition);
-        options->addWidget(multipleSuffixes_);
-        options->addWidget(composition_);
-        options->addStretch(1);
-        connect(multipleSuffixes_, &QCheckBox::clicked, this,
-                [this](bool on) {
-                    session_.EditedBlock().UseMultipleNumSuffixes = on;
-                    changed_();
-                });
-        connect(composition_, &QCheckBox::clicked, this, [this](bool on) {
-            session_.EditedBlock().UsePSNumComposition = on;
-            Refill();
-        });
-        layout->addWidget(group);
-    }
+    if (category_ == TDelimiterCategory::Numbers)
+        layout->addWidget(NewNumberOptions());
     ApplyStyle();
     Refill();
+}
+
+QGroupBox* TDelimiterPage::NewNumberOptions()
+{
+    const TSyntaxBlock& block = session_.EditedBlock();
+    QGroupBox* group = NewGroup("NumberOptions", " Number Options ", this);
+    multipleSuffixes_ = NewCheck("UseMultipleSuffixes", "Use m&ultiple suffixes", block.UseMultipleNumSuffixes, group);
+    composition_ = NewCheck("UseComposition", "Use &prefix and suffix composition", block.UsePSNumComposition, group);
+    auto* options = new QHBoxLayout(group);
+    options->addWidget(multipleSuffixes_);
+    options->addWidget(composition_);
+    options->addStretch(1);
+    connect(multipleSuffixes_, &QCheckBox::clicked, this, [this](bool on) {
+        session_.EditedBlock().UseMultipleNumSuffixes = on;
+        changed_();
+    });
+    connect(composition_, &QCheckBox::clicked, this, [this](bool on) {
+        session_.EditedBlock().UsePSNumComposition = on;
+        Refill();
+    });
+    return group;
 }
 
 void TDelimiterPage::Refill(int row)

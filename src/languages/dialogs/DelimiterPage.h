@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QGroupBox;
 class QPushButton;
 class TItemGrid;
 
@@ -26,6 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The numbers page's two switches below the list.
+    QGroupBox* NewNumberOptions();
     void UpdateEnabling();
     void ApplyStyle();
     void AddClicked();

@@ -3,6 +3,7 @@
 #include "framework/TextUtilities.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,6 +40,21 @@ QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+QCheckBox* NewCheck(const char* name, const QString& caption, bool checked, QWidget* parent)
+{
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    check->setChecked(checked);
+    return check;
+}
+
+QGroupBox* NewGroup(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    return group;
 }
 
 TOkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout)
@@ -79,8 +95,7 @@ QGridLayout* NewPairFields(QLabel* leftLabel, QLineEdit* left, QLabel* rightLabe
 QGroupBox* NewKindGroup(const QString& caption, const std::vector<TKindButton>& buttons, QButtonGroup& kinds,
                         int checked, QWidget* parent, std::function<void()> changed)
 {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName("KindGroup");
+    QGroupBox* group = NewGroup("KindGroup", caption, parent);
     auto* radios = new QVBoxLayout(group);
     for (size_t kind = 0; kind < buttons.size(); ++kind) {
         auto* radio = new QRadioButton(buttons[kind].caption, group);

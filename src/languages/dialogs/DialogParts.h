@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QButtonGroup;
+class QCheckBox;
 class QDialog;
 class QEvent;
 class QGridLayout;
@@ -33,6 +34,8 @@ std::string FromQString(const QString& text);
 // A one-line edit that takes at most MaxItemTextLength characters.
 QLineEdit* NewTextEdit(const char* name, QWidget* parent);
 QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent);
+QCheckBox* NewCheck(const char* name, const QString& caption, bool checked, QWidget* parent);
+QGroupBox* NewGroup(const char* name, const QString& caption, QWidget* parent);
 
 // "OK" (the default button) and "Cancel" on the right of a new row at the
 // end of `layout`; Cancel rejects the dialog, OK is wired by the caller to

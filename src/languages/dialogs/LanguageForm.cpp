@@ -107,6 +107,30 @@ TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
         {associate_, &TLanguageForm::AssociationsClicked}, {browse_, &TLanguageForm::AssociationsClicked}};
     for (const auto& [button, action] : actions)
         connect(button, &QPushButton::clicked, this, action);
+    FillMenu();
+    connect(menuButton_, &QPushButton::clicked, this,
+            [this] { menu_->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
+    connect(list_, &QListWidget::currentRowChanged, this, &TLanguageForm::UpdateControls);
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (syntax_->isEnabled())
+            SyntaxClicked();
+    });
+    list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
+
+    LayOutControls();
+    resize(400, 330);
+
+    const std::string current = manager_.LanguageOfExtension(currentExtension);
+    Refill(manager_.LanguageExists(current) ? current : std::string());
+    if (list_->currentRow() < 0 && list_->count() > 0)
+        list_->setCurrentRow(0);
+    UpdateControls();
+}
+
+// The menu repeats the buttons, each item enabled as its button is.
+void TLanguageForm::FillMenu()
+{
     const auto addMenuItem = [this](QPushButton* button) {
         QAction* item = menu_->addAction(button->text());
         item->setObjectName(button->objectName() + "Item");
@@ -120,16 +144,10 @@ TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
         addMenuItem(button);
     menu_->addSeparator();
     addMenuItem(associate_);
-    connect(menuButton_, &QPushButton::clicked, this,
-            [this] { menu_->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
-    connect(list_, &QListWidget::currentRowChanged, this, &TLanguageForm::UpdateControls);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
-        if (syntax_->isEnabled())
-            SyntaxClicked();
-    });
-    list_->installEventFilter(this);
-    list_->viewport()->installEventFilter(this);
+}
 
+void TLanguageForm::LayOutControls()
+{
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {menuButton_, new_, remove_, duplicate_, rename_, syntax_, templates_, associate_})
         buttons->addWidget(button);
@@ -148,13 +166,6 @@ TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
-    resize(400, 330);
-
-    const std::string current = manager_.LanguageOfExtension(currentExtension);
-    Refill(manager_.LanguageExists(current) ? current : std::string());
-    if (list_->currentRow() < 0 && list_->count() > 0)
-        list_->setCurrentRow(0);
-    UpdateControls();
 }
 
 std::string TLanguageForm::SelectedLanguage() const

@@ -24,6 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FillMenu();
+    void LayOutControls();
     std::string SelectedLanguage() const;
     void Refill(const std::string& select);
     void RefillAt(int row);

@@ -242,12 +242,6 @@ void TSchemeEditSession::RemoveEntry(TDelimiterCategory category, int row)
                 *rows[static_cast<size_t>(row)].Entry);
 }
 
-bool TSchemeEditSession::IsPaired(TDelimiterCategory category, int kind)
-{
-    const auto kinds = KindsOf(category);
-    return kind >= 0 && kind < static_cast<int>(kinds.size()) && kinds[static_cast<size_t>(kind)].pairs;
-}
-
 int TSchemeEditSession::KindOfType(TDelimiterCategory category, const std::string& type)
 {
     const auto kinds = KindsOf(category);

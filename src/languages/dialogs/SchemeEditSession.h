@@ -34,8 +34,6 @@ public:
 
     TSyntaxScheme& WorkScheme() { return *workScheme_; }
     TSyntaxBlock& EditedBlock() { return workScheme_->SyntaxBlocks[0]; }
-    TColor DefaultForeground() const { return defaultForeground_; }
-    TColor DefaultBackground() const { return defaultBackground_; }
 
     // A style with the smallest free ID and the editor's default colours.
     TAttrItem& NewStyle();
@@ -56,8 +54,6 @@ public:
     int ReplaceEntry(TDelimiterCategory category, int row, int kind, const std::string& left,
                      const std::string& right);
     void RemoveEntry(TDelimiterCategory category, int row);
-    // Whether entries of that kind have a right delimiter.
-    static bool IsPaired(TDelimiterCategory category, int kind);
     // The kind a row's "Type" text names, without regard to case; -1 if none.
     static int KindOfType(TDelimiterCategory category, const std::string& type);
 

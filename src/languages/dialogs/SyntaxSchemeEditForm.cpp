@@ -19,25 +19,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QCheckBox* NewCheck(const char* name, const char* caption, bool checked, QWidget* parent)
-{
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    check->setChecked(checked);
-    return check;
-}
-
-QGroupBox* NewGroup(const char* name, const char* caption, QWidget* parent)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(name);
-    return group;
-}
-
-}  // namespace
-
 TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(TColor defaultForeground, TColor defaultBackground,
                                              const TSyntaxScheme& scheme)
     : TServerDialog(), session_(defaultForeground, defaultBackground)

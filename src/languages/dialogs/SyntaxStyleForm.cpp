@@ -60,13 +60,11 @@ TSyntaxStyleForm::TSyntaxStyleForm(const TAttrItem& style)
     colors->addWidget(useDefaultBackground_, 2, 0, 1, 3);
     colors->setColumnStretch(1, 1);
 
-    auto* group = new QGroupBox("Font Style", this);
-    group->setObjectName("FontStyleGroup");
+    QGroupBox* group = NewGroup("FontStyleGroup", "Font Style", this);
     auto* boxes = new QVBoxLayout(group);
     for (size_t i = 0; i < std::size(styleBoxes); ++i) {
-        styleBoxes_[i] = new QCheckBox(styleBoxes[i].caption, group);
-        styleBoxes_[i]->setObjectName(styleBoxes[i].name);
-        styleBoxes_[i]->setChecked(style.Font.Style & styleBoxes[i].style);
+        const TStyleBox& box = styleBoxes[i];
+        styleBoxes_[i] = NewCheck(box.name, box.caption, style.Font.Style & box.style, group);
         boxes->addWidget(styleBoxes_[i]);
     }
 
