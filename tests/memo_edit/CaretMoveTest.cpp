@@ -36,6 +36,30 @@ INSTANTIATE_TEST_SUITE_P(LineAndFileEnds, CaretMoves, ::testing::Values(
     EditCase{"CaretPlacedBeyondEOFWithOption", kText, {9, 30}, kFree, [](TMemoSource&) {}, kText, {9, 30}}),
     CaseName);
 
+// Up and down keep the display cell, tabs expanded (stops every 8): inside
+// a tab the caret goes before it, or with soCursorOnTabs to its nearer side.
+const char* const kTabbed = "abcdefghij\n\tx\nab\tcd";
+const TStringsOptions kOnTabs{soLimitEOL, soCursorOnTabs};
+
+class TabbedCaretMoves : public MemoEditTable {
+protected:
+    TabbedCaretMoves() { source.SetTabStops("8"); }
+};
+
+TEST_P(TabbedCaretMoves, MovesTheCaret)
+{
+    Run(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabbedCaretMoves, ::testing::Values(
+    EditCase{"DownToTheCharacterBehindATab", kTabbed, {0, 8}, kLimited, Move(TCaretMove::Down), kTabbed, {1, 1}},
+    EditCase{"DownIntoATabGoesBeforeIt", kTabbed, {0, 6}, kLimited, Move(TCaretMove::Down), kTabbed, {1, 0}},
+    EditCase{"DownIntoATabGoesToItsNearerSide", kTabbed, {0, 6}, kOnTabs, Move(TCaretMove::Down), kTabbed, {1, 1}},
+    EditCase{"UpFromBehindATabKeepsTheCell", kTabbed, {1, 1}, kLimited, Move(TCaretMove::Up), kTabbed, {0, 8}},
+    EditCase{"DownTwiceReturnsToTheKeptCell", kTabbed, {0, 9}, kLimited,
+             Repeat(2, Move(TCaretMove::Down)), kTabbed, {2, 4}}),
+    CaseName);
+
 INSTANTIATE_TEST_SUITE_P(Words, CaretMoves, ::testing::Values(
     EditCase{"RightFromWordStart", kText, {0, 0}, kLimited, Move(TCaretMove::RightOneWord), kText, {0, 6}},
     EditCase{"RightFromLastWordToLineEnd", kText, {0, 7}, kLimited, Move(TCaretMove::RightOneWord), kText, {0, 10}},

@@ -147,7 +147,7 @@ TextPosition TMemoSource::Limited(TextPosition position, Reach reach) const
 void TMemoSource::PlaceCaret(TextPosition position, Reach reach)
 {
     position = Limited(position, reach);
-    preferredColumn_ = -1;
+    preferredCell_ = -1;
     viewport_.ScrollTo(position.line, position.column);
     if (position == caret_)
         return;
@@ -278,7 +278,12 @@ TextPosition TMemoSource::WordRightOf(TextPosition position) const
 
 TextPosition TMemoSource::VerticalTarget(int32_t line) const
 {
-    return {line, preferredColumn_ >= 0 ? preferredColumn_ : caret_.column};
+    return {line, tabs_.CaretColumnAt(LineText(line), PreferredCell(), HasOption(soCursorOnTabs))};
+}
+
+int32_t TMemoSource::PreferredCell() const
+{
+    return preferredCell_ >= 0 ? preferredCell_ : tabs_.VisualColumn(LineText(caret_.line), caret_.column);
 }
 
 int32_t TMemoSource::LastTopLine() const
@@ -328,10 +333,10 @@ TextPosition TMemoSource::Target(TCaretMove move)
 
 void TMemoSource::MoveTo(TCaretMove move)
 {
-    const int32_t column = preferredColumn_ >= 0 ? preferredColumn_ : caret_.column;
+    const int32_t cell = PreferredCell();
     PlaceCaret(Target(move));
     if (IsVertical(move))
-        preferredColumn_ = column;
+        preferredCell_ = cell;
 }
 
 TSelectionType TMemoSource::AllowedType(TSelectionType type) const

@@ -231,6 +231,7 @@ private:
     TextPosition WordLeftOf(TextPosition position) const;
     TextPosition WordRightOf(TextPosition position) const;
     TextPosition VerticalTarget(int32_t line) const;
+    int32_t PreferredCell() const;
     int32_t LastTopLine() const;
     void Extend(TextPosition anchor, TSelectionType type);
     TSelectionType AllowedType(TSelectionType type) const;
@@ -263,7 +264,7 @@ private:
     TMemoViewport viewport_;
     TMemoSelection selection_;
     TextPosition caret_;
-    int32_t preferredColumn_ = -1;  // column kept by vertical moves, -1 none
+    int32_t preferredCell_ = -1;  // display cell kept by vertical moves, -1 none
     TStringsOptions options_;
     TBlockOption blockOption_ = bkBoth;
     TWordBoundaries words_;

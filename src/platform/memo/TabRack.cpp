@@ -98,6 +98,21 @@ int32_t TTabRack::ColumnAt(std::string_view text, int32_t visual) const
     return Saturated(static_cast<int64_t>(text.size()) + std::max(visual - shown, 0));
 }
 
+int32_t TTabRack::CaretColumnAt(std::string_view text, int32_t visual, bool toNearerSide) const
+{
+    if (visual <= 0)
+        return 0;
+    const int32_t column = ColumnAt(text, visual);
+    // column is the first character at or after visual; when it starts
+    // later, visual lies inside the tab before it.
+    const int32_t start = VisualColumn(text, column);
+    if (start == visual || column == 0)
+        return column;
+    const int32_t tabStart = VisualColumn(text, column - 1);
+    const bool nearerEnd = visual - tabStart > start - visual;
+    return toNearerSide && nearerEnd ? column : column - 1;
+}
+
 std::string TTabRack::Fill(int32_t from, int32_t to, bool useTabs) const
 {
     std::string fill;

@@ -32,6 +32,9 @@ public:
     int32_t VisualColumn(std::string_view text, int32_t column) const;
     // The first character index shown at or after visual column.
     int32_t ColumnAt(std::string_view text, int32_t visual) const;
+    // Where the caret goes for visual column: inside a tab before it, or
+    // with toNearerSide to the nearer of its sides.
+    int32_t CaretColumnAt(std::string_view text, int32_t visual, bool toNearerSide) const;
     // Blanks (and tabs when useTabs) that fill the columns from one visual
     // column up to another.
     std::string Fill(int32_t from, int32_t to, bool useTabs) const;

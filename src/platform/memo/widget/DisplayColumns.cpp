@@ -10,15 +10,5 @@ int32_t TDisplayColumns::WidthAt(std::string_view text, int32_t column) const
 
 int32_t TDisplayColumns::ColumnAt(std::string_view text, int32_t cell, bool cursorOnTabs) const
 {
-    if (cell <= 0)
-        return 0;
-    const int32_t column = tabs_->ColumnAt(text, cell);
-    // column is the first character at or after cell; when it starts later
-    // than cell, cell lies inside the tab before it.
-    const int32_t start = CellOf(text, column);
-    if (start == cell || column == 0)
-        return column;
-    const int32_t tabStart = CellOf(text, column - 1);
-    const bool nearerEnd = cell - tabStart > start - cell;
-    return cursorOnTabs && nearerEnd ? column : column - 1;
+    return tabs_->CaretColumnAt(text, cell, cursorOnTabs);
 }
