@@ -41,23 +41,25 @@ INSTANTIATE_TEST_SUITE_P(LineAndFileEnds, CaretMoves, ::testing::Values(
 const char* const kTabbed = "abcdefghij\n\tx\nab\tcd";
 const TStringsOptions kOnTabs{soLimitEOL, soCursorOnTabs};
 
-class TabbedCaretMoves : public MemoEditTable {
-protected:
-    TabbedCaretMoves() { source.SetTabStops("8"); }
-};
-
-TEST_P(TabbedCaretMoves, MovesTheCaret)
+Operation StopsEvery8(Operation operation)
 {
-    Run(GetParam());
+    return [operation](TMemoSource& s) {
+        s.SetTabStops("8");
+        operation(s);
+    };
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, TabbedCaretMoves, ::testing::Values(
-    EditCase{"DownToTheCharacterBehindATab", kTabbed, {0, 8}, kLimited, Move(TCaretMove::Down), kTabbed, {1, 1}},
-    EditCase{"DownIntoATabGoesBeforeIt", kTabbed, {0, 6}, kLimited, Move(TCaretMove::Down), kTabbed, {1, 0}},
-    EditCase{"DownIntoATabGoesToItsNearerSide", kTabbed, {0, 6}, kOnTabs, Move(TCaretMove::Down), kTabbed, {1, 1}},
-    EditCase{"UpFromBehindATabKeepsTheCell", kTabbed, {1, 1}, kLimited, Move(TCaretMove::Up), kTabbed, {0, 8}},
+INSTANTIATE_TEST_SUITE_P(Tabs, CaretMoves, ::testing::Values(
+    EditCase{"DownToTheCharacterBehindATab", kTabbed, {0, 8}, kLimited,
+             StopsEvery8(Move(TCaretMove::Down)), kTabbed, {1, 1}},
+    EditCase{"DownIntoATabGoesBeforeIt", kTabbed, {0, 6}, kLimited,
+             StopsEvery8(Move(TCaretMove::Down)), kTabbed, {1, 0}},
+    EditCase{"DownIntoATabGoesToItsNearerSide", kTabbed, {0, 6}, kOnTabs,
+             StopsEvery8(Move(TCaretMove::Down)), kTabbed, {1, 1}},
+    EditCase{"UpFromBehindATabKeepsTheCell", kTabbed, {1, 1}, kLimited,
+             StopsEvery8(Move(TCaretMove::Up)), kTabbed, {0, 8}},
     EditCase{"DownTwiceReturnsToTheKeptCell", kTabbed, {0, 9}, kLimited,
-             Repeat(2, Move(TCaretMove::Down)), kTabbed, {2, 4}}),
+             StopsEvery8(Repeat(2, Move(TCaretMove::Down))), kTabbed, {2, 4}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Words, CaretMoves, ::testing::Values(
