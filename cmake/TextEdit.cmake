@@ -8,7 +8,8 @@ function(te_library name)
 endfunction()
 
 # te_test(NAME SOURCES ... [LIBS ...]): one GoogleTest executable, run by
-# ctest in a fresh home, config and temp folder of its own.
+# ctest in a fresh home, config and temp folder of its own. A suite stuck on
+# a window nobody answers fails after five minutes instead of holding the run.
 function(te_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -18,6 +19,7 @@ function(te_test name)
   set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox/${name})
   set_tests_properties(${name} PROPERTIES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TE_TEST_SANDBOX=${sandbox};TE_SOURCE_DIR=${PROJECT_SOURCE_DIR};TE_BIN_DIR=${TE_BIN_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
 

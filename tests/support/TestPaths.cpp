@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,11 +33,23 @@ fs::path freshDir(const std::string& name)
     return dir;
 }
 
+// Suites share the folder of the test programs and run at once: a file is
+// copied under a name of this process and renamed into place, so another
+// suite reading it never sees it missing or half written.
 void installBesideExecutable()
 {
+    const fs::path source = binDir() / "System";
     const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path() / "System";
-    fs::create_directories(installation);
-    fs::copy(binDir() / "System", installation, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path target = installation / fs::relative(entry.path(), source);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else if (!fs::exists(target) || readFile(target) != readFile(entry.path())) {
+            const fs::path partial = target.string() + ".part" + std::to_string(getpid());
+            fs::copy_file(entry.path(), partial, fs::copy_options::overwrite_existing);
+            fs::rename(partial, target);
+        }
+    }
 }
 
 std::string readFile(const fs::path& path)
