@@ -112,6 +112,25 @@ TEST_F(PaintTest, LineStylesMarginAndGutterPictures)
     EXPECT_GE(row2.left(), 2 * slot);
 }
 
+TEST_F(PaintTest, LineNumbersShowOnlyWhenAsked)
+{
+    TDCMemo& memo = editor_.memo();
+    editor_.setText("one\ntwo\n");
+    memo.SetOptions({moDrawGutter, moLineNumbersOnGutter});
+    const int textLeftWithout = memo.CellRect({0, 0}).left();
+    memo.SetOptions({moDrawGutter, moLineNumbersOnGutter, moLineNumbers});
+    const QRect first = memo.CellRect({0, 0});
+    EXPECT_GE(first.left() - textLeftWithout, 3 * memo.Geometry().charWidth);
+
+    // The number "1" leaves ink between the pictures and the text.
+    const QImage image = editor_.grab();
+    bool ink = false;
+    for (int x = textLeftWithout; x < first.left() && !ink; ++x)
+        for (int y = first.top(); y < first.bottom() && !ink; ++y)
+            ink = image.pixelColor(x, y).lightness() < 160;
+    EXPECT_TRUE(ink);
+}
+
 TEST_F(PaintTest, TabsReachToTheStopsOfTheRack)
 {
     struct Case {

@@ -13,7 +13,9 @@ void TMemoGeometry::Measure(const QFont& font, TMemoOptions options, int32_t lin
     ascent = metrics.ascent();
     const bool gutter = options.Contains(moDrawGutter);
     pictureWidth = gutter ? 2 * kPictureSlot : 0;
-    const bool numbers = options.Contains(moLineNumbers) || (gutter && options.Contains(moLineNumbersOnGutter));
+    // moLineNumbers says whether numbers show; moLineNumbersOnGutter only
+    // where, and they always stand beside the gutter's pictures here.
+    const bool numbers = options.Contains(moLineNumbers);
     const auto digits = static_cast<int>(std::max<std::size_t>(3, std::to_string(lineCount).size()));
     numbersWidth = numbers ? digits * charWidth + 2 * kTextIndent : 0;
 }
