@@ -262,6 +262,15 @@ const TProcessCase edits[] = {
      {std::string(255, 'x')}, {0, 0}, ""},
     {"InsertTextTakesTheWholeText", {""}, {0, 0}, {"InsertText " + std::string(300, 'x') + "|Text=y"},
      {std::string(300, 'x') + "|Text=y"}, {0, 307}, ""},
+    {"InsertTextBreaksAtEveryKindOfBreak", {""}, {0, 0}, {"InsertText a\rb\nc\r\nd"}, {"a", "b", "c", "d"}, {3, 1}, ""},
+    {"TabInOverwriteModeOnlyMoves", {"abcdef"}, {0, 1}, {"ToggleInsertMode", "InsertTab", "ToggleInsertMode"},
+     {"abcdef"}, {0, 4}, ""},
+    {"TabCharacterForTabUsers", {"ab"}, {0, 1}, {"InsertTab"}, {"a\tb"}, {0, 2}, "", "UseTabCharacter=True\r\n"},
+    {"ReturnWithoutAutoIndent", {"  ab"}, {0, 4}, {"InsertReturn"}, {"  ab", ""}, {1, 0}, "", "AutoIndentMode=False\r\n"},
+    {"IndentByTheBlockIndent", {"a", "b"}, {0, 0}, {"SelectAll", "IndentTextBlock"}, {"   a", "   b"}, {1, 4},
+     "   a\r\n   b", "BlockIndent=3\r\n"},
+    {"QuoteEveryLineTheSelectionTouches", {"ab", "cd", "ef"}, {0, 1},
+     {"ExtendSelectionToSameColumnOnNextLine", "QuoteSelected"}, {">ab", ">cd", "ef"}, {2, 0}, ">ab\r\n>cd\r\n"},
     {"RedoAfterUndo", {"ab"}, {0, 0}, {"DeleteCharacter", "Undo", "Redo"}, {"b"}, {0, 0}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Edits, AbiProcess, testing::ValuesIn(edits),
@@ -318,9 +327,22 @@ INSTANTIATE_TEST_SUITE_P(States, AbiProcessState,
         TStateCase{"WordWrapWithoutLimit", {}, "WordWrap", "", true, false}),
     [](const auto& info) { return info.param.Name; });
 
-class AbiClipboard : public AbiDocument {};
+class AbiEditor : public AbiDocument {};
 
-TEST_F(AbiClipboard, DeletingNeverTouchesIt)
+TEST_F(AbiEditor, AReloadForgetsWhatCouldBeUndone)
+{
+    IServerDocument* document = open("reload.txt", "one\n");
+    run(document, "InsertText", "edit ");
+    {
+        TDialogAnswerer yes("Yes");
+        run(document, "ReloadTextFile");
+    }
+    run(document, "Undo");
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"one"}));
+    EXPECT_FALSE(FromHostBool(document->GetModified()));
+}
+
+TEST_F(AbiEditor, DeletingNeverTouchesTheClipboard)
 {
     IServerDocument* document = open("delete.txt", "one two\nthree four\nfive\n");
     QGuiApplication::clipboard()->setText("kept");
