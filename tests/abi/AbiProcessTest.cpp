@@ -119,6 +119,10 @@ const TProcessCase caretMoves[] = {
     {"TopOfDocument", {"a", "bcd"}, {1, 2}, {"MoveCursorToTopOfDocument"}, {"a", "bcd"}, {0, 0}, ""},
     {"DownKeepsTheColumn", {"abcd", "", "abcd"}, {0, 3}, {"MoveCursorDown", "MoveCursorDown"}, {"abcd", "", "abcd"},
      {2, 3}, ""},
+    {"DownOverAShortLineKeepsTheColumn", {"abcd", "a", "abcd"}, {0, 3}, {"MoveCursorDown", "MoveCursorDown"},
+     {"abcd", "a", "abcd"}, {2, 3}, "", noBeyondLineEnd},
+    {"DownToAShortLineStopsAtItsEnd", {"abcd", "a"}, {0, 3}, {"MoveCursorDown"}, {"abcd", "a"}, {1, 1}, "",
+     noBeyondLineEnd},
     {"UpKeepsTheColumn", {"abcd", "abcd"}, {1, 2}, {"MoveCursorUp"}, {"abcd", "abcd"}, {0, 2}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(CaretMoves, AbiProcess, testing::ValuesIn(caretMoves),
@@ -328,6 +332,20 @@ INSTANTIATE_TEST_SUITE_P(States, AbiProcessState,
     [](const auto& info) { return info.param.Name; });
 
 class AbiEditor : public AbiDocument {};
+
+TEST_F(AbiEditor, ABlockPastesAsABlockOnlyWhileTheClipboardHoldsItsOwnCopy)
+{
+    IServerDocument* document = open("block.txt", "abc\ndef\n");
+    for (const char* process : {"ExtendSelectionOneColumnDown", "ExtendSelectionOneColumnRight", "Copy",
+                                "MoveCursorToTopOfDocument", "Paste"})
+        run(document, process);
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"aabc", "ddef"}));
+    const QString copied = QGuiApplication::clipboard()->text();
+    QGuiApplication::clipboard()->setText(copied);  // the same text, from another program
+    run(document, "MoveCursorToTopOfDocument");
+    run(document, "Paste");
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"a", "daabc", "ddef"}));
+}
 
 TEST_F(AbiEditor, AReloadForgetsWhatCouldBeUndone)
 {
