@@ -128,13 +128,16 @@ IServerDocument* THostClient::OpenDocument(const char* editor, const char* file)
     const TServerEntry* server = findServer(editor ? editor : "");
     if (!server || !file || !*file)
         return nullptr;
-    if (auto open = findOpenDocument(server->Module.get(), file))
-        return open.detach();
-    auto document = TInterfacePtr<IServerDocument>::adopt(server->Module->CreateDocument(documentKindOf(file).c_str(), file));
-    if (!document)
-        return nullptr;
-    document->LoadFromFile();
-    documents_.push_back(document);
+    auto document = findOpenDocument(server->Module.get(), file);
+    if (!document) {
+        document = TInterfacePtr<IServerDocument>::adopt(server->Module->CreateDocument(documentKindOf(file).c_str(), file));
+        if (!document)
+            return nullptr;
+        document->LoadFromFile();
+        documents_.push_back(document);
+    }
+    if (documentListener_)
+        documentListener_(document.get(), false);
     return document.detach();
 }
 
@@ -153,6 +156,10 @@ void THostClient::ShowDocument(IServerDocument* document)
 {
     if (!document)
         return;
+    if (documentListener_) {
+        documentListener_(document, true);
+        return;
+    }
     for (int32_t index = 0; index < document->GetViewCount(); ++index) {
         const auto view = TInterfacePtr<IServerDocumentView>::adopt(document->GetView(index));
         if (view && !FromHostBool(view->IsPanel())) {
@@ -229,6 +236,9 @@ THostClient::TCommandState THostClient::commandState(const std::string& process,
         const auto command = hostCommands_.find(bareName);
         return command != hostCommands_.end() && command->second.State ? command->second.State() : state;
     }
+    // A server's commands act on a document's view: without one none applies.
+    if (!currentView_)
+        return {false, false, true};
     const TServerEntry* server = findServer(prefix);
     ICommandLauncher* launcher = server ? server->Module->GetCommandLauncher() : nullptr;
     if (!launcher)

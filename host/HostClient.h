@@ -38,6 +38,11 @@ public:
     std::string editorName() const;
 
     void setCurrentView(IServerDocumentView* view);
+    // Told of every document OpenDocument gives (after it has loaded) and of
+    // every ShowDocument; `show` is true for the latter. Without a listener
+    // ShowDocument only makes the document's main view current.
+    using TDocumentListener = std::function<void(IServerDocument* document, bool show)>;
+    void setDocumentListener(TDocumentListener listener) { documentListener_ = std::move(listener); }
     void setMainWindowHandle(TWindowHandle handle) { mainWindow_ = handle; }
     THostGUIManager& guiManager() { return guiManager_; }
     const std::vector<TInterfacePtr<IServerDocument>>& openDocuments() const { return documents_; }
@@ -116,6 +121,7 @@ private:
     std::vector<TServerEntry> servers_;
     std::vector<TInterfacePtr<IServerDocument>> documents_;
     TInterfacePtr<IServerDocumentView> currentView_;
+    TDocumentListener documentListener_;
     TWindowHandle mainWindow_ = 0;
     int32_t references_ = 1;
 };

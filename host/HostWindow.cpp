@@ -89,6 +89,7 @@ THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescripti
     client_.setMainWindowHandle(static_cast<TWindowHandle>(winId()));
     client_.guiManager().setStatusListener(
         [this](int32_t panel, const std::string& text) { showStatusText(panel, text); });
+    client_.setDocumentListener([this](IServerDocument* document, bool show) { showDocument(document, show); });
     refreshStates(nullptr);
 }
 
@@ -96,6 +97,7 @@ THostWindow::~THostWindow()
 {
     tabs_->disconnect(this);
     client_.guiManager().setStatusListener({});
+    client_.setDocumentListener({});
     client_.setMainWindowHandle(0);
     while (tabs_->count() > 0) {
         auto* page = static_cast<THostDocumentPage*>(tabs_->widget(0));
@@ -386,7 +388,7 @@ bool THostWindow::openFile(const std::string& path)
         questions_.showError("Cannot open \"" + absolute + "\": " + server + " made no document for it.");
         return false;
     }
-    addPage(document.get());
+    showDocument(document.get(), true);
     rememberRecentFile(absolute);
     return true;
 }
@@ -402,7 +404,7 @@ void THostWindow::newDocument()
         questions_.showError("Cannot make a new document: no server made one.");
         return;
     }
-    addPage(document.get());
+    showDocument(document.get(), true);
 }
 
 TInterfacePtr<IServerDocument> THostWindow::openDocument(const std::string& file)
@@ -415,15 +417,30 @@ TInterfacePtr<IServerDocument> THostWindow::openDocument(const std::string& file
     return document;
 }
 
-void THostWindow::addPage(IServerDocument* document)
+void THostWindow::showDocument(IServerDocument* document, bool show)
 {
-    auto* page = new THostDocumentPage(document, tabs_);
-    if (openingStatus_)
-        page->statusTexts() = *std::exchange(openingStatus_, std::nullopt);
-    const int index = tabs_->addTab(page, QString());
-    tabs_->setCurrentIndex(index);
-    currentPageChanged();
+    THostDocumentPage* page = pageOf(document);
+    if (!page) {
+        page = new THostDocumentPage(document, tabs_);
+        if (openingStatus_)
+            page->statusTexts() = *std::exchange(openingStatus_, std::nullopt);
+        tabs_->addTab(page, QString());
+    }
+    if (show || tabs_->count() == 1) {
+        tabs_->setCurrentWidget(page);
+        // A server may have made another view current meanwhile: the
+        // current view is always the visible tab's.
+        currentPageChanged();
+    }
     updateTitles();
+}
+
+THostDocumentPage* THostWindow::pageOf(IServerDocument* document) const
+{
+    for (int index = 0; index < tabs_->count(); ++index)
+        if (auto* page = static_cast<THostDocumentPage*>(tabs_->widget(index)); page->document() == document)
+            return page;
+    return nullptr;
 }
 
 THostDocumentPage* THostWindow::currentPage() const
@@ -508,21 +525,23 @@ bool THostWindow::saveAs(THostDocumentPage* page)
 bool THostWindow::save(THostDocumentPage* page, const std::string& path)
 {
     IServerDocument* document = page->document();
-    if (path != page->fileName())
+    const std::string oldName = page->fileName();
+    if (path != oldName)
         document->SetFileName(path.c_str());
     TakeHostStreamFailures();
     const bool saved = document->SaveToFile("") != HostFalse;
     const auto failures = TakeHostStreamFailures();
-    if (!saved) {
-        // The server kept the changes and has told the user why.
-        updateTitles();
-        return false;
-    }
-    if (!failures.empty()) {
-        // The server answered success and cleared its modified flag, yet the
-        // text is not on disk.
-        document->SetModified(HostTrue);
-        questions_.showError("Cannot save \"" + path + "\": " + std::strerror(failures.front().Error) + ".");
+    if (!saved || !failures.empty()) {
+        // A save that did not reach the disk leaves the document under its old name.
+        if (path != oldName)
+            document->SetFileName(oldName.c_str());
+        // Without a false answer the server cleared its modified flag, yet
+        // the text is not on disk; with one it kept the changes and has told
+        // the user why.
+        if (saved) {
+            document->SetModified(HostTrue);
+            questions_.showError("Cannot save \"" + path + "\": " + std::strerror(failures.front().Error) + ".");
+        }
         updateTitles();
         return false;
     }

@@ -79,7 +79,10 @@ private:
     void reportStreamFailures(const std::string& operation);
     // The client's document for the file, loaded.
     TInterfacePtr<IServerDocument> openDocument(const std::string& file);
-    void addPage(IServerDocument* document);
+    // The document's tab, made first when it has none; made current when
+    // `show` or when it is the only one.
+    void showDocument(IServerDocument* document, bool show);
+    THostDocumentPage* pageOf(IServerDocument* document) const;
     void currentPageChanged();
     void showStatusText(int32_t panel, const std::string& text);
     void updateTitles();

@@ -7,6 +7,7 @@
 
 #include "framework/forms/ServerDocumentView.h"
 #include "framework/forms/ServerModule.h"
+#include "framework/ParameterList.h"
 #include "host/HostApi.h"
 
 #include <QDialog>
@@ -72,12 +73,13 @@ protected:
 };
 
 // Processes: "Undo" (enabled when the editor can undo), "WordWrap" with
-// "Limit" (checked for the limit last set), "Goto", which only counts, and
-// "Options", a modal dialog whose button "More" opens a second one.
+// "Limit" (checked for the limit last set), "Goto", which only counts,
+// "OpenFile" with "File" (opened through the host, then shown unless "Show"
+// is False) and "Options", a modal dialog whose button "More" opens a second one.
 class TFakeEditorModule final : public TServerModule {
 public:
     static constexpr const char* Description =
-        "[Server]\nName=Fake\nLibrary=Fake.so\n[Processes]\nUndo\nWordWrap\nGoto\nOptions\n"
+        "[Server]\nName=Fake\nLibrary=Fake.so\n[Processes]\nUndo\nWordWrap\nGoto\nOpenFile\nOptions\n"
         "[Menus]\nEdit|&Undo|Undo\nView>Word Wrap|&None|WordWrap|Limit=None\n"
         "View>Word Wrap|&Window|WordWrap|Limit=Window\nSearch|&Go to Line|Goto\n"
         "[ToolBar]\nUndo|Undo|edit-undo\n[Keys]\nCtrl+Z|Undo\nCtrl+G|Goto\nCtrl+Shift+1|Goto\nDel|Goto\n";
@@ -98,6 +100,14 @@ public:
             });
         CommandLauncher().RegisterCommand("Goto", [this](IServerDocumentView* view, char*, int32_t) {
             gotoViews.push_back(view);
+        });
+        CommandLauncher().RegisterCommand("OpenFile", [this](IServerDocumentView*, char* parameters, int32_t) {
+            std::string file, show;
+            GetParameter(parameters, "File", file);
+            const auto client = TInterfacePtr<IClient>::adopt(GetClient());
+            const auto document = TInterfacePtr<IServerDocument>::adopt(client->OpenDocument("Fake", file.c_str()));
+            if (document && !(GetParameter(parameters, "Show", show) && show == "False"))
+                client->ShowDocument(document.get());
         });
         CommandLauncher().RegisterCommand("Options", [this](IServerDocumentView*, char*, int32_t) {
             dialogResults.push_back(runDialog("Options", true));

@@ -157,14 +157,41 @@ TEST_F(HostWindow, LineNumbersAreSetThroughThePreferencesFile)
     EXPECT_EQ(module->notices.size(), 2u);
 }
 
-TEST_F(HostWindow, HostCommandsNeedADocument)
+TEST_F(HostWindow, CommandsNeedADocument)
 {
     window->refreshStates(window->menu("File"));
+    window->refreshStates(window->menu("View>Word Wrap"));
     EXPECT_FALSE(action("File", "&Save")->isEnabled());
     EXPECT_TRUE(action("File", "&New")->isEnabled());
+    EXPECT_FALSE(action("View>Word Wrap", "&Window")->isEnabled());
     window->openFile(file("a.vhd").string());
     window->refreshStates(window->menu("File"));
+    window->refreshStates(window->menu("View>Word Wrap"));
     EXPECT_TRUE(action("File", "&Save")->isEnabled());
+    EXPECT_TRUE(action("View>Word Wrap", "&Window")->isEnabled());
+}
+
+TEST_F(HostWindow, DocumentsAServerOpensGetTheirTabs)
+{
+    const fs::path a = file("a.vhd"), b = file("b.vhd"), c = file("c.vhd");
+    window->openFile(a.string());
+    const auto currentView = [this] { return TInterfacePtr<IServerDocumentView>::adopt(client.GetCurrentView()).get(); };
+
+    EXPECT_TRUE(window->runProcess("Fake:OpenFile", "File=" + b.string()));
+    ASSERT_EQ(window->documentCount(), 2);
+    EXPECT_EQ(window->currentPage()->fileName(), b.string());
+    EXPECT_EQ(currentView(), window->currentPage()->mainView());
+
+    window->runProcess("Fake:OpenFile", "File=" + c.string() + "|Show=False");
+    EXPECT_EQ(window->documentCount(), 3);
+    EXPECT_EQ(window->currentPage()->fileName(), b.string());
+
+    window->runProcess("Fake:OpenFile", "File=" + a.string());
+    EXPECT_EQ(window->documentCount(), 3);
+    EXPECT_EQ(window->currentPage()->fileName(), a.string());
+    EXPECT_EQ(currentView(), window->currentPage()->mainView());
+    EXPECT_TRUE(window->closeAll());
+    EXPECT_TRUE(client.openDocuments().empty());
 }
 
 TEST_F(HostWindow, KeysReachTheirProcessesOnTheCurrentView)
@@ -333,6 +360,24 @@ TEST_F(HostWindow, AFailedSaveTheServerAnswersIsNotReportedTwice)
     EXPECT_FALSE(window->saveCurrent());
     EXPECT_TRUE(answers.errors.empty());
     EXPECT_TRUE(window->currentPage()->isModified());
+}
+
+TEST_F(HostWindow, AFailedSaveAsKeepsTheOldName)
+{
+    for (const bool serverAnswers : {false, true}) {
+        const fs::path path = file("a.vhd");
+        window->openFile(path.string());
+        current()->answersFailedSaves = serverAnswers;
+        current()->editor->insertPlainText("x");
+        answers.nextFile = "/proc/nope.vhd";
+        EXPECT_FALSE(window->saveCurrentAs());
+        EXPECT_EQ(answers.errors.size(), serverAnswers ? 0u : 1u);
+        EXPECT_EQ(window->currentPage()->fileName(), path.string());
+        EXPECT_EQ(window->windowTitle().toStdString(), path.string() + " * - texthost");
+        answers.errors.clear();
+        answers.answers = {THostQuestions::TAnswer::No};
+        EXPECT_TRUE(window->closeCurrent());
+    }
 }
 
 TEST_F(HostWindow, ANewDocumentIsSavedUnderTheChosenName)
