@@ -1,29 +1,11 @@
 #include "HostWindowDialogs.h"
 
 #include "HostHelpWindow.h"
+#include "framework/forms/SystemColors.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-
-namespace {
-
-// Windows colour values: red + green * 256 + blue * 65536. A system colour
-// (high byte 0x80) has no fixed value; the dialog starts from white then.
-QColor colorOfValue(uint32_t value)
-{
-    if ((value & 0xFF000000u) != 0)
-        return Qt::white;
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-uint32_t valueOfColor(const QColor& color)
-{
-    return static_cast<uint32_t>(color.red()) | static_cast<uint32_t>(color.green()) << 8
-         | static_cast<uint32_t>(color.blue()) << 16;
-}
-
-}  // namespace
 
 THostWindowDialogs::~THostWindowDialogs()
 {
@@ -57,10 +39,11 @@ std::optional<std::string> THostWindowDialogs::chooseFile(const TFileRequest& re
 
 std::optional<uint32_t> THostWindowDialogs::chooseColor(uint32_t initial)
 {
-    const QColor color = QColorDialog::getColor(colorOfValue(initial), owner_);
+    // A system colour starts the dialog at the colour it stands for now.
+    const QColor color = QColorDialog::getColor(ToQColor(static_cast<TColor>(initial)), owner_);
     if (!color.isValid())
         return std::nullopt;
-    return valueOfColor(color);
+    return static_cast<uint32_t>(RGBColor(color.red(), color.green(), color.blue()));
 }
 
 void THostWindowDialogs::showHelpTopic(const std::string& topic)

@@ -11,9 +11,11 @@
 #include "host/HostWindowDialogs.h"
 #include "host/ScreenshotDialogs.h"
 #include "framework/TextUtilities.h"
+#include "framework/forms/SystemColors.h"
 #include "support/TestPaths.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -472,6 +474,21 @@ TEST(ScreenshotDialogs, NamesAreUniqueAndOpenedByProcessesOfTheServer)
         const auto [prefix, process] = THostClient::splitProcessName(dialog.Process);
         EXPECT_EQ(prefix, "TextEdit") << dialog.Name;
         EXPECT_TRUE(description->findProcess(process)) << dialog.Name;
+    }
+}
+
+TEST(HostWindowDialogs, TheColourDialogStartsAtTheColourGiven)
+{
+    THostWindowDialogs dialogs("");
+    for (const TColor colour : {clBtnFace, clWindowText, clTeal}) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget()))
+                    dialog->accept();
+            },
+            Qt::QueuedConnection);
+        EXPECT_EQ(dialogs.chooseColor(static_cast<uint32_t>(colour)), static_cast<uint32_t>(ColorToRGB(colour)));
     }
 }
 
