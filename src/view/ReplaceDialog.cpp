@@ -29,6 +29,7 @@ TReplaceDialog::TReplaceDialog(TSearchOptions& options) : TSearchTextDialog(opti
     connect(AddButton(this, "ReplaceAllButton", "Replace All", 148, 326), &QPushButton::clicked, this,
             [this] { ConfirmWith(true); });
     connect(AddButton(this, "CancelButton", "Cancel", 228, 326), &QPushButton::clicked, this, &TServerDialog::reject);
+    FrameGroupsThroughCaptions();
     FillControls();
 }
 

@@ -22,5 +22,6 @@ TSearchDialog::TSearchDialog(TSearchOptions& options) : TSearchTextDialog(option
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TSearchDialog::Confirm);
     connect(AddButton(this, "CancelButton", "Cancel", 231, 234), &QPushButton::clicked, this, &TServerDialog::reject);
+    FrameGroupsThroughCaptions();
     FillControls();
 }

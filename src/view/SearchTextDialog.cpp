@@ -37,6 +37,13 @@ TSearchTextDialog::TSearchTextDialog(TSearchOptions& options) : options_(options
     UseDesignFont(*this);
 }
 
+void TSearchTextDialog::FrameGroupsThroughCaptions()
+{
+    for (QGroupBox* group : findChildren<QGroupBox*>())
+        group->setStyleSheet("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+                             "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
+}
+
 void TSearchTextDialog::FillControls()
 {
     controls_.Fill(copy_);

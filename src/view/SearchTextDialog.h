@@ -46,6 +46,9 @@ protected:
     void Confirm();
 
     // The search text with its label at the top of the tab control.
+    // The groups' controls are placed for a frame whose top line runs through
+    // the middle of the caption, not below it: called once every control is in.
+    void FrameGroupsThroughCaptions();
     void AddSearchText(QWidget* tabControl, int labelLeft, int editLeft, int editWidth);
     // "Options" with the three search check boxes one under the other
     // from `firstTop`, CheckSpacing apart.

@@ -8,6 +8,9 @@
 #include "view/ServerSearchDialogs.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -191,6 +194,32 @@ TEST_F(SearchDialogsTest, TabOrderFollowsTheForm)
     const std::vector<std::string> expected{"SearText", "CaseSens", "WholeWord", "RegExpr", "dirForward",
                                             "dirBackward", "OkButton", "CancelButton"};
     EXPECT_EQ(order, expected);
+}
+
+// Every control of a group sits inside the group's frame, below its caption.
+TEST_F(SearchDialogsTest, GroupsHoldTheirControlsWithinTheirFrames)
+{
+    TSearchDialog find(options);
+    TReplaceDialog replace(options);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&find, &replace}) {
+        dialog->show();   // radio groups arrange their items once shown
+        const QList<QGroupBox*> groups = dialog->findChildren<QGroupBox*>();
+        ASSERT_EQ(groups.size(), 4);
+        for (QGroupBox* group : groups) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.textAlignment = group->alignment();
+            option.lineWidth = 1;
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect contents = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                  QStyle::SC_GroupBoxContents, group);
+            for (QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(contents.contains(control->geometry()))
+                    << dialog->objectName().toStdString() << " " << control->objectName().toStdString() << " at "
+                    << control->y() << " in " << contents.top();
+        }
+    }
 }
 
 // The text window's processes run with these dialogs.
