@@ -43,17 +43,13 @@ TPrintForm::TPrintForm(TTextEditorPreferences& preferences, const std::string& t
 
     connect(AddButton(this, "PrintButton", "&Print", 214, 312), &QPushButton::clicked, this,
             [this] { Confirm(true); });
-    QPushButton* ok = AddButton(this, "OkButton", "OK", 294, 312);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { Confirm(false); });
+    connect(AddDefaultButton(this, "OkButton", "OK", 294, 312), &QPushButton::clicked, this, [this] { Confirm(false); });
     connect(AddButton(this, "CancelButton", "Cancel", 374, 312), &QPushButton::clicked, this, &TPrintForm::reject);
 }
 
 void TPrintForm::BuildPrinterGroup(QWidget* tabControl)
 {
-    auto* group = new QGroupBox("Choose Prin&ter", tabControl);
-    group->setObjectName("ChoosePrinterGroup");
-    Place(group, 13, 9, 414, 66);
+    QGroupBox* group = AddGroup(tabControl, "ChoosePrinterGroup", "Choose Prin&ter", 13, 9, 414, 66);
     ChoosePrinterCombo = new QComboBox(group);
     ChoosePrinterCombo->setObjectName("ChoosePrinterCombo");
     ChoosePrinterCombo->setMaxVisibleItems(4);
@@ -67,9 +63,7 @@ void TPrintForm::BuildPrinterGroup(QWidget* tabControl)
 
 void TPrintForm::BuildFileGroup(QWidget* tabControl, const std::string& title)
 {
-    auto* group = new QGroupBox("&File To Print", tabControl);
-    group->setObjectName("FileToPrintGroup");
-    Place(group, 13, 81, 414, 73);
+    QGroupBox* group = AddGroup(tabControl, "FileToPrintGroup", "&File To Print", 13, 81, 414, 73);
     lblFileName = new QLabel(QString::fromLatin1(title), group);
     lblFileName->setObjectName("lblFileName");
     Place(lblFileName, 11, 24, 395, 16);
@@ -78,9 +72,7 @@ void TPrintForm::BuildFileGroup(QWidget* tabControl, const std::string& title)
 
 void TPrintForm::BuildOptionsGroup(QWidget* tabControl)
 {
-    auto* group = new QGroupBox("Opt&ions", tabControl);
-    group->setObjectName("OptionsGroup");
-    Place(group, 13, 161, 414, 121);
+    QGroupBox* group = AddGroup(tabControl, "OptionsGroup", "Opt&ions", 13, 161, 414, 121);
     HeaderCheck = AddCheck(group, "HeaderCheck", "Header/page &number", 11, 24, 173);
     LineNumbersCheck = AddCheck(group, "LineNumbersCheck", "&Line numbers", 11, 44, 121);
     SyntaxPrintCheck = AddCheck(group, "SyntaxPrintCheck", "Synta&x print", 11, 64, 150);

@@ -23,9 +23,7 @@ TReplaceDialog::TReplaceDialog(TSearchOptions& options) : TSearchTextDialog(opti
     AddOriginGroup(tabControl, QRect(172, 141, 110, 73));
     AddScopeGroup(tabControl, QRect(12, 216, 269, 79));
 
-    QPushButton* ok = AddButton(this, "OkButton", "OK", 68, 326);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { ConfirmWith(false); });
+    connect(AddDefaultButton(this, "OkButton", "OK", 68, 326), &QPushButton::clicked, this, [this] { ConfirmWith(false); });
     connect(AddButton(this, "ReplaceAllButton", "Replace All", 148, 326), &QPushButton::clicked, this,
             [this] { ConfirmWith(true); });
     connect(AddButton(this, "CancelButton", "Cancel", 228, 326), &QPushButton::clicked, this, &TServerDialog::reject);

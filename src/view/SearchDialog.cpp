@@ -18,9 +18,7 @@ TSearchDialog::TSearchDialog(TSearchOptions& options) : TSearchTextDialog(option
     AddScopeGroup(tabControl, QRect(10, 129, 156, 77));
     AddOriginGroup(tabControl, QRect(171, 129, 114, 77));
 
-    QPushButton* ok = AddButton(this, "OkButton", "OK", 151, 234);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TSearchDialog::Confirm);
+    connect(AddDefaultButton(this, "OkButton", "OK", 151, 234), &QPushButton::clicked, this, &TSearchDialog::Confirm);
     connect(AddButton(this, "CancelButton", "Cancel", 231, 234), &QPushButton::clicked, this, &TServerDialog::reject);
     FrameGroupsThroughCaptions();
     FillControls();

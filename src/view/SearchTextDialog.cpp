@@ -9,6 +9,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace {
+
+TRadioGroup* AddRadioGroup(QWidget* tabControl, const char* name, const QString& caption,
+                           std::initializer_list<QString> items, const QRect& area)
+{
+    auto* group = new TRadioGroup(caption, items, tabControl);
+    group->setObjectName(name);
+    Place(group, area.left(), area.top(), area.width(), area.height());
+    return group;
+}
+
+}  // namespace
+
 void TSearchControls::Fill(const TSearchOptions& options) const
 {
     SearText->setText(QString::fromLatin1(options.TextToFind));
@@ -74,9 +87,8 @@ void TSearchTextDialog::AddSearchText(QWidget* tabControl, int labelLeft, int ed
 QGroupBox* TSearchTextDialog::AddOptionsGroup(QWidget* tabControl, const QRect& area, int checkLeft, int firstTop,
                                               const QString& regExprCaption)
 {
-    auto* group = new QGroupBox("Options", tabControl);
-    group->setObjectName("OptionsGroup");
-    Place(group, area.left(), area.top(), area.width(), area.height());
+    QGroupBox* group = AddGroup(tabControl, "OptionsGroup", "Options", area.left(), area.top(), area.width(),
+                                area.height());
     const int width = area.width() - checkLeft - 4;
     controls_.CaseSens = AddCheck(group, "CaseSens", "&Case sensitive", checkLeft, firstTop, width);
     controls_.WholeWord = AddCheck(group, "WholeWord", "&Whole words only", checkLeft, firstTop + CheckSpacing, width);
@@ -86,9 +98,8 @@ QGroupBox* TSearchTextDialog::AddOptionsGroup(QWidget* tabControl, const QRect& 
 
 void TSearchTextDialog::AddDirectionGroup(QWidget* tabControl, const QRect& area, int forwardTop, int backwardTop)
 {
-    auto* group = new QGroupBox("Direction", tabControl);
-    group->setObjectName("DirectionGroup");
-    Place(group, area.left(), area.top(), area.width(), area.height());
+    QGroupBox* group = AddGroup(tabControl, "DirectionGroup", "Direction", area.left(), area.top(), area.width(),
+                                area.height());
     controls_.dirForward = new QRadioButton("Forward", group);
     controls_.dirForward->setObjectName("dirForward");
     Place(controls_.dirForward, 8, forwardTop, area.width() - 16);
@@ -99,16 +110,12 @@ void TSearchTextDialog::AddDirectionGroup(QWidget* tabControl, const QRect& area
 
 void TSearchTextDialog::AddScopeGroup(QWidget* tabControl, const QRect& area)
 {
-    controls_.ScopeGroup = new TRadioGroup("Scope", {"Global", "Selected text"}, tabControl);
-    controls_.ScopeGroup->setObjectName("ScopeGroup");
-    Place(controls_.ScopeGroup, area.left(), area.top(), area.width(), area.height());
+    controls_.ScopeGroup = AddRadioGroup(tabControl, "ScopeGroup", "Scope", {"Global", "Selected text"}, area);
 }
 
 void TSearchTextDialog::AddOriginGroup(QWidget* tabControl, const QRect& area)
 {
-    controls_.OriginGroup = new TRadioGroup("Origin", {"From cursor", "Entire scope"}, tabControl);
-    controls_.OriginGroup->setObjectName("OriginGroup");
-    Place(controls_.OriginGroup, area.left(), area.top(), area.width(), area.height());
+    controls_.OriginGroup = AddRadioGroup(tabControl, "OriginGroup", "Origin", {"From cursor", "Entire scope"}, area);
 }
 
 void TSearchTextDialog::showEvent(QShowEvent* event)

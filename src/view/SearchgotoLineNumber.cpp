@@ -16,15 +16,11 @@ TSearchgotoLineNumber::TSearchgotoLineNumber()
     setWindowTitle("Go to Line Number");
     setFixedSize(277, 117);
     QWidget* tabControl = AddTabControl(this, 8, 8, 263, 71);
-    auto* group = new QGroupBox(tabControl);
-    group->setObjectName("GroupBox");
-    Place(group, 9, 10, 242, 48);
+    QGroupBox* group = AddGroup(tabControl, "GroupBox", QString(), 9, 10, 242, 48);
     LineNumberEdit =
         AddLabelledEdit(group, "LineNumberLabel", "New Line Number ", 11, 17, "LineNumberEdit", 109, 12, 121);
 
-    QPushButton* ok = AddButton(this, "OK", "OK", 114, 85);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(AddDefaultButton(this, "OK", "OK", 114, 85), &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(AddButton(this, "Cancel", "Cancel", 195, 85), &QPushButton::clicked, this, &TServerDialog::reject);
 }
 

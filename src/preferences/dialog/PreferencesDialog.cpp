@@ -96,9 +96,7 @@ TPreferencesDialog::TPreferencesDialog(TTextEditorPreferences& preferences) : pr
     const int buttonsTop = ClientHeight - 33;
     DefaultButton = AddButton(this, "DefaultButton", "Default", 8, buttonsTop);
     connect(DefaultButton, &QPushButton::clicked, this, [this] { FillControls(TTextEditorPreferences()); });
-    QPushButton* ok = AddButton(this, "OkButton", "OK", ClientWidth - 166, buttonsTop);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TPreferencesDialog::Confirm);
+    connect(AddDefaultButton(this, "OkButton", "OK", ClientWidth - 166, buttonsTop), &QPushButton::clicked, this, &TPreferencesDialog::Confirm);
     connect(AddButton(this, "CancelButton", "Cancel", ClientWidth - 83, buttonsTop), &QPushButton::clicked, this,
             &TServerDialog::reject);
     FillControls(preferences_);
@@ -108,9 +106,7 @@ QWidget* TPreferencesDialog::BuildOptionsPage()
 {
     auto* page = new QWidget;
     page->setObjectName("OptionsPage");
-    auto* group = new QGroupBox(page);
-    group->setObjectName("OptionsGroup");
-    group->setGeometry(8, 8, ClientWidth - 38, ClientHeight - 96);
+    QGroupBox* group = AddGroup(page, "OptionsGroup", QString(), 8, 8, ClientWidth - 38, ClientHeight - 96);
     int row = 0;
     auto place = [&](QWidget* control, int indent = 0) {
         const bool left = row < RowsInLeftColumn;

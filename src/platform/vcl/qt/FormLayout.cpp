@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,22 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
     button->setAutoDefault(false);
     Place(button, left, top, ButtonWidth, ButtonHeight);
     return button;
+}
+
+QPushButton* AddDefaultButton(QWidget* parent, const char* name, const QString& caption, int left, int top)
+{
+    QPushButton* button = AddButton(parent, name, caption, left, top);
+    button->setDefault(true);
+    return button;
+}
+
+QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    Place(group, left, top, width, height);
+    return group;
 }
 
 QCheckBox* AddCheck(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)

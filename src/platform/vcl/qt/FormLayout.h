@@ -2,6 +2,7 @@
 
 class QCheckBox;
 class QFrame;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QString;
@@ -20,6 +21,10 @@ QFrame* AddTabControl(QWidget* form, int left, int top, int width, int height);
 // A button of the designed 75 by 25 pixels that is not pressed by Enter
 // unless made the default.
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top);
+// The button that Enter presses.
+QPushButton* AddDefaultButton(QWidget* parent, const char* name, const QString& caption, int left, int top);
+QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height);
 QCheckBox* AddCheck(QWidget* parent, const char* name, const QString& caption, int left, int top, int width);
 // An edit with the label that names it (and takes its mnemonic).
 QLineEdit* AddLabelledEdit(QWidget* parent, const char* labelName, const QString& caption, int labelLeft,
