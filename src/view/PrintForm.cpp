@@ -110,36 +110,35 @@ void TPrintForm::ShowPrinterSetup()
 bool TPrintForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == MarginEdit && event->type() == QEvent::FocusOut)
-        CheckMargin();
+        CheckedMargin();
     return TServerDialog::eventFilter(watched, event);
 }
 
-bool TPrintForm::CheckMargin()
+std::optional<double> TPrintForm::CheckedMargin()
 {
     double margin = 0;
     if (TextToReal(MarginEdit->text().toLatin1().toStdString(), margin))
-        return true;
+        return margin;
     // The message takes the focus; it comes back to the field afterwards.
     MarginEdit->removeEventFilter(this);
     ShowErrorMessage("Please enter a number");
     MarginEdit->setFocus();
     MarginEdit->installEventFilter(this);
-    return false;
+    return std::nullopt;
 }
 
 void TPrintForm::Confirm(bool printNow)
 {
-    if (!CheckMargin())
+    const std::optional<double> margin = CheckedMargin();
+    if (!margin)
         return;
-    double margin = 0;
-    TextToReal(MarginEdit->text().toLatin1().toStdString(), margin);
     preferences_.PrintHeader = HeaderCheck->isChecked();
     preferences_.PrintLineNumbers = LineNumbersCheck->isChecked();
     preferences_.PrintSyntax = SyntaxPrintCheck->isChecked();
     preferences_.PrintInColour = UseColorCheck->isChecked();
     preferences_.ShowPrintProgress = ShowPrintProgress->isChecked();
     preferences_.WrapLinesForPrinting = WrapLinesCheck->isChecked();
-    preferences_.PrintIndent = margin;
+    preferences_.PrintIndent = *margin;
     printNow_ = printNow;
     done(mrOk);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/forms/ServerDialog.h"
 
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -31,9 +32,9 @@ private:
     void BuildOptionsGroup(QWidget* tabControl);
     void FillPrinters();
     void ShowPrinterSetup();
-    // False, with the message and the focus on the field, when the margin
-    // is not a number.
-    bool CheckMargin();
+    // The margin as typed; none, with the message shown and the focus on
+    // the field, when it is not a number.
+    std::optional<double> CheckedMargin();
     void Confirm(bool printNow);
 
     TTextEditorPreferences& preferences_;
