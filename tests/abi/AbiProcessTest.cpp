@@ -347,6 +347,26 @@ TEST_F(AbiEditor, ABlockPastesAsABlockOnlyWhileTheClipboardHoldsItsOwnCopy)
     EXPECT_EQ(linesOf(document), (std::vector<std::string>{"a", "daabc", "ddef"}));
 }
 
+TEST_F(AbiEditor, ATemplateNamedByTheWordIsInsertedAtOnceOthersAreOffered)
+{
+    IServerDocument* document = open("t.c", "for\nif\ni\n");
+    run(document, "MoveCursorToEndOfLine");
+    run(document, "ShowCodeTemplates");
+    EXPECT_EQ(run(document, "ExecuteSystemCommand", "Command=GetCurrentCursorPosition"), "LineNumber=1|Column=4");
+    run(document, "GotoLineNumber", "NewLineNumber=3");
+    run(document, "MoveCursorToEndOfLine");
+    run(document, "ShowCodeTemplates");
+    {
+        TDialogAnswerer closesThePopup;
+        run(document, "GotoLineNumber", "NewLineNumber=4");
+        run(document, "MoveCursorToEndOfLine");
+        run(document, "ShowCodeTemplates");
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(linesOf(document),
+              (std::vector<std::string>{"for (i = 0; i < n; i++) {", "    ", "}", "if () {", "", "}", "i"}));
+}
+
 TEST_F(AbiEditor, AReloadForgetsWhatCouldBeUndone)
 {
     IServerDocument* document = open("reload.txt", "one\n");
