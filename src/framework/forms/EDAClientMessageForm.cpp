@@ -151,16 +151,23 @@ TEDAClientMessageForm::TEDAClientMessageForm(const QString& text, TMsgDlgType ki
     message->setGeometry(iconTextWidth - textSize.width() + m.horizontalMargin, m.verticalMargin, textSize.width(),
                          textSize.height());
 
+    const QRect first((clientWidth - groupWidth) / 2, iconTextHeight + m.verticalMargin + m.verticalSpacing,
+                      m.buttonWidth, m.buttonHeight);
+    addButtons(requested, first, m.buttonWidth + m.buttonSpacing);
+    if (defaultButton)
+        defaultButton->setFocus();
+}
+
+void TEDAClientMessageForm::addButtons(TMsgDlgButtons requested, QRect place, int step)
+{
     const auto defaultBit = firstRequested(requested, {mbOK, mbYes}).value_or(mbRetry);
     const auto cancelBit = firstRequested(requested, {mbCancel, mbNo}).value_or(mbOK);
-    int left = (clientWidth - groupWidth) / 2;
-    const int top = iconTextHeight + m.verticalMargin + m.verticalSpacing;
     for (const TButtonKind& kindOfButton : buttonKinds) {
         if (!(requested & kindOfButton.bit))
             continue;
         auto* button = new QPushButton(QString::fromLatin1(kindOfButton.caption), this);
         button->setObjectName(QString::fromLatin1(kindOfButton.name));
-        button->setGeometry(left, top, m.buttonWidth, m.buttonHeight);
+        button->setGeometry(place);
         const int32_t result = kindOfButton.modalResult;
         connect(button, &QPushButton::clicked, this, [this, result] { pressed(result); });
         if (kindOfButton.bit == defaultBit) {
@@ -170,10 +177,8 @@ TEDAClientMessageForm::TEDAClientMessageForm(const QString& text, TMsgDlgType ki
         if (kindOfButton.bit == cancelBit)
             cancelButton = button;
         buttons.push_back(button);
-        left += m.buttonWidth + m.buttonSpacing;
+        place.translate(step, 0);
     }
-    if (defaultButton)
-        defaultButton->setFocus();
 }
 
 void TEDAClientMessageForm::reject()

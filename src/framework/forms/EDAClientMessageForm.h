@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -53,6 +54,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The requested buttons in their order, the first at `place`, each
+    // next one `step` pixels further right.
+    void addButtons(TMsgDlgButtons requested, QRect place, int step);
     void pressed(int32_t modalResult);
 
     QString text;
