@@ -133,11 +133,13 @@ IServerDocument* THostClient::OpenDocument(const char* editor, const char* file)
         document = TInterfacePtr<IServerDocument>::adopt(server->Module->CreateDocument(documentKindOf(file).c_str(), file));
         if (!document)
             return nullptr;
+        if (documentListener_)
+            documentListener_(document.get(), TDocumentEvent::Loading);
         document->LoadFromFile();
         documents_.push_back(document);
     }
     if (documentListener_)
-        documentListener_(document.get(), false);
+        documentListener_(document.get(), TDocumentEvent::Opened);
     return document.detach();
 }
 
@@ -157,7 +159,7 @@ void THostClient::ShowDocument(IServerDocument* document)
     if (!document)
         return;
     if (documentListener_) {
-        documentListener_(document, true);
+        documentListener_(document, TDocumentEvent::Shown);
         return;
     }
     for (int32_t index = 0; index < document->GetViewCount(); ++index) {

@@ -38,10 +38,12 @@ public:
     std::string editorName() const;
 
     void setCurrentView(IServerDocumentView* view);
-    // Told of every document OpenDocument gives (after it has loaded) and of
-    // every ShowDocument; `show` is true for the latter. Without a listener
-    // ShowDocument only makes the document's main view current.
-    using TDocumentListener = std::function<void(IServerDocument* document, bool show)>;
+    // Told of a document OpenDocument makes before it loads (Loading), of
+    // every document OpenDocument gives (Opened) and of every ShowDocument
+    // (Shown). Without a listener ShowDocument only makes the document's main
+    // view current.
+    enum class TDocumentEvent { Loading, Opened, Shown };
+    using TDocumentListener = std::function<void(IServerDocument* document, TDocumentEvent event)>;
     void setDocumentListener(TDocumentListener listener) { documentListener_ = std::move(listener); }
     void setMainWindowHandle(TWindowHandle handle) { mainWindow_ = handle; }
     THostGUIManager& guiManager() { return guiManager_; }

@@ -89,7 +89,13 @@ THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescripti
     client_.setMainWindowHandle(static_cast<TWindowHandle>(winId()));
     client_.guiManager().setStatusListener(
         [this](int32_t panel, const std::string& text) { showStatusText(panel, text); });
-    client_.setDocumentListener([this](IServerDocument* document, bool show) { showDocument(document, show); });
+    client_.setDocumentListener([this](IServerDocument* document, THostClient::TDocumentEvent event) {
+        // The texts a document sets while it loads are its own, not the current page's.
+        if (event == THostClient::TDocumentEvent::Loading)
+            openingStatus_.emplace();
+        else
+            showDocument(document, event == THostClient::TDocumentEvent::Shown);
+    });
     refreshStates(nullptr);
 }
 
@@ -409,12 +415,7 @@ void THostWindow::newDocument()
 
 TInterfacePtr<IServerDocument> THostWindow::openDocument(const std::string& file)
 {
-    // The texts a document sets while it loads are its own, not the current page's.
-    openingStatus_.emplace();
-    auto document = TInterfacePtr<IServerDocument>::adopt(client_.OpenDocument(client_.editorName().c_str(), file.c_str()));
-    if (!document)
-        openingStatus_.reset();
-    return document;
+    return TInterfacePtr<IServerDocument>::adopt(client_.OpenDocument(client_.editorName().c_str(), file.c_str()));
 }
 
 void THostWindow::showDocument(IServerDocument* document, bool show)

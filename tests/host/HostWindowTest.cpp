@@ -183,6 +183,7 @@ TEST_F(HostWindow, DocumentsAServerOpensGetTheirTabs)
     ASSERT_EQ(window->documentCount(), 2);
     EXPECT_EQ(window->currentPage()->fileName(), b.string());
     EXPECT_EQ(currentView(), window->currentPage()->mainView());
+    EXPECT_EQ(window->statusPanelText(1), "1: 1");   // set while it loaded
 
     window->runProcess("Fake:OpenFile", "File=" + c.string() + "|Show=False");
     EXPECT_EQ(window->documentCount(), 3);
