@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::filesystem::path sourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path();
+const std::filesystem::path sourceRoot = TE_SOURCE_DIR;
 
 constexpr int kLines = 2'000'000;
 constexpr int kScreenLines = 60;

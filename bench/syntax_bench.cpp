@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::filesystem::path sourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path();
+const std::filesystem::path sourceRoot = TE_SOURCE_DIR;
 
 constexpr std::size_t corpusBytes = 50u << 20;
 
