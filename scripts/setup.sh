@@ -9,7 +9,7 @@ packages=(
   libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
-  hyperfine ccache xdotool poppler-utils
+  hyperfine ccache xdotool poppler-utils python3
 )
 
 missing=()
