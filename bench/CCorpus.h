@@ -6,46 +6,31 @@
 // repeated with varied names and values until the wanted size is reached.
 // The same seed gives the same text.
 
+#include "CorpusGenerator.h"
+
 #include <cstdint>
-#include <random>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace ccorpus {
 
-class Generator {
+class Generator : CorpusGenerator {
 public:
-    explicit Generator(uint32_t seed) : random_(seed) {}
+    explicit Generator(uint32_t seed) : CorpusGenerator(seed, {"rx", "tx", "main", "aux", "fast", "slow", "core", "io"}) {}
 
     std::string Make(std::size_t minBytes)
     {
-        std::string text = "#include <stddef.h>\n#include <stdint.h>\n#include <string.h>\n\n";
-        text.reserve(minBytes + 64 * 1024);
-        for (int unit = 0; text.size() < minBytes; ++unit) {
+        return grow("#include <stddef.h>\n#include <stdint.h>\n#include <string.h>\n\n", minBytes, [this](int unit) {
             switch (unit % 3) {
-            case 0: text += ringBuffer(unit); break;
-            case 1: text += tokenizer(unit); break;
-            case 2: text += driver(unit); break;
+            case 0: return ringBuffer(unit);
+            case 1: return tokenizer(unit);
+            default: return driver(unit);
             }
-        }
-        return text;
+        });
     }
 
 private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    std::string name(const std::string& stem, int unit)
-    {
-        static const std::vector<std::string> parts = {"rx", "tx", "main", "aux", "fast", "slow", "core", "io"};
-        return stem + "_" + parts[static_cast<std::size_t>(pick(0, 7))] + std::to_string(unit);
-    }
-    std::string hex(int digits)
-    {
-        static const char* hexDigits = "0123456789abcdef";
-        std::string text = "0x";
-        for (int i = 0; i < digits; ++i) text += hexDigits[pick(0, 15)];
-        return text;
-    }
+    std::string hex(int digits) { return "0x" + hexDigits(digits, "0123456789abcdef"); }
 
     std::string ringBuffer(int unit)
     {
@@ -151,8 +136,6 @@ private:
             << "};\n\n";
         return out.str();
     }
-
-    std::mt19937 random_;
 };
 
 }  // namespace ccorpus

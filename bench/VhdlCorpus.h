@@ -4,46 +4,34 @@
 // test benches of our own, repeated with varied names, widths and values
 // until the wanted size is reached. The same seed gives the same text.
 
+#include "CorpusGenerator.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace vhdlcorpus {
 
-class Generator {
+class Generator : CorpusGenerator {
 public:
-    explicit Generator(uint32_t seed) : random_(seed) {}
+    explicit Generator(uint32_t seed) : CorpusGenerator(seed, {"a", "b", "core", "top", "x", "fast", "slow", "v2"}) {}
 
     std::string Make(std::size_t minBytes)
     {
-        std::string text;
-        text.reserve(minBytes + 64 * 1024);
-        for (int unit = 0; text.size() < minBytes; ++unit) {
+        return grow({}, minBytes, [this](int unit) {
             switch (unit % 4) {
-            case 0: text += counter(unit); break;
-            case 1: text += fifoPackage(unit); break;
-            case 2: text += uartTransmitter(unit); break;
-            case 3: text += testBench(unit); break;
+            case 0: return counter(unit);
+            case 1: return fifoPackage(unit);
+            case 2: return uartTransmitter(unit);
+            default: return testBench(unit);
             }
-        }
-        return text;
+        });
     }
 
 private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    const std::string& oneOf(const std::vector<std::string>& words) { return words[static_cast<std::size_t>(pick(0, static_cast<int>(words.size()) - 1))]; }
-    std::string name(const std::string& stem, int unit) { return stem + "_" + oneOf(suffixes_) + std::to_string(unit); }
-    std::string hex(int digits)
-    {
-        static const char* hexDigits = "0123456789ABCDEF";
-        std::string text;
-        for (int i = 0; i < digits; ++i) text += hexDigits[pick(0, 15)];
-        return text;
-    }
+    std::string hex(int digits) { return hexDigits(digits, "0123456789ABCDEF"); }
     std::string bits(int count)
     {
         std::string text;
@@ -264,9 +252,6 @@ private:
             << "end architecture sim;\r\n\r\n";
         return out.str();
     }
-
-    std::mt19937 random_;
-    const std::vector<std::string> suffixes_{"a", "b", "core", "top", "x", "fast", "slow", "v2"};
 };
 
 // The corpus of at least minBytes, kept in bench/corpus/ between runs.
