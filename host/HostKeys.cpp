@@ -1,6 +1,7 @@
 #include "HostKeys.h"
 
 #include "framework/TextUtilities.h"
+#include "platform/memo/VirtualKeys.h"
 
 #include <array>
 
@@ -12,10 +13,10 @@ struct TNamedKey {
 };
 
 constexpr std::array<TNamedKey, 15> namedKeys = {{
-    {"Backspace", 8}, {"Tab", 9}, {"Enter", 13}, {"Esc", 27}, {"Space", 32}, {"PgUp", 33}, {"PgDn", 34},
-    {"End", 35}, {"Home", 36}, {"Left", 37}, {"Up", 38}, {"Right", 39}, {"Down", 40}, {"Ins", 45}, {"Del", 46},
+    {"Backspace", vk::Back}, {"Tab", vk::Tab}, {"Enter", vk::Return}, {"Esc", vk::Escape}, {"Space", ' '},
+    {"PgUp", vk::Prior}, {"PgDn", vk::Next}, {"End", vk::End}, {"Home", vk::Home}, {"Left", vk::Left},
+    {"Up", vk::Up}, {"Right", vk::Right}, {"Down", vk::Down}, {"Ins", vk::Insert}, {"Del", vk::Delete},
 }};
-constexpr int32_t F1 = 112;
 constexpr int FunctionKeyCount = 24;
 
 std::optional<int32_t> parseKeyName(std::string_view name)
@@ -32,7 +33,7 @@ std::optional<int32_t> parseKeyName(std::string_view name)
     int32_t number = 0;
     if ((name[0] == 'F' || name[0] == 'f') && TextToInteger(name.substr(1), number) && number >= 1
         && number <= FunctionKeyCount && name.substr(1).find_first_not_of("0123456789") == std::string_view::npos)
-        return F1 + number - 1;
+        return vk::F1 + number - 1;
     return std::nullopt;
 }
 
@@ -43,8 +44,8 @@ std::string keyName(int32_t key)
     for (const TNamedKey& named : namedKeys)
         if (named.Key == key)
             return std::string(named.Name);
-    if (key >= F1 && key < F1 + FunctionKeyCount)
-        return "F" + std::to_string(key - F1 + 1);
+    if (key >= vk::F1 && key < vk::F1 + FunctionKeyCount)
+        return "F" + std::to_string(key - vk::F1 + 1);
     return {};
 }
 

@@ -11,11 +11,11 @@
 #include "HostWindowDialogs.h"
 #include "PrintToPdf.h"
 #include "RuntimeFolder.h"
+#include "platform/win/Folders.h"
 
 #include <QApplication>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -36,9 +36,8 @@ constexpr int UsageError = 2;
 
 std::string installationFolder()
 {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return executable.empty() ? std::string("./") : executable.parent_path().string() + "/";
+    const std::string folder = ExecutableFolder();
+    return folder.empty() ? std::string("./") : folder;
 }
 
 bool isBatchRequest(const std::vector<std::string>& arguments)
