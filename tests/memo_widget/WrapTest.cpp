@@ -26,6 +26,7 @@ TEST(WrappedLineTest, RowsBreakAfterTheLastBlankThatFits)
         {"abcdefghij", 4, {0, 4, 8}},  // no blank: the word is cut
         {"ab cdefghij", 4, {0, 3, 7}},
         {"\tab", 4, {0, 1}},           // the tab takes the whole first row
+        {"a\tbcdefgh", 6, {0, 2, 8}},  // a row after a tab counts its cells from the stop
         {"short", 10, {0}},
         {"", 3, {0}},
     };

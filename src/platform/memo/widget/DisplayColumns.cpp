@@ -2,10 +2,9 @@
 
 int32_t TDisplayColumns::WidthAt(std::string_view text, int32_t column) const
 {
-    if (column < 0 || column >= static_cast<int32_t>(text.size()) || text[static_cast<std::size_t>(column)] != '\t')
+    if (column < 0 || column >= static_cast<int32_t>(text.size()))
         return 1;
-    const int32_t cell = CellOf(text, column);
-    return tabs_->NextStop(cell) - cell;
+    return WidthOf(text[static_cast<std::size_t>(column)], CellOf(text, column));
 }
 
 int32_t TDisplayColumns::ColumnAt(std::string_view text, int32_t cell, bool cursorOnTabs) const

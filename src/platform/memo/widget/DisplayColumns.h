@@ -18,6 +18,9 @@ public:
     int32_t CellOf(std::string_view text, int32_t column) const { return tabs_->VisualColumn(text, column); }
     // How many cells the character at column takes.
     int32_t WidthAt(std::string_view text, int32_t column) const;
+    // The same for character c at a cell already known: loops that walk a
+    // line keep their cell and need not count it from the start again.
+    int32_t WidthOf(char c, int32_t cell) const { return c == '\t' ? tabs_->NextStop(cell) - cell : 1; }
 
     // The caret column for a hit at boundary cell (the left edge of that
     // cell). Inside a tab the caret goes before it, or with cursorOnTabs to

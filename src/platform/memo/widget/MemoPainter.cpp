@@ -185,7 +185,7 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
     int32_t cell = 0;
     for (int32_t column = span.from; column < span.to && cell < rightCell_; ++column) {
         const char c = text[static_cast<std::size_t>(column)];
-        const int32_t width = memo_.Columns().WidthAt(text, column);
+        const int32_t width = memo_.Columns().WidthOf(c, span.rowCell + cell);
         if (cell + width > leftCell_) {
             const auto attr = attrs && static_cast<std::size_t>(column) < attrs->size()
                                   ? static_cast<uint8_t>((*attrs)[static_cast<std::size_t>(column)])

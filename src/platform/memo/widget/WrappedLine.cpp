@@ -10,19 +10,22 @@ TWrappedLine::TWrappedLine(std::string_view text, const TDisplayColumns& columns
     width = std::max(width, 1);
     int32_t rowCell = 0;
     int32_t breakAfterBlank = -1;  // the column after the row's last blank
+    int32_t breakCell = 0;         // and its cell
     int32_t cell = 0;
     for (int32_t column = 0; column < static_cast<int32_t>(text.size()); ++column) {
-        const int32_t cellWidth = columns.WidthAt(text, column);
+        const char c = text[static_cast<std::size_t>(column)];
+        const int32_t cellWidth = columns.WidthOf(c, cell);
         if (cell + cellWidth - rowCell > width && column > starts_.back()) {
-            const int32_t start = breakAfterBlank > starts_.back() ? breakAfterBlank : column;
-            starts_.push_back(start);
-            rowCell = columns.CellOf(text, start);
+            const bool atBlank = breakAfterBlank > starts_.back();
+            starts_.push_back(atBlank ? breakAfterBlank : column);
+            rowCell = atBlank ? breakCell : cell;
             breakAfterBlank = -1;
         }
-        const char c = text[static_cast<std::size_t>(column)];
-        if (c == ' ' || c == '\t')
-            breakAfterBlank = column + 1;
         cell += cellWidth;
+        if (c == ' ' || c == '\t') {
+            breakAfterBlank = column + 1;
+            breakCell = cell;
+        }
     }
 }
 
