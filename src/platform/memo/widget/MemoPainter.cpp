@@ -51,7 +51,7 @@ void TMemoPainter::Paint(const QRect& area)
         const TWrappedLine wrapped = rows.Wrapped(row.line);
         spans.push_back({row.line, wrapped.RowStart(row.row), wrapped.RowEnd(row.row), wrapped.RowCell(row.row),
                          row.row == 0, row.row + 1 == wrapped.RowCount()});
-        row = rows.Next(row);
+        row = TMemoRows::Next(row, wrapped);
     }
     if (colourSyntax_ && !spans.empty())
         memo_.MemoSource().Colouring().Update(spans.front().line, spans.back().line);
@@ -166,8 +166,8 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
     const TColumnRange blockColumns = blockLine ? source.BlockColumns(line) : TColumnRange{};
     // The block's cells within this row: a tab its edge cuts shows selected
     // only in the cells inside, so that the block stays a rectangle.
-    const TColumnRange blockCells =
-        blockLine ? TColumnRange{source.BlockCells().from - span.rowCell, source.BlockCells().to - span.rowCell} : TColumnRange{};
+    const TColumnRange lineCells = blockLine ? source.BlockCells() : TColumnRange{};
+    const TColumnRange blockCells{lineCells.from - span.rowCell, lineCells.to - span.rowCell};
     const auto lookOf = [&](uint8_t attr, char c, bool selected) {
         CellLook look = LookOf(attr, row, selected);
         if (specialSymbols_ && !selected && (c == ' ' || c == '\t' || c == '\0'))

@@ -17,9 +17,9 @@ TMemoRow TMemoRows::Top() const
     return {line, std::min(memo_.TopRow(), Wrapped(line).RowCount() - 1)};
 }
 
-TMemoRow TMemoRows::Next(TMemoRow row) const
+TMemoRow TMemoRows::Next(TMemoRow row, const TWrappedLine& wrapped)
 {
-    if (row.row + 1 < Wrapped(row.line).RowCount())
+    if (row.row + 1 < wrapped.RowCount())
         return {row.line, row.row + 1};
     return {row.line + 1, 0};
 }

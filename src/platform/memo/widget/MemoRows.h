@@ -24,7 +24,9 @@ public:
 
     TWrappedLine Wrapped(int32_t line) const;
     TMemoRow Top() const;
-    TMemoRow Next(TMemoRow row) const;
+    TMemoRow Next(TMemoRow row) const { return Next(row, Wrapped(row.line)); }
+    // The same when row's line is wrapped already.
+    static TMemoRow Next(TMemoRow row, const TWrappedLine& wrapped);
     // The row before (the first row stays).
     TMemoRow Previous(TMemoRow row) const;
     TMemoRow RowOf(TextPosition position) const;
