@@ -296,6 +296,20 @@ void TTextView::MoveCaretTo(int32_t line)
     MemoSource().SetCaretPos({line, 0});
 }
 
+// Clearing a state takes the line's style away: the state that stays gets
+// its colour back, a break point before an execution point before an error
+// line. The cleared one is skipped, as it may stay marked when its style is
+// missing.
+void TTextView::ShowRemainingState(int32_t line, std::string_view cleared)
+{
+    if (cleared != BreakPoint && HasBreakPoint(line))
+        AddBreakPoint(line);
+    else if (cleared != ExecutionPoint && HasExecutionPoint(line))
+        HighlightExecutionPoint(line);
+    else if (cleared != ErrorLine && HasErrorLine(line))
+        HighlightErrorLine(line);
+}
+
 void TTextView::AddBreakPoint(int32_t line)
 {
     SetLineState(BreakPoint, line);
@@ -305,11 +319,7 @@ void TTextView::RemoveBreakPoint(int32_t line)
 {
     ClearLineState(BreakPoint, line);
     ClearLineState(DisabledBreakPoint, line);
-    // The other state's colour comes back.
-    if (HasExecutionPoint(line))
-        HighlightExecutionPoint(line);
-    else if (HasErrorLine(line))
-        HighlightErrorLine(line);
+    ShowRemainingState(line, BreakPoint);
 }
 
 void TTextView::ToggleBreakPoint(int32_t line)
@@ -332,10 +342,7 @@ void TTextView::ClearExecutionPoint()
     if (line < 0)
         return;
     ClearLineState(ExecutionPoint, line);
-    if (HasBreakPoint(line))
-        AddBreakPoint(line);
-    else if (HasErrorLine(line))
-        HighlightErrorLine(line);
+    ShowRemainingState(line, ExecutionPoint);
 }
 
 // On a line that does not exist no state is set; the previous one is still
@@ -358,10 +365,7 @@ void TTextView::ClearErrorLine()
     if (line < 0)
         return;
     ClearLineState(ErrorLine, line);
-    if (HasBreakPoint(line))
-        AddBreakPoint(line);
-    else if (HasExecutionPoint(line))
-        HighlightExecutionPoint(line);
+    ShowRemainingState(line, ErrorLine);
 }
 
 void TTextView::HighlightErrorLine(int32_t line)

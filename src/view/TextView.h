@@ -82,6 +82,7 @@ private:
     void ChangeLineState(std::string_view name, int32_t line, bool set);
     int32_t FirstLineWith(std::string_view name) const;
     void MoveCaretTo(int32_t line);
+    void ShowRemainingState(int32_t line, std::string_view cleared);
 
     std::unique_ptr<TTextEditorPreferences> preferences_;
     bool keyTakenByHost_ = false;
