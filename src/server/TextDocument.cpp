@@ -100,27 +100,31 @@ void TTextDocument::SaveToNamedFile(const char* fileName)
         ShowErrorMessage("Could not save file \"" + std::string(fileName) + "\": " + std::strerror(failure) + ".");
 }
 
-void TTextDocument::SaveToIStream(IStream* stream)
+namespace {
+
+template <typename Transfer>
+void TransferThrough(IStream* stream, Transfer transfer)
 {
     if (!stream)
         return;
     TIStreamAdapter adapter(stream);
     try {
-        window->SaveToStream(adapter);
+        transfer(adapter);
     } catch (const EStreamError&) {
         // The caller's stream refused; it sees how far it got.
     }
 }
 
+}  // namespace
+
+void TTextDocument::SaveToIStream(IStream* stream)
+{
+    TransferThrough(stream, [this](TStream& adapter) { window->SaveToStream(adapter); });
+}
+
 void TTextDocument::LoadFromIStream(IStream* stream)
 {
-    if (!stream)
-        return;
-    TIStreamAdapter adapter(stream);
-    try {
-        window->LoadFromStream(adapter);
-    } catch (const EStreamError&) {
-    }
+    TransferThrough(stream, [this](TStream& adapter) { window->LoadFromStream(adapter); });
 }
 
 void TTextDocument::RefreshSettings()
