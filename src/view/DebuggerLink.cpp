@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::size_t maxShortText = 255;
-
 // Equal as they stand, or ignoring case and surrounding blanks.
 bool Matches(std::string_view value, std::string_view name)
 {
@@ -207,7 +205,7 @@ void TDebuggerLink::QueryDirtyFlag(char* parameters, int32_t capacity)
 void TDebuggerLink::GetWordAtCursor(char* parameters, int32_t capacity)
 {
     EmptyBuffer(parameters, capacity);
-    SetParameter(parameters, capacity, "WordAtCursor", window_.TextSource->WordAtCaret().substr(0, maxShortText));
+    SetParameter(parameters, capacity, "WordAtCursor", window_.TextSource->WordAtCaret().substr(0, MaxShortText));
 }
 
 int32_t TDebuggerLink::LineOf(const char* parameters) const
@@ -248,7 +246,7 @@ void TDebuggerLink::SendShutDownNotice()
 void TDebuggerLink::RunLinkedProcess(const std::string& notice)
 {
     char buffer[NoticeCapacity];
-    CopyToBuffer(std::string_view(notice).substr(0, maxShortText), buffer, sizeof buffer);
+    CopyToBuffer(std::string_view(notice).substr(0, MaxShortText), buffer, sizeof buffer);
     // The linked server may unlink while its process runs.
     const TInterfacePtr<IServerDocumentView> view = window_.LinkView;
     const std::string process = window_.LinkServerName + ":" + window_.LinkCallBackProcess;
@@ -273,7 +271,7 @@ void TDebuggerLink::CrossProbeChoose(char* parameters, int32_t capacity)
     std::string id = window_.TextSource->SelectedText();
     if (id.ends_with("\r\n"))
         id.resize(id.size() - 2);
-    id.resize(std::min(id.size(), maxShortText));
+    id.resize(std::min(id.size(), MaxShortText));
     if (id.empty()) {
         SetParameter(parameters, capacity, "Result", "False");
         return;

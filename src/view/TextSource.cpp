@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::size_t MaxShortText = 255;
-
 std::string Shortened(std::string_view text)
 {
     return std::string(text.substr(0, MaxShortText));

@@ -5,6 +5,7 @@
 #include "platform/memo/MemoSource.h"
 #include "view/TextFileFormat.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,6 +13,9 @@
 #include <string_view>
 
 class TSyntaxParser;
+
+// Names, words and texts a text window hands on are cut to this many characters.
+constexpr std::size_t MaxShortText = 255;
 
 // The text storage of a text window. It knows the file's name and
 // extension, takes the language of that extension from its language manager

@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr std::size_t maxShortText = 255;
 constexpr int32_t streamChunk = 1 << 20;
 
 std::string Reason(int error)
@@ -254,8 +253,8 @@ bool TTextWindow::SaveDocument(const std::string& format, const std::string& fil
 void TTextWindow::takeNameOf(const std::string& fileName)
 {
     // The document's name heads every printed page.
-    PrintTitle = std::filesystem::path(fileName).filename().string().substr(0, maxShortText);
-    std::string extension = VFS_ExtractFileExt(fileName).substr(0, maxShortText);
+    PrintTitle = std::filesystem::path(fileName).filename().string().substr(0, MaxShortText);
+    std::string extension = VFS_ExtractFileExt(fileName).substr(0, MaxShortText);
     if (!extension.empty())
         extension.erase(0, 1);
     TextSource->SetFileExtension(LanguageKeyForExtension(extension));
@@ -391,7 +390,7 @@ void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
     const std::string selected = SearchPanel->GetSelectedFoundInstance();
     list->setEnabled(false);
     list->clear();
-    const std::string text = SearchPanel->ebSearchText->text().left(maxShortText).toLatin1().toStdString();
+    const std::string text = SearchPanel->ebSearchText->text().left(MaxShortText).toLatin1().toStdString();
     try {
         for (int32_t line = TextSource->FindFirstInstance(text, SearchPanel->chkCaseSensitive->isChecked(),
                                                           SearchPanel->chkRegularExpression->isChecked(),
@@ -463,10 +462,10 @@ void TTextWindow::reloadLanguage()
 
 void TTextWindow::JumpToHelpTopicUnderCursor(char*, int32_t)
 {
-    const std::string word = TextSource->WordAtCaret().substr(0, maxShortText);
+    const std::string word = TextSource->WordAtCaret().substr(0, MaxShortText);
     if (word.empty())
         return;
-    char parameters[maxShortText + 1];
+    char parameters[MaxShortText + 1];
     CopyToBuffer("Topic = " + word, parameters, sizeof parameters);
     RunProcess("Client:RunHelpTopic", parameters, sizeof parameters, nullptr);
 }
