@@ -1,17 +1,13 @@
 #include "framework/forms/ClientMessageBox.h"
 
 #include "framework/forms/DialogPlacement.h"
+#include "framework/forms/Latin1Text.h"
 #include "framework/forms/ModalRunner.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void centreOnPrimaryScreen(QWidget& form)
 {
@@ -24,10 +20,10 @@ void centreOnPrimaryScreen(QWidget& form)
 int32_t ClientMessageBox(const std::string& text, const std::string& caption, TMsgDlgType kind,
                          TMsgDlgButtons buttons)
 {
-    TEDAClientMessageForm form(latin1(text), kind, buttons);
+    TEDAClientMessageForm form(ToQString(text), kind, buttons);
     centreOnPrimaryScreen(form);
     CenterOnActiveMonitor(form);
-    form.setWindowTitle(latin1(caption));
+    form.setWindowTitle(ToQString(caption));
     return RunModal(form);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/forms/Latin1Text.h"
 #include "framework/forms/ModalRunner.h"
 
 #include <QString>
@@ -25,11 +26,6 @@ class QWidget;
 
 // The item dialogs pass texts of at most this many characters.
 constexpr int MaxItemTextLength = 255;
-
-// Texts are 8-bit: shown as Latin-1, so every byte comes back unchanged.
-// The item dialogs' edits take no more than MaxItemTextLength characters.
-QString ToQString(const std::string& text);
-std::string FromQString(const QString& text);
 
 // A one-line edit that takes at most MaxItemTextLength characters.
 QLineEdit* NewTextEdit(const char* name, QWidget* parent);

@@ -3,6 +3,7 @@
 #include "framework/HostColorDialog.h"
 #include "framework/TextUtilities.h"
 #include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/Latin1Text.h"
 #include "framework/forms/ModalRunner.h"
 #include "platform/memo/KeyBindings.h"
 #include "platform/vcl/qt/FormLayout.h"
@@ -61,21 +62,11 @@ constexpr int RowHeight = 22;
 constexpr int RightColumn = 205;
 constexpr int RowsInLeftColumn = 11;
 
-QString Latin1(const std::string& text)
-{
-    return QString::fromLatin1(text);
-}
-
-std::string Latin1(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
-
 // An entry read back: empty keeps the stored value, and only numbers pass
 // the checks.
 void StoreNumber(const QLineEdit* edit, int32_t& field)
 {
-    if (const std::string text = Trim(Latin1(edit->text())); !text.empty())
+    if (const std::string text = Trim(FromQString(edit->text())); !text.empty())
         field = ReadEntryNumber(text).value_or(field);
 }
 
@@ -148,7 +139,7 @@ QWidget* TPreferencesDialog::BuildGeneralPage()
     KeyMapping->setEditable(true);
     KeyMapping->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& name : TKeyMappings::Names())
-        KeyMapping->addItem(Latin1(name));
+        KeyMapping->addItem(ToQString(name));
     KeyMapping->setGeometry(140, 16, 180, 22);
     keyLabel->setBuddy(KeyMapping);
 
@@ -183,16 +174,16 @@ void TPreferencesDialog::FillControls(const TTextEditorPreferences& preferences)
     WrapAtWindow->setChecked(!preferences.WrapAtMargin);
     MarginWidth->setText(QString::number(preferences.MarginWidth));
     BlockIndent->setText(QString::number(preferences.BlockIndent));
-    TabStops->setText(Latin1(preferences.TabStops.str()));
+    TabStops->setText(ToQString(preferences.TabStops.str()));
     workingFont_ = preferences.Font;
     ShowWorkingFont();
     BackgroundColor->SetColor(preferences.WindowColor);
     // A name the list does not know is kept as typed text: the editor
     // takes any name.
-    const int known = KeyMapping->findText(Latin1(preferences.KeyMapping.str()), Qt::MatchFixedString);
+    const int known = KeyMapping->findText(ToQString(preferences.KeyMapping.str()), Qt::MatchFixedString);
     KeyMapping->setCurrentIndex(known);
     if (known < 0)
-        KeyMapping->setEditText(Latin1(preferences.KeyMapping.str()));
+        KeyMapping->setEditText(ToQString(preferences.KeyMapping.str()));
     UpdateWrapButtons();
 }
 
@@ -210,7 +201,7 @@ void TPreferencesDialog::UpdateWrapButtons()
 
 void TPreferencesDialog::ShowWorkingFont()
 {
-    FontLabel->setText(Latin1(workingFont_.Name) + ", " + QString::number(workingFont_.Size()) + " pt");
+    FontLabel->setText(ToQString(workingFont_.Name) + ", " + QString::number(workingFont_.Size()) + " pt");
 }
 
 void TPreferencesDialog::ChangeFont()
@@ -235,8 +226,8 @@ void TPreferencesDialog::ChangeColor()
 
 void TPreferencesDialog::Confirm()
 {
-    const auto problem = CheckPreferencesEntries(Latin1(BlockIndent->text()), Latin1(MarginWidth->text()),
-                                                 Latin1(TabStops->text()));
+    const auto problem = CheckPreferencesEntries(FromQString(BlockIndent->text()), FromQString(MarginWidth->text()),
+                                                 FromQString(TabStops->text()));
     if (problem) {
         ShowErrorMessage(problem->message);
         QLineEdit* const entries[] = {BlockIndent, MarginWidth, TabStops};
@@ -255,11 +246,11 @@ void TPreferencesDialog::WriteBack() const
     preferences_.WrapAtMargin = WrapAtMargin->isChecked();
     StoreNumber(MarginWidth, preferences_.MarginWidth);
     StoreNumber(BlockIndent, preferences_.BlockIndent);
-    if (const std::string stops = Trim(Latin1(TabStops->text())); !stops.empty())
+    if (const std::string stops = Trim(FromQString(TabStops->text())); !stops.empty())
         preferences_.TabStops = stops;
     preferences_.Font = workingFont_;
     preferences_.WindowColor = BackgroundColor->Color();
-    preferences_.KeyMapping = Latin1(KeyMapping->currentText());
+    preferences_.KeyMapping = FromQString(KeyMapping->currentText());
 }
 
 bool ShowPreferencesDialog(TTextEditorPreferences& preferences)
