@@ -493,8 +493,10 @@ TEST_F(LanguageManagerTest, ShippedInstallationTreeGivesEveryLanguageItsExtensio
     fs::copy(testpaths::binDir() / "System" / "Languages", folder_, fs::copy_options::recursive);
     manager_.Load();
 
-    EXPECT_EQ(manager_.LanguageCount(), 12);
+    EXPECT_EQ(manager_.LanguageCount(), 14);
     EXPECT_EQ(manager_.LanguageOfExtension("VHD"), "VHDL");
+    EXPECT_EQ(manager_.LanguageOfExtension("svh"), "SystemVerilog");
+    EXPECT_EQ(manager_.LanguageOfExtension("xdc"), "Tcl");
     EXPECT_EQ(manager_.LanguageOfExtension("hpp"), "C++");
     EXPECT_EQ(manager_.LanguageOfExtension("cir"), "SPICE Circuit");
     EXPECT_EQ(manager_.SyntaxFileOf("Plain Text"), InFolder("Plain Text.syn"));

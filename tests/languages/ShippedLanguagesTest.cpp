@@ -249,6 +249,23 @@ const TColourCase verilogCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Verilog, ShippedColouringTest, ::testing::ValuesIn(verilogCases));
 
+const TColourCase systemVerilogCases[] = {
+    {"SystemVerilog", "interface bus_if; logic [7:0] d; modport dut (input d); endinterface // bus",
+     {{"interface", Keyword}, {"logic", Keyword}, {"7", Integer}, {"modport", Keyword}, {"input", Keyword},
+      {"endinterface", Keyword}, {"// bus", Comment}}},
+    {"SystemVerilog", "always_ff @(posedge clk) unique case (s) 2'b01: q <= 8'hFF; endcase",
+     {{"always_ff", Keyword}, {"posedge", Keyword}, {"unique", Keyword}, {"case", Keyword}, {"2'b01", Integer},
+      {"8'hFF", Integer}, {"endcase", Keyword}}},
+    {"SystemVerilog", "`ifdef SIM assert (x) else $fatal(1, \"bad %h\", $bits(x)); `endif",
+     {{"`ifdef", Directive}, {"assert", Keyword}, {"else", Keyword}, {"$fatal", Names2}, {"\"bad %h\"", String},
+      {"$bits", Names2}, {"`endif", Directive}}},
+    {"SystemVerilog", "class Packet extends Base; rand int unsigned len; endclass",
+     {{"class", Keyword}, {" Packet ", Text}, {"extends", Keyword}, {"rand", Keyword}, {"int", Keyword},
+      {"unsigned", Keyword}, {"endclass", Keyword}}},
+    {"SystemVerilog", "Logic LOGIC logic_t", {{"Logic LOGIC logic_t", Text}}},
+};
+INSTANTIATE_TEST_SUITE_P(SystemVerilog, ShippedColouringTest, ::testing::ValuesIn(systemVerilogCases));
+
 const TColourCase cCases[] = {
     {"C", "#include <stdio.h>\nstatic const int size = 0x1F; /* bytes */",
      {{"#include <stdio.h>", Directive}, {"static", Keyword}, {"const", Keyword}, {"int", Keyword},
@@ -341,6 +358,20 @@ const TColourCase spiceCases[] = {
     {"SPICE Model", ".model SW1 D (IS=3n M=0.4)", {{"D", Names2}, {"IS", Names}, {"M", Names}}},
 };
 INSTANTIATE_TEST_SUITE_P(SPICE, ShippedColouringTest, ::testing::ValuesIn(spiceCases));
+
+const TColourCase tclCases[] = {
+    {"Tcl", "create_clock -period 10.0 [get_ports clk] ;# the board clock",
+     {{"create_clock", Directive}, {"10.0", Float}, {"get_ports", Directive}, {"# the board clock", Comment}}},
+    {"Tcl", "proc scale {x} { return [expr {$x * 0x1F}] }",
+     {{"proc", Keyword}, {" scale ", Text}, {"return", Keyword}, {"expr", Keyword}, {"$x", Text}, {"0x1F", Hex}}},
+    {"Tcl", "puts \"set \\\" $set\nsecond\"\nset_property IOSTANDARD LVCMOS33 $pins",
+     {{"puts", Keyword}, {"\"set \\\" $set", String}, {"second\"", String}, {"set_property", Directive},
+      {"IOSTANDARD LVCMOS33 $pins", Text}}},
+    {"Tcl", "set_input_delay -clock clk -source x -max -2",
+     {{"set_input_delay", Directive}, {" -clock clk -source x -max -", Text}}},
+    {"Tcl", "Set SET set_x ns::set ::set", {{"Set SET set_x ns::set ::", Text}, {"set", Keyword}}},
+};
+INSTANTIATE_TEST_SUITE_P(Tcl, ShippedColouringTest, ::testing::ValuesIn(tclCases));
 
 const TColourCase plainCases[] = {
     {"Plain Text", "if (x) /* 12 */ \"quoted\" -- end", {{"if (x) /* 12 */ \"quoted\" -- end", Text}}},
