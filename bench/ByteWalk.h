@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace bytewalk {
 
@@ -36,6 +37,18 @@ inline uint64_t SumOfClasses(const unsigned char* bytes, std::size_t size)
     for (std::size_t i = 0; i < size; ++i)
         sum += table[bytes[i]];
     return sum;
+}
+
+// The first lineCount lines of text with their line ends (the whole text
+// when it has fewer): what a walk to the start of line lineCount covers.
+inline std::string_view LeadingLines(std::string_view text, std::size_t lineCount)
+{
+    std::size_t end = 0;
+    for (std::size_t line = 0; line < lineCount && end < text.size(); ++line) {
+        const std::size_t lineEnd = text.find('\n', end);
+        end = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+    }
+    return text.substr(0, end);
 }
 
 }  // namespace bytewalk

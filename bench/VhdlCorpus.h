@@ -254,7 +254,7 @@ private:
     }
 };
 
-// The corpus of at least minBytes, kept in bench/corpus/ between runs.
+// The corpus of at least minBytes, kept in corpusDir between runs.
 inline std::string CachedCorpus(const std::filesystem::path& corpusDir, std::size_t minBytes)
 {
     const std::filesystem::path file = corpusDir / ("vhdl_" + std::to_string(minBytes >> 20) + "mb.vhd");

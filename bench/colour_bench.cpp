@@ -25,14 +25,8 @@ constexpr int kScreenLines = 60;
 // The first two million lines of the generated VHDL corpus.
 const std::string& Corpus()
 {
-    static const std::string text = [] {
-        std::string corpus = vhdlcorpus::CachedCorpus(sourceRoot / "bench/corpus", 80u << 20);
-        std::size_t end = 0;
-        for (int line = 0; line < kLines; ++line)
-            end = corpus.find('\n', end) + 1;
-        corpus.resize(end);
-        return corpus;
-    }();
+    static const std::string text(
+        bytewalk::LeadingLines(vhdlcorpus::CachedCorpus(TE_CORPUS_DIR, 80u << 20), kLines));
     return text;
 }
 

@@ -11,13 +11,7 @@ bin="${1:-$root/build/bin}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# 100 MB of VHDL: the example counter over and over, whole lines.
-cp "$root/examples/counter.vhd" "$work/big.vhd"
-while [ "$(stat -c %s "$work/big.vhd")" -lt 100000000 ]; do
-  cat "$work/big.vhd" "$work/big.vhd" > "$work/twice.vhd"
-  mv "$work/twice.vhd" "$work/big.vhd"
-done
-head -c 100000000 "$work/big.vhd" | sed '$d' > "$work/big100.vhd"
+"$root/bench/make_big_vhdl.sh" "$work/big100.vhd" 100000000
 ls -l "$work/big100.vhd" >&2
 
 hyperfine --warmup 2 --runs "${RUNS:-10}" \

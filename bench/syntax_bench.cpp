@@ -18,7 +18,7 @@ constexpr std::size_t corpusBytes = 50u << 20;
 
 const std::string& corpus()
 {
-    static const std::string text = vhdlcorpus::CachedCorpus(sourceRoot / "bench/corpus", corpusBytes);
+    static const std::string text = vhdlcorpus::CachedCorpus(TE_CORPUS_DIR, corpusBytes);
     return text;
 }
 

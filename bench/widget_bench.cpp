@@ -2,9 +2,11 @@
 // the offscreen platform: each iteration is one frame (the operation and
 // the paint of the whole window that follows it).
 
+#include "ByteWalk.h"
 #include "VhdlCorpus.h"
 
 #include "platform/memo/widget/DCMemo.h"
+#include "platform/win/Folders.h"
 #include "syntax/SyntaxParser.h"
 
 #include <QApplication>
@@ -44,10 +46,10 @@ std::string HugeText(std::size_t lineLength = 0)
     return text;
 }
 
+// The installation tree lies beside the executable, as for the host.
 std::filesystem::path SchemeFile()
 {
-    const char* bin = std::getenv("TE_BIN_DIR");
-    return std::filesystem::path(bin ? bin : ".") / "System" / "Languages" / "VHDL.syn";
+    return std::filesystem::path(ExecutableFolder()) / "System" / "Languages" / "VHDL.syn";
 }
 
 // An editor of 1000 by 800 pixels with the VHDL colouring.
@@ -96,6 +98,18 @@ void BM_PaintAfterJumpToMiddle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintAfterJumpToMiddle)->Unit(benchmark::kMillisecond);
+
+// The yardstick of that jump: the byte walk over the text above the middle,
+// whose lines the first paint there parses for their states.
+void BM_ByteWalkAboveTheMiddle(benchmark::State& state)
+{
+    static const std::string above(bytewalk::LeadingLines(HugeText(), kLines / 2));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            bytewalk::SumOfClasses(reinterpret_cast<const unsigned char*>(above.data()), above.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(above.size()));
+}
+BENCHMARK(BM_ByteWalkAboveTheMiddle)->Unit(benchmark::kMillisecond);
 
 void BM_PaintMiddleAgain(benchmark::State& state)
 {
