@@ -139,8 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, SyntaxToolUnreadableText,
                              return info.param.name == std::string("folder") ? "Folder" : "Missing";
                          });
 
-// An escape sequence only where the attribute changes, plus the final reset.
-TEST(SyntaxTool, AnsiWritesAnEscapeOnlyOnAttributeChange)
+// An escape sequence only where the look changes, plus the final reset;
+// after the first it names only what changes. Every style of the sample
+// looks different.
+TEST(SyntaxTool, AnsiWritesAnEscapeOnlyWhereTheLookChanges)
 {
     const RunResult result = runTool({"ansi", fixture("Sample.syn"), fixture("Sample.txt")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -153,16 +155,42 @@ TEST(SyntaxTool, AnsiWritesAnEscapeOnlyOnAttributeChange)
     int escapes = 0;
     for (std::size_t at = result.out.find("\x1b["); at != std::string::npos; at = result.out.find("\x1b[", at + 1)) ++escapes;
     EXPECT_EQ(escapes, changes + 1);
-    EXPECT_THAT(result.out, HasSubstr("\x1b[0;38;2;0;0;0;48;2;255;255;225;1mENTITY"));
-    EXPECT_THAT(result.out, HasSubstr("\x1b[0;38;2;0;128;0;48;2;255;255;255;3m-- a counter\n"));
+    EXPECT_THAT(result.out, HasSubstr("\x1b[0;38;2;0;0;0;48;2;255;255;225;1mENTITY\x1b[48;2;255;255;255;22m \x1b[38;2;0;0;128mcounter"));
+    EXPECT_THAT(result.out, HasSubstr("\x1b[38;2;0;128;0;3m-- a counter\n\x1b[38;2;0;0;0;23m  "));
+    EXPECT_TRUE(result.out.ends_with("\x1b[0m"));
 }
 
-TEST(SyntaxTool, HtmlGivesEachRunItsInlineStyle)
+// Styles of their own that are drawn alike are one look: no escape between
+// an identifier and the blanks around it once identifiers take the text's
+// colour.
+TEST(SyntaxTool, AnsiWritesNoEscapeBetweenStylesDrawnAlike)
+{
+    std::string scheme = testpaths::readFile(fixture("Sample.syn"));
+    const std::size_t navy = scheme.find("clNavy");
+    ASSERT_NE(navy, std::string::npos);
+    scheme.replace(navy, 6, "clWindowText");
+    const fs::path alike = testpaths::freshDir("alike") / "Alike.syn";
+    testpaths::writeFile(alike, scheme);
+    const RunResult result = runTool({"ansi", alike, fixture("Sample.txt")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("ENTITY\x1b[48;2;255;255;255;22m counter \x1b[48;2;255;255;225;1mIS"));
+}
+
+// Each look but the default one is a class of the page's style sheet; text
+// in the default look stands in no span.
+TEST(SyntaxTool, HtmlGivesEachLookAClass)
 {
     const RunResult result = runTool({"html", fixture("Sample.syn"), fixture("Sample.txt")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_THAT(result.out, HasSubstr("<span style=\"color:#000000;background-color:#ffffe1;font-family:'Courier New',monospace;"
-                                      "font-size:10pt;font-weight:bold\">ENTITY</span>"));
+    EXPECT_THAT(result.out, HasSubstr("pre{margin:0;color:#000000;background-color:#ffffff;font-family:'Courier New',monospace;"
+                                      "font-size:10pt}\n"));
+    const std::string keyword = "{color:#000000;background-color:#ffffe1;font-family:'Courier New',monospace;font-size:10pt;"
+                                "font-weight:bold}\n";
+    const std::size_t rule = result.out.find(keyword);
+    ASSERT_NE(rule, std::string::npos);
+    const std::string name = result.out.substr(result.out.rfind('.', rule) + 1, rule - result.out.rfind('.', rule) - 1);
+    EXPECT_THAT(result.out, HasSubstr("<pre><span class=\"" + name + "\">ENTITY</span> <span"));
+    EXPECT_EQ(result.out.find("style=", result.out.find("<pre>")), std::string::npos);
     EXPECT_THAT(result.out, HasSubstr(">/* open</span>\n\n<span"));
     EXPECT_THAT(result.out, HasSubstr("</pre>\n</body>\n</html>\n"));
 }

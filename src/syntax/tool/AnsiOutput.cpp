@@ -5,38 +5,66 @@
 
 namespace {
 
-std::string escapeFor(const TDrawnStyle& style)
+constexpr TFontStyles kDrawnStyles = fsBold | fsItalic | fsUnderline | fsStrikeOut;
+
+bool drawnAlike(const TDrawnStyle& a, const TDrawnStyle& b)
 {
-    const auto channels = [](const TRgb& rgb) {
-        return std::to_string(rgb.Red) + ";" + std::to_string(rgb.Green) + ";" + std::to_string(rgb.Blue);
+    return a.Text == b.Text && a.Back == b.Back && (a.Style & kDrawnStyles) == (b.Style & kDrawnStyles);
+}
+
+std::string channels(const TRgb& rgb)
+{
+    return std::to_string(rgb.Red) + ";" + std::to_string(rgb.Green) + ";" + std::to_string(rgb.Blue);
+}
+
+// The codes that take the terminal from look `from` (nullptr: its own
+// colours, after a reset) to look `to`.
+std::string escapeBetween(const TDrawnStyle* from, const TDrawnStyle& to)
+{
+    std::string codes = from ? "" : "0";
+    const auto add = [&codes](const std::string& code) { codes += (codes.empty() ? "" : ";") + code; };
+    if (!from || from->Text != to.Text) add("38;2;" + channels(to.Text));
+    if (!from || from->Back != to.Back) add("48;2;" + channels(to.Back));
+    struct Switch {
+        TFontStyles style;
+        const char* on;
+        const char* off;
     };
-    std::string escape = "\x1b[0;38;2;" + channels(style.Text) + ";48;2;" + channels(style.Back);
-    if (style.Style & fsBold) escape += ";1";
-    if (style.Style & fsItalic) escape += ";3";
-    if (style.Style & fsUnderline) escape += ";4";
-    if (style.Style & fsStrikeOut) escape += ";9";
-    return escape + "m";
+    for (const Switch& change : {Switch{fsBold, "1", "22"}, Switch{fsItalic, "3", "23"}, Switch{fsUnderline, "4", "24"},
+                                 Switch{fsStrikeOut, "9", "29"}}) {
+        const bool was = from && (from->Style & change.style);
+        const bool is = to.Style & change.style;
+        if (was != is) add(is ? change.on : change.off);
+    }
+    return "\x1b[" + codes + "m";
 }
 
 }  // namespace
 
-TAnsiOutput::TAnsiOutput(const TStylePalette& palette, TOutputBuffer& out) : out_(out)
+TAnsiOutput::TAnsiOutput(const TStylePalette& palette, TOutputBuffer& out)
+    : looks_(palette, drawnAlike), out_(out), current_(looks_.Count())
 {
-    for (int attr = 0; attr < 256; ++attr) escapes_[static_cast<std::size_t>(attr)] = escapeFor(palette[static_cast<uint8_t>(attr)]);
+    const std::size_t count = looks_.Count();
+    changes_.reserve((count + 1) * count);
+    for (std::size_t from = 0; from <= count; ++from)
+        for (std::size_t to = 0; to < count; ++to)
+            changes_.push_back(escapeBetween(from < count ? &looks_.Style(from) : nullptr, looks_.Style(to)));
 }
 
 TAnsiOutput::~TAnsiOutput()
 {
-    if (current_ >= 0) out_ << "\x1b[0m";
+    if (current_ < looks_.Count()) out_ << "\x1b[0m";
 }
+
+const std::string& TAnsiOutput::Change(std::size_t to) const { return changes_[current_ * looks_.Count() + to]; }
 
 void TAnsiOutput::EndLine(int32_t, std::string_view text, std::string_view attrs)
 {
     std::string& out = out_.Text();
-    ForEachAttrRun(text, attrs, [&](unsigned char attr, std::string_view piece) {
-        if (attr != current_) {
-            out += escapes_[attr];
-            current_ = attr;
+    ForEachLookRun(text, attrs, looks_.LookOf(), [&](uint16_t look, std::string_view piece) {
+        if (look != current_) {
+            out += Change(look);
+            current_ = look;
         }
         AppendVisible(out, piece);
     });

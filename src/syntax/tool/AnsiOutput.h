@@ -1,16 +1,17 @@
 #pragma once
 
+#include "LookTable.h"
 #include "OutputBuffer.h"
 #include "StylePalette.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text in 24-bit terminal colours. An escape sequence is written only where
-// the attribute changes, across line ends too; the colours are reset once at
-// the end.
+// the look (colours and font style) changes, across line ends too, and it
+// names only what changes; the colours are reset once at the end.
 class TAnsiOutput {
 public:
     TAnsiOutput(const TStylePalette& palette, TOutputBuffer& out);
@@ -20,7 +21,12 @@ public:
     void EndLine(int32_t line, std::string_view text, std::string_view attrs);
 
 private:
-    std::array<std::string, 256> escapes_;
+    const std::string& Change(std::size_t to) const;
+
+    const TLookTable looks_;
+    // The escape from look a to look b at a * count + b, with a == count
+    // for the terminal's own colours.
+    std::vector<std::string> changes_;
     TOutputBuffer& out_;
-    int current_ = -1;
+    std::size_t current_;
 };

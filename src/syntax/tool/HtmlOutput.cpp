@@ -15,7 +15,7 @@ std::string hex(const TRgb& rgb)
 }
 
 // Font names come from the scheme file: only harmless characters reach the
-// style attribute.
+// style sheet.
 std::string cssFontName(const std::string& name)
 {
     std::string clean;
@@ -41,19 +41,33 @@ std::string fontCss(const TDrawnStyle& style)
 
 std::string colourCss(const TDrawnStyle& style) { return "color:" + hex(style.Text) + ";background-color:" + hex(style.Back); }
 
+std::string css(const TDrawnStyle& style) { return colourCss(style) + ";" + fontCss(style); }
+
+bool drawnAlike(const TDrawnStyle& a, const TDrawnStyle& b) { return css(a) == css(b); }
+
+// Short class names: a to z, then two letters.
+std::string className(std::size_t look)
+{
+    const auto letter = [](std::size_t index) { return static_cast<char>('a' + index % 26); };
+    return look <= 26 ? std::string(1, letter(look - 1)) : std::string{letter(look / 26 - 1), letter(look)};
+}
+
 }  // namespace
 
-THtmlOutput::THtmlOutput(const TStylePalette& palette, const std::string& title, TOutputBuffer& out) : out_(out)
+THtmlOutput::THtmlOutput(const TStylePalette& palette, const std::string& title, TOutputBuffer& out)
+    : looks_(palette, drawnAlike), openings_(looks_.Count()), out_(out)
 {
-    for (int attr = 0; attr < 256; ++attr) {
-        const TDrawnStyle& style = palette[static_cast<uint8_t>(attr)];
-        openings_[static_cast<std::size_t>(attr)] = "<span style=\"" + colourCss(style) + ";" + fontCss(style) + "\">";
-    }
     std::string& text = out_.Text();
     text += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
     AppendHtml(text, title);
-    text += "</title>\n</head>\n<body style=\"margin:0;background-color:" + hex(palette.Default().Back) + "\">\n<pre style=\"margin:0;" +
-            colourCss(palette.Default()) + ";" + fontCss(palette.Default()) + "\">";
+    text += "</title>\n<style>\nbody{margin:0;background-color:" + hex(palette.Default().Back) + "}\npre{margin:0;" +
+            css(palette.Default()) + "}\n";
+    // Look 0 is the default: its text needs no span.
+    for (std::size_t look = 1; look < looks_.Count(); ++look) {
+        text += "." + className(look) + "{" + css(looks_.Style(look)) + "}\n";
+        openings_[look] = "<span class=\"" + className(look) + "\">";
+    }
+    text += "</style>\n</head>\n<body>\n<pre>";
 }
 
 THtmlOutput::~THtmlOutput() { out_ << "</pre>\n</body>\n</html>\n"; }
@@ -61,8 +75,12 @@ THtmlOutput::~THtmlOutput() { out_ << "</pre>\n</body>\n</html>\n"; }
 void THtmlOutput::EndLine(int32_t, std::string_view text, std::string_view attrs)
 {
     std::string& out = out_.Text();
-    ForEachAttrRun(text, attrs, [&](unsigned char attr, std::string_view piece) {
-        out += openings_[attr];
+    ForEachLookRun(text, attrs, looks_.LookOf(), [&](uint16_t look, std::string_view piece) {
+        if (look == 0) {
+            AppendHtml(out, piece);
+            return;
+        }
+        out += openings_[look];
         AppendHtml(out, piece);
         out += "</span>";
     });

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "LookTable.h"
 #include "OutputBuffer.h"
 #include "StylePalette.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// A whole HTML page: one preformatted block, each run of characters with
-// the same attribute in a span with the style's inline colours and font.
+// A whole HTML page: one preformatted block in the default style, each run
+// of characters drawn otherwise in a span whose class names its look; the
+// page's style sheet gives each look its colours and font.
 class THtmlOutput {
 public:
     THtmlOutput(const TStylePalette& palette, const std::string& title, TOutputBuffer& out);
@@ -19,6 +21,7 @@ public:
     void EndLine(int32_t line, std::string_view text, std::string_view attrs);
 
 private:
-    std::array<std::string, 256> openings_;
+    const TLookTable looks_;
+    std::vector<std::string> openings_;  // by look; empty for the default look
     TOutputBuffer& out_;
 };
