@@ -106,6 +106,8 @@ TEST_F(ColouringCacheTest, OpeningACommentOnTopParsesOnlyTheScreen)
     // Scrolling on parses the next lines from the carried state.
     EXPECT_EQ(UpdateAndTakeParsed(30, 59), Range(30, 59));
     EXPECT_EQ(cache.StartState(30), 1u);
+    // Back on top, the screen is coloured again from its kept states.
+    EXPECT_EQ(UpdateAndTakeParsed(0, 29), Range(0, 29));
     // Closing it again recolours from the edit down to the screen's end.
     ASSERT_TRUE(text.InsertText({1, 2}, "*/"));
     EXPECT_EQ(UpdateAndTakeParsed(0, 29), Range(1, 29));
@@ -131,7 +133,9 @@ TEST_F(ColouringCacheTest, AChangedEndStateMakesTheNextLineParseAgain)
     ASSERT_TRUE(text.ReplaceLine(0, "/*"));
     // Line 1 had been parsed from state 1 before, but its predecessor's end
     // state changed since; line 2's start state then holds.
-    EXPECT_EQ(UpdateAndTakeParsed(0, 2), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(UpdateAndTakeParsed(0, 1), (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(cache.IsParsed(2));
+    EXPECT_EQ(cache.StartState(2), cache.EndState(1));
 }
 
 TEST_F(ColouringCacheTest, InsertedAndRemovedLinesKeepTheStatesInStep)
@@ -142,7 +146,9 @@ TEST_F(ColouringCacheTest, InsertedAndRemovedLinesKeepTheStatesInStep)
     ASSERT_TRUE(text.DeleteLines(2, 2));
     // Line 29 now holds the state it had before the comment was opened, and
     // was last parsed from that start state.
-    EXPECT_EQ(UpdateAndTakeParsed(0, 29), Range(2, 28));
+    EXPECT_EQ(UpdateAndTakeParsed(0, 28), Range(2, 28));
+    EXPECT_TRUE(cache.IsParsed(29));
+    EXPECT_EQ(cache.StartState(29), cache.EndState(28));
     EXPECT_EQ(cache.EndState(29), 0u);
 }
 
@@ -164,6 +170,25 @@ TEST_F(ColouringCacheTest, AParserThatKeepsAttributesKeepsThemUntilReparsed)
     parser.UpdateFonts();
     EXPECT_FALSE(cache.IsParsed(1));
     EXPECT_EQ(cache.Attributes(1), "\1");
+}
+
+TEST_F(ColouringCacheTest, OnlyTheLinesLastAskedForKeepTheirColours)
+{
+    text.LoadFromBytes(ManyLines(100) + "/**/\n" + ManyLines(100));
+    cache.Update(95, 104);
+    EXPECT_EQ(cache.Attributes(100), "\1\1\1\1");
+    cache.Update(0, 9);
+    EXPECT_TRUE(cache.Attributes(100).empty());
+    EXPECT_TRUE(cache.IsParsed(100));
+    // Back there, the kept states colour the screen again, line by line.
+    EXPECT_EQ(UpdateAndTakeParsed(95, 104), Range(95, 104));
+    // Colours move with their lines when lines above come or go.
+    ASSERT_TRUE(text.InsertText({50, 0}, "a\nb\n"));
+    EXPECT_EQ(cache.Attributes(102), "\1\1\1\1");
+    ASSERT_TRUE(text.DeleteLines(96, 3));
+    EXPECT_EQ(cache.Attributes(99), "\1\1\1\1");
+    ASSERT_TRUE(text.DeleteLines(99, 1));
+    EXPECT_EQ(cache.Attributes(99), std::string(text.LineLength(99), '\0'));
 }
 
 TEST_F(ColouringCacheTest, ADestroyedParserLeavesNoColouring)
@@ -194,25 +219,43 @@ std::vector<std::vector<int32_t>> ColourAheadToEnd(ColouringCache& cache, Commen
     return slices;
 }
 
+// The same text coloured whole from scratch.
+struct WholeColouring {
+    explicit WholeColouring(const MemoText& text)
+    {
+        copy.LoadFromBytes(text.SaveToBytes());
+        cache.SetParser(&parser);
+        cache.Update(0, copy.LineCount() - 1);
+    }
+
+    MemoText copy;
+    CommentParser parser;
+    ColouringCache cache{copy};
+};
+
 // cache holds the states (and, when asked, the colours) of the same text
 // coloured whole from scratch.
 void ExpectAWholeColouring(const MemoText& text, const ColouringCache& cache, bool withAttributes = false)
 {
-    MemoText copy;
-    copy.LoadFromBytes(text.SaveToBytes());
-    CommentParser wholeParser;
-    ColouringCache whole(copy);
-    whole.SetParser(&wholeParser);
-    whole.Update(0, copy.LineCount() - 1);
-    ASSERT_EQ(copy.LineCount(), text.LineCount());
+    const WholeColouring whole(text);
+    ASSERT_EQ(whole.copy.LineCount(), text.LineCount());
     for (int32_t line = 0; line < text.LineCount(); ++line) {
         ASSERT_TRUE(cache.IsParsed(line)) << "line " << line;
-        ASSERT_EQ(cache.StartState(line), whole.StartState(line)) << "line " << line;
-        ASSERT_EQ(cache.EndState(line), whole.EndState(line)) << "line " << line;
+        ASSERT_EQ(cache.StartState(line), whole.cache.StartState(line)) << "line " << line;
+        ASSERT_EQ(cache.EndState(line), whole.cache.EndState(line)) << "line " << line;
         if (withAttributes) {
-            ASSERT_EQ(cache.Attributes(line), whole.Attributes(line)) << "line " << line;
+            ASSERT_EQ(cache.Attributes(line), whole.cache.Attributes(line)) << "line " << line;
         }
     }
+}
+
+// The lines first to last (clipped to the text) have the colours of a
+// whole colouring.
+void ExpectTheColoursOfAWholeColouring(const MemoText& text, const ColouringCache& cache, int32_t first, int32_t last)
+{
+    const WholeColouring whole(text);
+    for (int32_t line = first; line <= std::min(last, text.LineCount() - 1); ++line)
+        ASSERT_EQ(cache.Attributes(line), whole.cache.Attributes(line)) << "line " << line;
 }
 
 TEST_F(ColouringCacheTest, ColouringAheadInSlicesReadiesTheStatesOfAWholeColouring)
@@ -289,6 +332,8 @@ TEST(ColouringEquivalenceTest, IncrementalColouringEqualsWholeColouring)
             text.Undo();
         const auto first = static_cast<int32_t>(random() % static_cast<uint32_t>(text.LineCount()));
         cache.Update(first, first + 20);
+        if (round % 50 == 0)
+            ExpectTheColoursOfAWholeColouring(text, cache, first, first + 20);
         if (round % 5 == 0)
             cache.ColourAhead(random() % 200);
     }

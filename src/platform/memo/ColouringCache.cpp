@@ -33,6 +33,7 @@ void ColouringCache::Update(int32_t first, int32_t last)
     if (!parser_ || last < first)
         return;
     Cover(last + 1);
+    KeepColoursOf(first, last);
     // Lines above first are checked too, so that no line starts from a
     // stale state; a line whose start state still holds costs no parse.
     for (int32_t line = std::min(upToDate_, first); line <= last; ++line) {
@@ -71,6 +72,29 @@ bool ColouringCache::ColouredToEnd() const
     return !parser_ || upToDate_ >= text_.LineCount();
 }
 
+void ColouringCache::KeepColoursOf(int32_t first, int32_t last)
+{
+    const auto count = static_cast<std::size_t>(last - first + 1);
+    if (first == colouredFirst_ && count == colours_.size())
+        return;
+    std::vector<std::string> kept(count);
+    for (std::size_t index = 0; index < colours_.size(); ++index) {
+        const int32_t line = colouredFirst_ + static_cast<int32_t>(index);
+        if (line >= first && line <= last)
+            kept[static_cast<std::size_t>(line - first)] = std::move(colours_[index]);
+        else if (static_cast<std::size_t>(line) < entries_.size())
+            entries_[static_cast<std::size_t>(line)].coloured = false;
+    }
+    colours_ = std::move(kept);
+    colouredFirst_ = first;
+}
+
+void ColouringCache::ForgetColours()
+{
+    colours_.clear();
+    colouredFirst_ = 0;
+}
+
 void ColouringCache::Cover(int32_t count)
 {
     const auto needed = static_cast<std::size_t>(count);
@@ -86,15 +110,13 @@ uint32_t ColouringCache::StartStateFor(int32_t line) const
 void ColouringCache::ParseInto(int32_t line, uint32_t startState, Entry& entry, bool wanted)
 {
     lineText_.assign(text_.Line(line));
-    std::string& attrs = wanted ? entry.attrs : lineAttrs_;
+    std::string& attrs = wanted ? colours_[static_cast<std::size_t>(line - colouredFirst_)] : lineAttrs_;
     parser_->InitAttributes(line, lineText_, attrs);
     entry.startState = startState;
     parser_->SetLineIndex(line);
     const uint32_t endState = parser_->ParseLine(lineText_, startState, attrs);
     entry.parsed = true;
     entry.coloured = wanted;
-    if (!wanted)
-        entry.attrs.clear();  // of an older start state
     if (endState == entry.endState)
         return;
     entry.endState = endState;
@@ -115,7 +137,8 @@ const std::string& ColouringCache::Attributes(int32_t line) const
 {
     static const std::string kNone;
     const Entry* entry = EntryOf(line);
-    return entry ? entry->attrs : kNone;
+    const auto index = static_cast<std::size_t>(line - colouredFirst_);
+    return entry && entry->coloured && line >= colouredFirst_ && index < colours_.size() ? colours_[index] : kNone;
 }
 
 uint32_t ColouringCache::StartState(int32_t line) const
@@ -143,6 +166,7 @@ void ColouringCache::InvalidateAll()
             entries_[line].parsed = false;
     } else {
         entries_.Clear();  // no line parsed, no attributes kept
+        ForgetColours();
     }
     upToDate_ = 0;
     if (invalidated_)
@@ -154,6 +178,10 @@ void ColouringCache::LinesInserted(int32_t line, int32_t count)
     if (static_cast<std::size_t>(line) >= entries_.size())
         return;
     entries_.Insert(static_cast<std::size_t>(line), static_cast<std::size_t>(count), Entry{});
+    if (line <= colouredFirst_)
+        colouredFirst_ += count;
+    else if (static_cast<std::size_t>(line - colouredFirst_) < colours_.size())
+        colours_.insert(colours_.begin() + (line - colouredFirst_), static_cast<std::size_t>(count), std::string());
     Lower(line);
 }
 
@@ -162,7 +190,16 @@ void ColouringCache::LinesRemoved(int32_t line, int32_t count)
     const auto from = static_cast<std::size_t>(line);
     if (from >= entries_.size())
         return;
-    entries_.Erase(from, std::min(static_cast<std::size_t>(count), entries_.size() - from));
+    const auto removed = static_cast<int32_t>(std::min(static_cast<std::size_t>(count), entries_.size() - from));
+    entries_.Erase(from, static_cast<std::size_t>(removed));
+    // The colours of removed lines go; those below them move up.
+    const int32_t colouredEnd = colouredFirst_ + static_cast<int32_t>(colours_.size());
+    const int32_t gone = std::max(line, colouredFirst_);
+    const int32_t goneEnd = std::min(line + removed, colouredEnd);
+    if (gone < goneEnd)
+        colours_.erase(colours_.begin() + (gone - colouredFirst_), colours_.begin() + (goneEnd - colouredFirst_));
+    if (colouredFirst_ > line)
+        colouredFirst_ = std::max(line, colouredFirst_ - removed);
     Lower(line);
 }
 
@@ -177,6 +214,7 @@ void ColouringCache::LineChanged(int32_t line)
 void ColouringCache::LinesReset(int32_t)
 {
     entries_.Clear();
+    ForgetColours();
     upToDate_ = 0;
 }
 

@@ -8,24 +8,26 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class MemoText;
 
-// The colouring state of each line of a text: start state, end state,
-// whether it is parsed, and its attribute string (one byte per character).
-// Lines are brought up to date on demand, in order, so that after an edit
-// only lines whose start state changed are parsed again, and only as far
-// as someone asks for them.
+// The colouring state of each line of a text: start state, end state and
+// whether it is parsed; and the attribute strings (one byte per character)
+// of the lines last asked for. Lines are brought up to date on demand, in
+// order, so that after an edit only lines whose start state changed are
+// parsed again, and only as far as someone asks for them.
 //
-// Only the lines someone asked for keep their attribute strings; lines
-// parsed on the way to them (and lines coloured ahead) keep their states,
-// which is all that the lines after them need.
+// Only the lines of the last Update keep their attribute strings (a screen
+// of them); every other line keeps its states alone, which is all that the
+// lines after it need and all that colouring it again takes.
 //
 // Invariants: entries_ covers lines [0, entries_.size()) with
 // entries_.size() <= the text's line count (lines past it are not parsed);
 // every line below upToDate_ is parsed and its stored start state is the
-// stored end state of the line before (0 for line 0); a line with colours
-// is parsed, and its colours are those of its stored start state.
+// stored end state of the line before (0 for line 0); a line marked
+// coloured lies in [colouredFirst_, colouredFirst_ + colours_.size()) and
+// its colours there are those of its stored start state.
 class ColouringCache final : public LineData, private TParserListener {
 public:
     explicit ColouringCache(MemoText& text);
@@ -55,7 +57,7 @@ public:
     bool ColouredToEnd() const;
 
     // What is stored for a line (empty, 0 and false for lines never parsed;
-    // attributes are empty too for a line parsed only for its state).
+    // attributes are empty too for a line outside the last Update).
     const std::string& Attributes(int32_t line) const;
     uint32_t StartState(int32_t line) const;
     uint32_t EndState(int32_t line) const;
@@ -71,12 +73,12 @@ public:
     void LinesReset(int32_t lineCount) override;
 
 private:
+    // Twelve bytes a line: kept for every line of the text.
     struct Entry {
         uint32_t startState = 0;
         uint32_t endState = 0;
         bool parsed = false;
-        bool coloured = false;  // attrs hold the colours of startState
-        std::string attrs;
+        bool coloured = false;  // its colours_ entry holds the colours of startState
     };
 
     // nullptr for a line without an entry.
@@ -89,11 +91,16 @@ private:
     // Parses line from startState; its colours are kept when wanted.
     void ParseInto(int32_t line, uint32_t startState, Entry& entry, bool wanted);
     void Lower(int32_t line) { upToDate_ = std::min(upToDate_, line); }
+    // Keeps the colours of lines first to last only.
+    void KeepColoursOf(int32_t first, int32_t last);
+    void ForgetColours();
 
     MemoText& text_;
     TSimpleParser* parser_ = nullptr;
     GapVector<Entry> entries_;
     int32_t upToDate_ = 0;
+    int32_t colouredFirst_ = 0;
+    std::vector<std::string> colours_;  // of lines colouredFirst_ on
     std::string lineText_;  // scratch copy of the line handed to the parser
     std::string lineAttrs_;  // colours of a line parsed for its state only
     std::function<void()> invalidated_;
