@@ -114,7 +114,11 @@ private:
     const TAttrItem& DefaultStyle() const override { return defaultAttr_; }
 
     const TAttrItem& StyleOfAttr(int attr) const;
+    // Whether this object is of this very class, whose scanners need not be
+    // asked through the virtual table.
+    bool HasOwnScanners() const;
 
     TSyntaxScheme scheme_;
     TDefAttrItem defaultAttr_;
+    mutable int8_t ownScanners_ = -1;  // not known yet
 };

@@ -111,6 +111,15 @@ uint32_t TSyntaxParser::ColourLine(std::string_view text, uint32_t startState, c
     return scan.State();
 }
 
+bool TSyntaxParser::HasOwnScanners() const
+{
+    // The class of an object stays what it was made; the comparison of type
+    // names costs more than many a line.
+    if (ownScanners_ < 0)
+        ownScanners_ = typeid(*this) == typeid(TSyntaxParser) ? 1 : 0;
+    return ownScanners_ != 0;
+}
+
 bool TSyntaxParser::ScanComment(TLineScan& scan) { return scan.ScanComment(); }
 bool TSyntaxParser::ScanDirective(TLineScan& scan) { return scan.ScanDirective(); }
 bool TSyntaxParser::ScanString(TLineScan& scan) { return scan.ScanString(); }
@@ -121,7 +130,7 @@ bool TSyntaxParser::ScanIdentifier(TLineScan& scan) { return scan.ScanIdentifier
 
 TLineScan::TLineScan(TSyntaxParser& parser, TSyntaxTables& tables, std::string_view line, uint32_t startState)
     : Line(reinterpret_cast<const unsigned char*>(line.data())), Length(line.size()), parser_(parser), tables_(tables),
-      ownScanners_(typeid(parser) == typeid(TSyntaxParser))
+      ownScanners_(parser.HasOwnScanners())
 {
     const TLineState start = TLineState::Unpack(startState);
     EnterContext(start.ContextIndex, Direction::Select);
