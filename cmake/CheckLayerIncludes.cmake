@@ -8,9 +8,8 @@
 # forms or print hold the layer's Qt user interface: they may include the
 # headless parts of their layer and everything below, while no headless
 # folder of the layers below view includes any of them. The Qt parts of the
-# two lowest layers interleave: the framework's (its dialog bases) stand above
-# the platform's headless parts, whose colours and fonts they use, and the
-# platform's (editor widget, printing) above the framework's.
+# two lowest layers (the framework's dialog bases, the platform's editor
+# widget and printing) are peers above the headless parts of both.
 #
 # Prints one line per offending include; fails unless those lines are
 # exactly the ones of EXPECTED (none without it).
@@ -18,8 +17,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(ranks framework 0 platform 10 syntax 20 languages 30 preferences 30 view 40 server 50 host 60)
-set(framework_ui_rank 15)
-set(platform_ui_rank 17)
+set(lowest_ui_rank 15)
 set(ui_folders widget dialog dialogs forms print)
 set(view_rank 40)
 
@@ -42,10 +40,8 @@ function(layer_of folder out_name out_rank out_ui)
       set(ui TRUE)
     endif()
   endforeach()
-  if(ui AND name STREQUAL "framework")
-    set(rank ${framework_ui_rank})
-  elseif(ui AND name STREQUAL "platform")
-    set(rank ${platform_ui_rank})
+  if(ui AND (name STREQUAL "framework" OR name STREQUAL "platform"))
+    set(rank ${lowest_ui_rank})
   endif()
   set(${out_name} "${name}" PARENT_SCOPE)
   set(${out_rank} ${rank} PARENT_SCOPE)

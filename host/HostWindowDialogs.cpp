@@ -1,7 +1,7 @@
 #include "HostWindowDialogs.h"
 
 #include "HostHelpWindow.h"
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

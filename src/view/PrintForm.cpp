@@ -6,6 +6,7 @@
 #include "platform/memo/print/Printers.h"
 #include "preferences/EditorPreferences.h"
 #include "platform/vcl/qt/FormLayout.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QFrame>
 #include <QCheckBox>
@@ -64,7 +65,7 @@ void TPrintForm::BuildPrinterGroup(QWidget* tabControl)
 void TPrintForm::BuildFileGroup(QWidget* tabControl, const std::string& title)
 {
     QGroupBox* group = AddGroup(tabControl, "FileToPrintGroup", "&File To Print", 13, 81, 414, 73);
-    lblFileName = new QLabel(QString::fromLatin1(title), group);
+    lblFileName = new QLabel(ToQString(title), group);
     lblFileName->setObjectName("lblFileName");
     Place(lblFileName, 11, 24, 395, 16);
     PrintSelCheck = AddCheck(group, "PrintSelCheck", "Print &selected block", 11, 42, 235);
@@ -93,7 +94,7 @@ void TPrintForm::FillPrinters()
     const TPrinters& printers = TPrinters::Instance();
     ChoosePrinterCombo->clear();
     for (const std::string& name : printers.Names())
-        ChoosePrinterCombo->addItem(QString::fromLatin1(name));
+        ChoosePrinterCombo->addItem(ToQString(name));
     ChoosePrinterCombo->setCurrentIndex(printers.PrinterIndex());
 }
 
@@ -117,7 +118,7 @@ bool TPrintForm::eventFilter(QObject* watched, QEvent* event)
 std::optional<double> TPrintForm::CheckedMargin()
 {
     double margin = 0;
-    if (TextToReal(MarginEdit->text().toLatin1().toStdString(), margin))
+    if (TextToReal(FromQString(MarginEdit->text()), margin))
         return margin;
     // The message takes the focus; it comes back to the field afterwards.
     MarginEdit->removeEventFilter(this);

@@ -1,6 +1,7 @@
 #include "view/ReplaceDialog.h"
 
 #include "platform/vcl/qt/FormLayout.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QFrame>
 #include <QCheckBox>
@@ -34,14 +35,14 @@ TReplaceDialog::TReplaceDialog(TSearchOptions& options) : TSearchTextDialog(opti
 void TReplaceDialog::FillControls()
 {
     TSearchTextDialog::FillControls();
-    ReplText->setText(QString::fromLatin1(PrivateOptions().ReplaceWith));
+    ReplText->setText(ToQString(PrivateOptions().ReplaceWith));
     PromptRepl->setChecked(PrivateOptions().PromptOnReplace);
 }
 
 void TReplaceDialog::ReadControls(TSearchOptions& options) const
 {
     TSearchTextDialog::ReadControls(options);
-    options.ReplaceWith = ReplText->text().toLatin1().toStdString();
+    options.ReplaceWith = FromQString(ReplText->text());
     options.PromptOnReplace = PromptRepl->isChecked();
     options.ReplaceAll = replaceAll_;
 }

@@ -3,6 +3,7 @@
 #include "framework/forms/ModalRunner.h"
 #include "platform/vcl/qt/FormLayout.h"
 #include "view/RadioGroup.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,7 +25,7 @@ TRadioGroup* AddRadioGroup(QWidget* tabControl, const char* name, const QString&
 
 void TSearchControls::Fill(const TSearchOptions& options) const
 {
-    SearText->setText(QString::fromLatin1(options.TextToFind));
+    SearText->setText(ToQString(options.TextToFind));
     CaseSens->setChecked(options.CaseSensitive);
     WholeWord->setChecked(options.WholeWordsOnly);
     RegExpr->setChecked(options.RegularExpr);
@@ -36,7 +37,7 @@ void TSearchControls::Fill(const TSearchOptions& options) const
 
 void TSearchControls::Read(TSearchOptions& options) const
 {
-    options.TextToFind = SearText->text().toLatin1().toStdString();
+    options.TextToFind = FromQString(SearText->text());
     options.CaseSensitive = CaseSens->isChecked();
     options.WholeWordsOnly = WholeWord->isChecked();
     options.RegularExpr = RegExpr->isChecked();

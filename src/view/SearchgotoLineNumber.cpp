@@ -2,6 +2,7 @@
 
 #include "framework/forms/ModalRunner.h"
 #include "platform/vcl/qt/FormLayout.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -37,5 +38,5 @@ std::optional<std::string> AskLineNumber(int32_t shownLine)
     dialog.LineNumberEdit->setText(QString::number(shownLine));
     if (dialog.ShowModal() != mrOk)
         return std::nullopt;
-    return dialog.LineNumberEdit->text().toLatin1().toStdString();
+    return FromQString(dialog.LineNumberEdit->text());
 }

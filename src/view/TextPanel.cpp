@@ -3,6 +3,7 @@
 #include "framework/forms/Gradient.h"
 #include "framework/ServerGlobals.h"
 #include "framework/TextUtilities.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -137,10 +138,15 @@ void TTextPanel::SetEditorView(IServerDocumentView* view)
         Qt::QueuedConnection);
 }
 
+std::string TTextPanel::SearchText() const
+{
+    return FromQString(ebSearchText->text().left(maxShortText));
+}
+
 std::string TTextPanel::GetSelectedFoundInstance() const
 {
     const QList<QListWidgetItem*> selected = lbFoundInstanceList->selectedItems();
-    return selected.isEmpty() ? std::string() : selected.front()->text().left(maxShortText).toStdString();
+    return selected.isEmpty() ? std::string() : FromQString(selected.front()->text().left(maxShortText));
 }
 
 void TTextPanel::SelectFoundInstance(const std::string& text)
@@ -149,7 +155,7 @@ void TTextPanel::SelectFoundInstance(const std::string& text)
         return;
     lbFoundInstanceList->clearSelection();
     const QList<QListWidgetItem*> found =
-        lbFoundInstanceList->findItems(QString::fromStdString(text), Qt::MatchFixedString);
+        lbFoundInstanceList->findItems(ToQString(text), Qt::MatchFixedString);
     if (!found.isEmpty())
         lbFoundInstanceList->setCurrentItem(found.front());
 }
@@ -161,7 +167,7 @@ void TTextPanel::EnableHistoryList()
 
 void TTextPanel::Search()
 {
-    const QString text = QString::fromStdString(Trim(ebSearchText->text().left(maxShortText).toStdString()));
+    const QString text = ToQString(Trim(SearchText()));
     const QList<QListWidgetItem*> found = lbSearchHistoryList->findItems(text, Qt::MatchFixedString);
     if (found.isEmpty()) {
         lbSearchHistoryList->insertItem(0, text);

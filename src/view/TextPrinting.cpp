@@ -5,6 +5,7 @@
 #include "platform/memo/print/Printers.h"
 #include "preferences/EditorPreferences.h"
 #include "view/PrintForm.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -33,7 +34,7 @@ bool ChoosePdfFile(const std::string& title)
     if (!printers.PrintsToPdf() || !printers.PdfFileName().empty())
         return true;
     // "counter.vhd" prints into "counter.pdf".
-    const QString base = QFileInfo(QString::fromLatin1(title)).completeBaseName();
+    const QString base = QFileInfo(ToQString(title)).completeBaseName();
     const QString suggested = (base.isEmpty() ? QString("Untitled") : base) + ".pdf";
     const QString fileName =
         QFileDialog::getSaveFileName(HostMainWindow(), TPrinters::PdfFileEntry, suggested, "PDF files (*.pdf)");
@@ -102,8 +103,8 @@ std::string PrintHeaderName(const std::string& title)
 {
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
-    return title + " " + locale.toString(now.date(), QLocale::ShortFormat).toLatin1().toStdString() + " " +
-           locale.toString(now.time(), QLocale::LongFormat).toLatin1().toStdString();
+    return title + " " + FromQString(locale.toString(now.date(), QLocale::ShortFormat)) + " " +
+           FromQString(locale.toString(now.time(), QLocale::LongFormat));
 }
 
 bool SetupPrint(TPrintableControl& control, const std::string& title)

@@ -13,6 +13,7 @@
 #include "platform/memo/SearchMatcher.h"
 #include "platform/memo/print/Printers.h"
 #include "platform/win/AtomicFile.h"
+#include "platform/vcl/qt/QtText.h"
 #include "preferences/EditorPreferences.h"
 #include "syntax/SyntaxParser.h"
 #include "view/SearchgotoLineNumber.h"
@@ -390,13 +391,13 @@ void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
     const std::string selected = SearchPanel->GetSelectedFoundInstance();
     list->setEnabled(false);
     list->clear();
-    const std::string text = SearchPanel->ebSearchText->text().left(MaxShortText).toLatin1().toStdString();
+    const std::string text = SearchPanel->SearchText();
     try {
         for (int32_t line = TextSource->FindFirstInstance(text, SearchPanel->chkCaseSensitive->isChecked(),
                                                           SearchPanel->chkRegularExpression->isChecked(),
                                                           SearchPanel->chkWholeWord->isChecked());
              line != -1; line = TextSource->FindNextInstance())
-            list->addItem(QString::fromStdString(FoundInstanceItem(line)));
+            list->addItem(ToQString(FoundInstanceItem(line)));
     } catch (const ESearchError& error) {
         ShowErrorMessage(error.what());
     }

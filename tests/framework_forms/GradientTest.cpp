@@ -1,5 +1,5 @@
 #include "framework/forms/Gradient.h"
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 
 #include <QColor>
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "framework/forms/FileDialogs.h"
 #include "framework/forms/ModalRunner.h"
 #include "framework/forms/ServerDialog.h"
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "host/HostWindowDialogs.h"
 #include "host/ScreenshotDialogs.h"
 #include "framework/TextUtilities.h"
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "support/TestPaths.h"
 
 #include <QApplication>

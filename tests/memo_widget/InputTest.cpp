@@ -1,8 +1,9 @@
 #include "WidgetSupport.h"
 
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "platform/memo/widget/MemoMouse.h"
 #include "platform/memo/widget/QtClipboard.h"
+#include "platform/vcl/qt/QtMime.h"
 #include "platform/memo/widget/VirtualKeyMap.h"
 
 #include <QApplication>
@@ -128,7 +129,7 @@ TEST_F(InputTest, AColumnBlockGoesThroughTheSystemClipboardAsABlock)
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text(), QString("bc\r\nhi"));
-    EXPECT_TRUE(data->hasFormat(QtClipboard::ColumnBlockMimeType));
+    EXPECT_TRUE(data->hasFormat(kColumnBlockMimeType));
 
     editor_.source().ClearSelection();
     editor_.source().SetCaretPos({1, 6});

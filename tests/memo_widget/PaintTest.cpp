@@ -1,6 +1,6 @@
 #include "WidgetSupport.h"
 
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "platform/vcl/qt/QtFonts.h"
 
 #include <gtest/gtest.h>

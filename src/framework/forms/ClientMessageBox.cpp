@@ -1,7 +1,7 @@
 #include "framework/forms/ClientMessageBox.h"
 
 #include "framework/forms/DialogPlacement.h"
-#include "framework/forms/Latin1Text.h"
+#include "platform/vcl/qt/QtText.h"
 #include "framework/forms/ModalRunner.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "framework/forms/ColorBox.h"
 
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 
 #include <QPainter>
 

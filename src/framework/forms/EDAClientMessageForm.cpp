@@ -4,6 +4,7 @@
 #include "framework/forms/DialogPlacement.h"
 #include "framework/forms/ModalRunner.h"
 #include "framework/forms/ServerDialog.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -165,8 +166,8 @@ void TEDAClientMessageForm::addButtons(TMsgDlgButtons requested, QRect place, in
     for (const TButtonKind& kindOfButton : buttonKinds) {
         if (!(requested & kindOfButton.bit))
             continue;
-        auto* button = new QPushButton(QString::fromLatin1(kindOfButton.caption), this);
-        button->setObjectName(QString::fromLatin1(kindOfButton.name));
+        auto* button = new QPushButton(ToQString(kindOfButton.caption), this);
+        button->setObjectName(ToQString(kindOfButton.name));
         button->setGeometry(place);
         const int32_t result = kindOfButton.modalResult;
         connect(button, &QPushButton::clicked, this, [this, result] { pressed(result); });

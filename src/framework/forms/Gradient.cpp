@@ -1,7 +1,7 @@
 #include "framework/forms/Gradient.h"
 
 #include "framework/TextUtilities.h"
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 
 #include <QColor>
 #include <QPainter>

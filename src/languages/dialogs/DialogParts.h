@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/forms/Latin1Text.h"
+#include "platform/vcl/qt/QtText.h"
 #include "framework/forms/ModalRunner.h"
 
 #include <QString>

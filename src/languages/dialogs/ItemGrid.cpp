@@ -1,6 +1,6 @@
 #include "languages/dialogs/ItemGrid.h"
 
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "languages/dialogs/DialogParts.h"
 #include "syntax/SyntaxScheme.h"
 

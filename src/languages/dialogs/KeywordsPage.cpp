@@ -3,7 +3,7 @@
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
 #include "framework/TextUtilities.h"
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordOrder.h"
 #include "languages/dialogs/SchemeEditSession.h"

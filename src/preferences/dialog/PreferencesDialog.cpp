@@ -3,7 +3,7 @@
 #include "framework/HostColorDialog.h"
 #include "framework/TextUtilities.h"
 #include "framework/forms/ClientMessageBox.h"
-#include "framework/forms/Latin1Text.h"
+#include "platform/vcl/qt/QtText.h"
 #include "framework/forms/ModalRunner.h"
 #include "platform/memo/KeyBindings.h"
 #include "platform/vcl/qt/FormLayout.h"

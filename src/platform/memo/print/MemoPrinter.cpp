@@ -1,10 +1,11 @@
 #include "platform/memo/print/MemoPrinter.h"
 
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "platform/memo/MemoText.h"
 #include "platform/memo/SimpleParser.h"
 #include "platform/memo/TabRack.h"
 #include "platform/vcl/qt/QtFonts.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
@@ -136,7 +137,7 @@ private:
         painter_.setFont(plainFont_);
         painter_.setPen(Qt::black);
         const QRect header(page_.left(), y_, page_.width(), lineHeight_);
-        painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(settings_.headerName));
+        painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, ToQString(settings_.headerName));
         painter_.drawText(header, Qt::AlignRight | Qt::AlignVCenter, QString("Page %1").arg(pageNumber_));
         const int rule = y_ + lineHeight_ + lineHeight_ / 4;
         painter_.setPen(QPen(Qt::black, std::max(1, lineHeight_ / 16)));
@@ -195,13 +196,13 @@ private:
             size_t end = at;
             int width = 0;
             while (end < to) {
-                const int advance = metrics.horizontalAdvance(QChar::fromLatin1(line.text[end]));
+                const int advance = metrics.horizontalAdvance(ToQString(std::string_view(line.text).substr(end, 1)));
                 if (x + width + advance > page_.right() && (x + width > textLeft_))
                     break;
                 width += advance;
                 ++end;
             }
-            painter_.drawText(x, y_ + ascent_, QString::fromLatin1(line.text.data() + at, static_cast<int>(end - at)));
+            painter_.drawText(x, y_ + ascent_, ToQString(std::string_view(line.text).substr(at, end - at)));
             x += width;
             at = end;
             if (at < to) {

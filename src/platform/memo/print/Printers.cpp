@@ -1,5 +1,7 @@
 #include "platform/memo/print/Printers.h"
 
+#include "platform/vcl/qt/QtText.h"
+
 #include <QCoreApplication>
 #include <QPrinterInfo>
 
@@ -27,7 +29,7 @@ std::vector<std::string> TPrinters::SystemPrinters()
 {
     std::vector<std::string> names;
     for (const QString& name : QPrinterInfo::availablePrinterNames())
-        names.push_back(name.toLatin1().toStdString());
+        names.push_back(FromQString(name));
     names.emplace_back(PdfFileEntry);
     return names;
 }
@@ -48,7 +50,7 @@ void TPrinters::Refresh()
     };
     index_ = indexOf(current);
     if (index_ < 0)
-        index_ = indexOf(QPrinterInfo::defaultPrinterName().toLatin1().toStdString());
+        index_ = indexOf(FromQString(QPrinterInfo::defaultPrinterName()));
     if (index_ < 0 && !names_.empty())
         index_ = 0;
     Configure();
@@ -107,6 +109,6 @@ void TPrinters::Configure()
     } else {
         printer_->setOutputFormat(QPrinter::NativeFormat);
         if (index_ >= 0)
-            printer_->setPrinterName(QString::fromLatin1(names_[static_cast<size_t>(index_)]));
+            printer_->setPrinterName(ToQString(names_[static_cast<size_t>(index_)]));
     }
 }

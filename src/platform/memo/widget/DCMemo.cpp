@@ -3,7 +3,7 @@
 #include "platform/memo/widget/MemoMouse.h"
 #include "platform/memo/widget/MemoPainter.h"
 #include "platform/memo/widget/QtClipboard.h"
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "platform/vcl/qt/QtFonts.h"
 #include "platform/memo/widget/TemplatePopup.h"
 #include "platform/memo/widget/VirtualKeyMap.h"

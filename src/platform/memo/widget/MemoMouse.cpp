@@ -2,7 +2,8 @@
 
 #include "platform/memo/MemoryClipboard.h"
 #include "platform/memo/widget/DCMemo.h"
-#include "platform/memo/widget/QtClipboard.h"
+#include "platform/vcl/qt/QtMime.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -14,9 +15,8 @@ namespace {
 
 ClipboardContent ContentOf(const QMimeData& data)
 {
-    if (data.hasFormat(QtClipboard::ColumnBlockMimeType))
-        return {data.data(QtClipboard::ColumnBlockMimeType).toStdString(), true};
-    return {data.text().toLatin1().toStdString(), false};
+    const TMimeText mime = TextOf(data);
+    return {FromQString(mime.text), mime.columnBlock};
 }
 
 // Where a position behind a selection stands once the selection is gone;
@@ -46,12 +46,7 @@ TMemoMouse::TMemoMouse(TDCMemo& memo) : memo_(memo)
 QMimeData* TMemoMouse::SelectionData(const TDCMemo& memo)
 {
     const TMemoSource& source = memo.MemoSource();
-    const QByteArray bytes = QByteArray::fromStdString(source.SelectedText());
-    auto* data = new QMimeData;
-    data->setText(QString::fromLatin1(bytes));
-    if (source.Selection().Type() == stColumn)
-        data->setData(QtClipboard::ColumnBlockMimeType, bytes);
-    return data;
+    return NewTextMimeData(source.SelectedText(), source.Selection().Type() == stColumn, TTextEncoding::Latin1);
 }
 
 void TMemoMouse::Press(QMouseEvent& event)
@@ -159,7 +154,7 @@ void TMemoMouse::StartDrag()
 
 void TMemoMouse::DragEnter(QDragEnterEvent& event)
 {
-    if (!memo_.ReadOnly() && (event.mimeData()->hasText() || event.mimeData()->hasFormat(QtClipboard::ColumnBlockMimeType)))
+    if (!memo_.ReadOnly() && HoldsText(*event.mimeData()))
         event.acceptProposedAction();
 }
 

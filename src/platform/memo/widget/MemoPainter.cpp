@@ -1,7 +1,7 @@
 #include "platform/memo/widget/MemoPainter.h"
 
 #include "platform/memo/widget/DCMemo.h"
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "platform/vcl/qt/QtFonts.h"
 
 #include <QFontInfo>

@@ -1,5 +1,8 @@
 #include "platform/memo/widget/QtClipboard.h"
 
+#include "platform/vcl/qt/QtMime.h"
+#include "platform/vcl/qt/QtText.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -13,7 +16,7 @@ QtClipboard& QtClipboard::Instance()
 bool QtClipboard::HasText() const
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && (data->hasText() || data->hasFormat(ColumnBlockMimeType));
+    return data && HoldsText(*data);
 }
 
 ClipboardContent QtClipboard::Content() const
@@ -21,20 +24,12 @@ ClipboardContent QtClipboard::Content() const
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return {};
-    if (data->hasFormat(ColumnBlockMimeType)) {
-        const QByteArray bytes = data->data(ColumnBlockMimeType);
-        return {bytes.toStdString(), true};
-    }
+    const TMimeText mime = TextOf(*data);
     // Characters Latin-1 cannot hold come in as "?".
-    return {data->text().toLatin1().toStdString(), false};
+    return {FromQString(mime.text), mime.columnBlock};
 }
 
 void QtClipboard::SetContent(const ClipboardContent& content)
 {
-    auto* data = new QMimeData;
-    const QByteArray bytes = QByteArray::fromStdString(content.text);
-    data->setText(QString::fromLatin1(bytes));
-    if (content.columnBlock)
-        data->setData(ColumnBlockMimeType, bytes);
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(NewTextMimeData(content.text, content.columnBlock, TTextEncoding::Latin1));
 }

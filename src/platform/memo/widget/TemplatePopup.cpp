@@ -1,6 +1,7 @@
 #include "platform/memo/widget/TemplatePopup.h"
 
 #include "platform/memo/widget/DCMemo.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -56,7 +57,7 @@ int ChooseTemplateAtCaret(TDCMemo& memo, const std::vector<const TMemoCodeTempla
     list.setFont(memo.PaintFont());
     for (const TMemoCodeTemplate* code : offered) {
         const std::string label = code->Description.empty() ? code->Name : code->Name + "  " + code->Description;
-        list.addItem(QString::fromLatin1(label.c_str()));
+        list.addItem(ToQString(label));
     }
     list.setCurrentRow(0);
     const QRect caret = memo.CellRect(memo.MemoSource().CaretPos());

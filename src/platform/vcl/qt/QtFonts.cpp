@@ -1,10 +1,12 @@
 #include "platform/vcl/qt/QtFonts.h"
 
+#include "platform/vcl/qt/QtText.h"
+
 #include <algorithm>
 
 QFont ToQFont(const TFont& font)
 {
-    QFont qfont(QString::fromLatin1(font.Name));
+    QFont qfont(ToQString(font.Name));
     qfont.setPointSize(std::max(1, font.Size()));
     qfont.setBold(font.Style & fsBold);
     qfont.setItalic(font.Style & fsItalic);
@@ -17,7 +19,7 @@ QFont ToQFont(const TFont& font)
 
 void AssignQFont(TFont& font, const QFont& qfont)
 {
-    font.Name = qfont.family().toLatin1().toStdString();
+    font.Name = FromQString(qfont.family());
     font.SetSize(qfont.pointSize() > 0 ? qfont.pointSize() : FontSizeFromHeight(-qfont.pixelSize()));
     font.Style = static_cast<TFontStyles>((qfont.bold() ? fsBold : 0) | (qfont.italic() ? fsItalic : 0) |
                                           (qfont.underline() ? fsUnderline : 0) |

@@ -1,4 +1,4 @@
-#include "framework/forms/SystemColors.h"
+#include "platform/vcl/qt/QtColors.h"
 
 #include <QGuiApplication>
 #include <QPalette>
