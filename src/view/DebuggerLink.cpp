@@ -321,7 +321,7 @@ void TDebuggerLink::CrossProbeNotify(char* parameters, int32_t)
     options.InReplace = false;
     for (const std::string* text : {&fields[0], &fields[2], &fields[1]})
         if (!text->empty()) {
-            options.TextToFind = *text;
+            options.SetTextToFind(*text, window_.TextSource->Encoding());
             break;
         }
 }

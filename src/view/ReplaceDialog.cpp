@@ -35,14 +35,15 @@ TReplaceDialog::TReplaceDialog(TSearchOptions& options) : TSearchTextDialog(opti
 void TReplaceDialog::FillControls()
 {
     TSearchTextDialog::FillControls();
-    ReplText->setText(ToQString(PrivateOptions().ReplaceWith));
+    ReplText->setText(ToQString(PrivateOptions().ReplaceWith, PrivateOptions().Encoding));
     PromptRepl->setChecked(PrivateOptions().PromptOnReplace);
 }
 
 void TReplaceDialog::ReadControls(TSearchOptions& options) const
 {
     TSearchTextDialog::ReadControls(options);
-    options.ReplaceWith = FromQString(ReplText->text());
+    options.UseEncoding(TTextEncoding::Utf8);
+    options.ReplaceWith = FromQString(ReplText->text(), TTextEncoding::Utf8);
     options.PromptOnReplace = PromptRepl->isChecked();
     options.ReplaceAll = replaceAll_;
 }

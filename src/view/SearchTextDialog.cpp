@@ -25,7 +25,7 @@ TRadioGroup* AddRadioGroup(QWidget* tabControl, const char* name, const QString&
 
 void TSearchControls::Fill(const TSearchOptions& options) const
 {
-    SearText->setText(ToQString(options.TextToFind));
+    SearText->setText(ToQString(options.TextToFind, options.Encoding));
     CaseSens->setChecked(options.CaseSensitive);
     WholeWord->setChecked(options.WholeWordsOnly);
     RegExpr->setChecked(options.RegularExpr);
@@ -37,7 +37,8 @@ void TSearchControls::Fill(const TSearchOptions& options) const
 
 void TSearchControls::Read(TSearchOptions& options) const
 {
-    options.TextToFind = FromQString(SearText->text());
+    options.UseEncoding(TTextEncoding::Utf8);
+    options.TextToFind = FromQString(SearText->text(), TTextEncoding::Utf8);
     options.CaseSensitive = CaseSens->isChecked();
     options.WholeWordsOnly = WholeWord->isChecked();
     options.RegularExpr = RegExpr->isChecked();

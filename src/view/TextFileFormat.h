@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vcl/TextEncoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,11 +20,17 @@ struct TTextFileFormat {
         UnlessEmpty,
     };
 
+    // The UTF-8 byte-order mark, kept apart from the lines as the break at
+    // the end is.
+    static constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
     std::string LineBreak = "\n";
     TFinalBreak FinalBreak = TFinalBreak::UnlessEmpty;
+    bool ByteOrderMark = false;
 
-    // The format of a file's bytes as read.
-    static TTextFileFormat OfFile(std::string_view bytes);
-    // The lines joined by LineBreak, with the final break the format asks for.
+    // The format of a file's bytes as read in encoding.
+    static TTextFileFormat OfFile(std::string_view bytes, TTextEncoding encoding);
+    // The lines joined by LineBreak, after the byte-order mark when the file
+    // had one, with the final break the format asks for.
     std::string Join(const MemoText& text) const;
 };

@@ -138,9 +138,9 @@ void TTextPanel::SetEditorView(IServerDocumentView* view)
         Qt::QueuedConnection);
 }
 
-std::string TTextPanel::SearchText() const
+QString TTextPanel::SearchText() const
 {
-    return FromQString(ebSearchText->text().left(maxShortText));
+    return ebSearchText->text().left(maxShortText);
 }
 
 std::string TTextPanel::GetSelectedFoundInstance() const
@@ -167,7 +167,7 @@ void TTextPanel::EnableHistoryList()
 
 void TTextPanel::Search()
 {
-    const QString text = ToQString(Trim(SearchText()));
+    const QString text = ToQString(Trim(FromQString(SearchText(), TTextEncoding::Utf8)), TTextEncoding::Utf8);
     const QList<QListWidgetItem*> found = lbSearchHistoryList->findItems(text, Qt::MatchFixedString);
     if (found.isEmpty()) {
         lbSearchHistoryList->insertItem(0, text);

@@ -26,7 +26,7 @@ public:
     void SetEditorView(IServerDocumentView* view);
 
     // The search text, at most 255 characters.
-    std::string SearchText() const;
+    QString SearchText() const;
     // The selected found instance, at most 255 characters; empty when none.
     std::string GetSelectedFoundInstance() const;
     // Selects the entry equal to text without regard to case, or none.

@@ -36,6 +36,7 @@ TTextSource::TTextSource()
     SetTabStops("4,7");
     SetSpacesInTab(4);
     SetTemplatesType("Custom");
+    SetEncoding(TTextEncoding::Utf8);
 }
 
 void TTextSource::SetFileExtension(std::string_view extension)
@@ -43,9 +44,12 @@ void TTextSource::SetFileExtension(std::string_view extension)
     fileExtension_ = Shortened(extension);
 }
 
-void TTextSource::LoadFromBytes(std::string bytes)
+void TTextSource::LoadFromBytes(std::string bytes, std::optional<TTextEncoding> encoding)
 {
-    fileFormat_ = TTextFileFormat::OfFile(bytes);
+    SetEncoding(encoding ? *encoding : EncodingOf(bytes));
+    fileFormat_ = TTextFileFormat::OfFile(bytes, Encoding());
+    if (fileFormat_.ByteOrderMark)
+        bytes.erase(0, TTextFileFormat::Utf8Mark.size());
     Text().LoadFromBytes(std::move(bytes));
 }
 

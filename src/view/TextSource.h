@@ -42,8 +42,10 @@ public:
     const TTextFileFormat& FileFormat() const { return fileFormat_; }
 
     // Replaces the text by a file's bytes, every byte kept, and takes over
-    // the file's line-break format; caret at the start, not modified.
-    void LoadFromBytes(std::string bytes);
+    // the file's line-break format and encoding (the one given, else UTF-8
+    // for valid UTF-8 and Latin-1 for any other bytes); caret at the start,
+    // not modified.
+    void LoadFromBytes(std::string bytes, std::optional<TTextEncoding> encoding = std::nullopt);
     // The text in the format of the file it came from.
     std::string SaveToBytes() const { return fileFormat_.Join(Text()); }
 

@@ -221,10 +221,10 @@ bool TTextView::KeyDown(uint16_t key, TShiftState shift)
     return TDCMemo::KeyDown(key, shift);
 }
 
-void TTextView::KeyPress(char c)
+void TTextView::KeyPress(std::string_view character)
 {
     if (!keyTakenByHost_)
-        TDCMemo::KeyPress(c);
+        TDCMemo::KeyPress(character);
 }
 
 bool TTextView::event(QEvent* event)

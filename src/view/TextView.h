@@ -70,7 +70,7 @@ public:
 
 protected:
     bool KeyDown(uint16_t key, TShiftState shift) override;
-    void KeyPress(char c) override;
+    void KeyPress(std::string_view character) override;
     bool event(QEvent* event) override;
 
 private:

@@ -336,12 +336,19 @@ void TTextWindow::EditorStateChanged(uint32_t state)
 void TTextWindow::updateStatusBar(uint32_t state)
 {
     if (state & msCaretMoved)
-        SetStatusText(1, IntegerToText(TextSource->CaretLine() + 1) + ": " +
-                             IntegerToText(TextSource->CaretColumn() + 1));
+        SetStatusText(1, IntegerToText(TextSource->CaretLine() + 1) + ": " + IntegerToText(CaretCharacterColumn() + 1));
+    if (state & msTextNotEncodable)
+        SetStatusText(0, "Latin-1 cannot hold that text: it was left out. Reopen the file as UTF-8 to write it.");
     if (state & msInsertModeChanged)
         SetStatusText(2, TMemoSource::InsertMode() ? "Insert" : "Overwrite");
     const char* status = TextSource->ReadOnly() ? "Read Only" : TextSource->Text().Modified() ? "Modified" : "";
     SetStatusText(3, status);
+}
+
+int32_t TTextWindow::CaretCharacterColumn() const
+{
+    const TextPosition caret = TextSource->CaretPos();
+    return TextSource->Characters().CountBefore(TextSource->GetLine(caret.line), caret.column);
 }
 
 void TTextWindow::giveFocus()
@@ -391,9 +398,10 @@ void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
     const std::string selected = SearchPanel->GetSelectedFoundInstance();
     list->setEnabled(false);
     list->clear();
-    const std::string text = SearchPanel->SearchText();
+    // Nothing is found for a text the document's encoding cannot hold.
+    const std::string text = EncodedText(SearchPanel->SearchText(), TextSource->Encoding()).value_or(std::string());
     try {
-        for (int32_t line = TextSource->FindFirstInstance(text, SearchPanel->chkCaseSensitive->isChecked(),
+        for (int32_t line = text.empty() ? -1 : TextSource->FindFirstInstance(text, SearchPanel->chkCaseSensitive->isChecked(),
                                                           SearchPanel->chkRegularExpression->isChecked(),
                                                           SearchPanel->chkWholeWord->isChecked());
              line != -1; line = TextSource->FindNextInstance())

@@ -238,6 +238,8 @@ private:
     void takeNameOf(const std::string& fileName);
     bool holdsFocus(const QWidget* widget) const;
     void updateStatusBar(uint32_t state);
+    // The caret's column in characters, as a person counts them.
+    int32_t CaretCharacterColumn() const;
     void giveFocus();
     std::string readFile(const std::string& fileName);
     void reloadKeepingPlace(const std::string& fileName);

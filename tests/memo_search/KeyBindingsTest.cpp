@@ -99,8 +99,8 @@ TEST(KeyDispatcher, KeyListStartsEmptyAndTakesNoKeyBeforeASetIsApplied)
     EXPECT_TRUE(keys.Keys().Empty());
     EXPECT_FALSE(keys.KeyDown(vk::Right, {}));
     EXPECT_FALSE(keys.KeyDown(vk::Delete, {}));
-    keys.KeyPress('x');
-    keys.KeyPress('\t');
+    keys.KeyPress("x");
+    keys.KeyPress("\t");
     EXPECT_EQ(Contents(source), "xab");
     EXPECT_EQ(source.CaretPos(), (TextPosition{0, 1}));
 }
@@ -121,7 +121,7 @@ TEST_P(UnknownMapping, KeepsTheNameAndEmptiesTheKeyList)
     EXPECT_FALSE(keys.KeyDown(vk::Right, {}));
     EXPECT_FALSE(keys.KeyDown(vk::Delete, {}));
     EXPECT_FALSE(keys.KeyDown('Y', {ssCtrl}));
-    keys.KeyPress('x');
+    keys.KeyPress("x");
     EXPECT_EQ(Contents(source), "xabc");
 }
 
@@ -149,7 +149,7 @@ TEST(KeyDispatcher, InsertKeyTogglesTheSharedMode)
     TMemoSource::SetInsertMode(true);
     EXPECT_TRUE(keys.KeyDown(vk::Insert, {}));
     EXPECT_FALSE(TMemoSource::InsertMode());
-    keys.KeyPress('x');
+    keys.KeyPress("x");
     EXPECT_EQ(Contents(source), "xb");
     EXPECT_TRUE(keys.KeyDown(vk::Insert, {}));
     EXPECT_TRUE(TMemoSource::InsertMode());

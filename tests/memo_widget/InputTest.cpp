@@ -136,11 +136,19 @@ TEST_F(InputTest, AColumnBlockGoesThroughTheSystemClipboardAsABlock)
     editor_.source().Paste();
     EXPECT_EQ(Lines(editor_.source()), "abcdef\nghijklbc\nmnopqrhi");
 
-    // Text from elsewhere is a stream, and characters beyond Latin-1 come as "?".
+    // Text from elsewhere is a stream. A Latin-1 text takes no character
+    // beyond Latin-1 (never a "?" for it); a UTF-8 text takes every one.
     QApplication::clipboard()->setText(QString::fromUtf8("x\xC3\xA9\xD0\x96\r\ny"));
     editor_.source().SetCaretPos({0, 0});
     editor_.source().Paste();
-    EXPECT_EQ(Lines(editor_.source()), "x\xE9?\nyabcdef\nghijklbc\nmnopqrhi");
+    EXPECT_EQ(Lines(editor_.source()), "abcdef\nghijklbc\nmnopqrhi");
+    QApplication::clipboard()->setText(QString::fromUtf8("x\xC3\xA9\r\ny"));
+    editor_.source().Paste();
+    EXPECT_EQ(Lines(editor_.source()), "x\xE9\nyabcdef\nghijklbc\nmnopqrhi");
+    editor_.source().SetEncoding(TTextEncoding::Utf8);
+    QApplication::clipboard()->setText(QString::fromUtf8("\xD0\x96"));
+    editor_.source().Paste();
+    EXPECT_EQ(Lines(editor_.source()), "x\xE9\ny\xD0\x96" "abcdef\nghijklbc\nmnopqrhi");
 }
 
 TEST_F(InputTest, DoubleClickSelectsTheWordOrTheLine)

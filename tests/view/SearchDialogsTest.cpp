@@ -78,6 +78,7 @@ TEST_F(SearchDialogsTest, OkReadsEveryControlIntoTheOptions)
     EXPECT_EQ(dialog.ShowModal(), mrOk);
     TSearchOptions expected;
     expected.TextToFind = "x+";
+    expected.Encoding = TTextEncoding::Utf8;  // what the user typed, as typed
     expected.CaseSensitive = expected.WholeWordsOnly = expected.RegularExpr = true;
     expected.Scope = ssSelectedText;
     expected.Origin = soEntireScope;

@@ -19,7 +19,7 @@ TEST_P(TextFileFormat, AFileSavedUneditedKeepsItsBytesAndAnEditKeepsItsBreaks)
     const TFormatCase& file = GetParam();
     MemoText text;
     text.LoadFromBytes(file.Bytes);
-    const TTextFileFormat format = TTextFileFormat::OfFile(file.Bytes);
+    const TTextFileFormat format = TTextFileFormat::OfFile(file.Bytes, EncodingOf(file.Bytes));
     EXPECT_EQ(text.LineCount(), file.Lines);
     EXPECT_EQ(format.Join(text), file.Bytes);
 
@@ -45,10 +45,10 @@ TEST(TextFileFormatKinds, MixedBreaksAreWrittenWithTheFirstKind)
     const std::string bytes = "a\nb\r\nc\rd";
     MemoText text;
     text.LoadFromBytes(bytes);
-    EXPECT_EQ(TTextFileFormat::OfFile(bytes).Join(text), "a\nb\nc\nd");
+    EXPECT_EQ(TTextFileFormat::OfFile(bytes, TTextEncoding::Latin1).Join(text), "a\nb\nc\nd");
     const std::string crFirst = "a\rb\r\n";
     text.LoadFromBytes(crFirst);
-    EXPECT_EQ(TTextFileFormat::OfFile(crFirst).Join(text), "a\rb\r");
+    EXPECT_EQ(TTextFileFormat::OfFile(crFirst, TTextEncoding::Latin1).Join(text), "a\rb\r");
 }
 
 TEST(TextFileFormatKinds, ANewDocumentIsWrittenWithLfAndAFinalBreakUnlessEmpty)

@@ -1,5 +1,7 @@
 #include "view/TextSource.h"
 
+#include "platform/memo/MemoryClipboard.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -117,6 +119,53 @@ TEST(TextSource, LinesOutsideTheTextAreEmptyAndUnchanged)
     EXPECT_EQ(source.GetLine(1), "2");
     EXPECT_EQ(source.GetLine(2), "");
     EXPECT_EQ(source.Text().LineCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct TEncodingCase {
+    const char* Name;
+    std::string Bytes;
+    TTextEncoding Encoding;
+    std::string FirstLine;
+};
+
+TEST(TextSource, AFileIsReadInTheEncodingOfItsBytesAndSavedAsItWas)
+{
+    const TEncodingCase files[] = {
+        {"ASCII", "entity top is\r\nend;\r\n", TTextEncoding::Utf8, "entity top is"},
+        {"UTF-8", "-- caf\xC3\xA9 \xE2\x86\x92 \xE6\xB8\xA9\n", TTextEncoding::Utf8, "-- caf\xC3\xA9 \xE2\x86\x92 \xE6\xB8\xA9"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF-- x\nend\n", TTextEncoding::Utf8, "-- x"},
+        {"Latin-1", "-- caf\xE9\n", TTextEncoding::Latin1, "-- caf\xE9"},
+        {"invalid UTF-8", "\xEF\xBB\xBF" "a\xC3\x28\xFF\r\n\xE2\x86", TTextEncoding::Latin1, "\xEF\xBB\xBF" "a\xC3\x28\xFF"},
+    };
+    for (const TEncodingCase& file : files) {
+        SCOPED_TRACE(file.Name);
+        TTextSource source;
+        source.LoadFromBytes(file.Bytes);
+        EXPECT_EQ(source.Encoding(), file.Encoding);
+        EXPECT_EQ(source.GetLine(0), file.FirstLine);
+        EXPECT_EQ(source.SaveToBytes(), file.Bytes);
+    }
+}
+
+TEST(TextSource, ANewDocumentIsUtf8AndAnEncodingCanBeChosen)
+{
+    TTextSource source;
+    EXPECT_EQ(source.Encoding(), TTextEncoding::Utf8);
+    MemoryClipboard clipboard;
+    clipboard.SetContent({"\xE2\x86\x92\xC2\xB5\xE6\xB8\xA9\xC3\xA9", false, TTextEncoding::Utf8});  // →µ温é
+    source.SetClipboard(clipboard);
+    source.Paste();
+    EXPECT_EQ(source.SaveToBytes(), "\xE2\x86\x92\xC2\xB5\xE6\xB8\xA9\xC3\xA9\n");
+
+    source.LoadFromBytes("caf\xC3\xA9\n", TTextEncoding::Latin1);
+    EXPECT_EQ(source.Encoding(), TTextEncoding::Latin1);
+    source.SetCaretPos({0, 5});
+    EXPECT_EQ(source.CaretColumn(), 5);  // two Latin-1 characters
+    EXPECT_EQ(source.SaveToBytes(), "caf\xC3\xA9\n");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ int32_t TInstanceSearch::FindFirstInstance(const TMemoSource& source, const std:
                                            bool regularExpression, bool wholeWords)
 {
     options_.FirstSearch = true;
-    options_.TextToFind = text;
+    options_.SetTextToFind(text, source.Encoding());
     options_.CaseSensitive = matchCase;
     options_.WholeWordsOnly = wholeWords;
     options_.RegularExpr = regularExpression;
@@ -39,6 +39,7 @@ int32_t TInstanceSearch::Run(const TMemoSource& source)
 {
     const MemoText& text = source.Text();
     const TextPosition from{found_.line, found_.column - 1};
+    engine_.SetEncoding(source.Encoding());
     const auto match = engine_.Find(text, options_, source.Delimeters(), from, TSearchRange::WholeText(text), true);
     if (!match)
         return -1;

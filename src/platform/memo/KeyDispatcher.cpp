@@ -102,11 +102,13 @@ bool TKeyDispatcher::RunBinding(const std::vector<TKeyStroke>& keys)
     return true;
 }
 
-void TKeyDispatcher::KeyPress(char c)
+void TKeyDispatcher::KeyPress(std::string_view character)
 {
-    const auto code = static_cast<unsigned char>(c);
+    if (character.empty())
+        return;
+    const auto code = static_cast<unsigned char>(character.front());
     if (code >= 32 && code != 127)
-        source_.InsertChar(c);
+        source_.InsertChar(character);
 }
 
 bool TKeyDispatcher::RunMove(TEditorCommand command)

@@ -32,8 +32,9 @@ public:
 
     // True when the key list took the key.
     bool KeyDown(uint16_t key, TShiftState shift);
-    // A typed character: goes into the text unless it is a control character.
-    void KeyPress(char c);
+    // A typed character, its bytes in the text's encoding: goes into the
+    // text unless it is a control character.
+    void KeyPress(std::string_view character);
     bool WaitsForSecondKey() const { return !pending_.empty(); }
 
     void Run(TEditorCommand command, int argument = 0);

@@ -35,7 +35,7 @@ bool TMemoFindReplace::Find()
     if (source_.HasOption(soFindTextAtCursor)) {
         const std::string word = source_.WordAtCaret();
         if (!word.empty())
-            options_.TextToFind = word;
+            options_.SetTextToFind(word, source_.Encoding());
     }
     if (HasUserSelection())
         options_.Scope = ssSelectedText;
@@ -136,6 +136,7 @@ TextPosition TMemoFindReplace::StartPosition(const TSearchRange& range) const
 std::optional<TSearchMatch> TMemoFindReplace::FindFrom(TextPosition from, const TSearchRange& range,
                                                        bool emptyAtFrom)
 {
+    engine_.SetEncoding(source_.Encoding());
     return engine_.Find(source_.Text(), options_, source_.Delimeters(), from, range, emptyAtFrom);
 }
 
@@ -277,8 +278,10 @@ int TMemoFindReplace::ReplaceEvery(TSearchRange range, TextPosition from, bool a
 TextPosition TMemoFindReplace::ReplaceMatch(const TSearchMatch& match)
 {
     MemoText& text = source_.Text();
+    // Found, so the text's encoding holds both texts.
+    const TSearchOptions here = options_.InEncoding(source_.Encoding()).value_or(options_);
     const std::string replacement =
-        engine_.Matcher(options_, source_.Delimeters()).Expand(options_.ReplaceWith, text.Line(match.Line), match.Detail);
+        engine_.Matcher(here, source_.Delimeters()).Expand(here.ReplaceWith, text.Line(match.Line), match.Detail);
     text.DeleteText(match.Start(), match.End());
     TextPosition end = match.Start();
     if (!replacement.empty())

@@ -1,10 +1,10 @@
 #include "platform/memo/MemoSource.h"
 
-#include "platform/memo/Latin1Case.h"
 #include "platform/memo/LineBreaks.h"
 #include "platform/memo/MemoryClipboard.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -141,6 +141,7 @@ TextPosition TMemoSource::Limited(TextPosition position, Reach reach) const
     const int32_t length = LengthOf(position.line);
     const bool pastLineEnd = reach == Reach::PastLineEnd || !HasOption(soLimitEOL);
     position.column = std::clamp(position.column, 0, pastLineEnd ? std::max(length, kFreeReach) : length);
+    position.column = Characters().StartOf(LineText(position.line), position.column);
     return position;
 }
 
@@ -241,7 +242,7 @@ std::string TMemoSource::WordAtCaret() const
 TextPosition TMemoSource::LeftOf(TextPosition position) const
 {
     if (position.column > 0)
-        return {position.line, position.column - 1};
+        return {position.line, Characters().Previous(LineText(position.line), position.column)};
     if (HasOption(soLimitEOL) && position.line > 0)
         return {position.line - 1, LengthOf(position.line - 1)};
     return position;
@@ -251,7 +252,7 @@ TextPosition TMemoSource::RightOf(TextPosition position) const
 {
     const auto length = LengthOf(position.line);
     if (!HasOption(soLimitEOL) || position.column < length)
-        return {position.line, position.column + 1};
+        return {position.line, Characters().Next(LineText(position.line), position.column)};
     if (position.line + 1 < text_.LineCount())
         return {position.line + 1, 0};
     return position;
@@ -535,7 +536,7 @@ void TMemoSource::DeleteCharacter()
         return;
     const TextPosition at = caret_;
     if (at.column < LengthOf(at.line))
-        DeleteSpan(at, {at.line, at.column + 1});
+        DeleteSpan(at, {at.line, Characters().Next(LineText(at.line), at.column)});
     else if (at.line + 1 < text_.LineCount())
         DeleteSpan(at, {at.line + 1, 0});
 }
@@ -562,8 +563,9 @@ void TMemoSource::DeleteCharacterToLeft()
         indentation_.SetWidth(at.line, indentation_.LevelAbove(at.line, indentation_.Width(at.line)));
         return PlaceCaret({at.line, indentation_.Length(at.line)});
     }
-    text_.DeleteText({at.line, at.column - 1}, at);
-    PlaceCaret({at.line, at.column - 1});
+    const TextPosition before{at.line, Characters().Previous(LineText(at.line), at.column)};
+    text_.DeleteText(before, at);
+    PlaceCaret(before);
 }
 
 void TMemoSource::DeleteLine()
@@ -615,7 +617,7 @@ void TMemoSource::DeleteToBeginningOfWord()
 
 // --- inserting ---
 
-void TMemoSource::InsertChar(char c)
+void TMemoSource::InsertChar(std::string_view character)
 {
     if (ReadOnly())
         return;
@@ -623,8 +625,13 @@ void TMemoSource::InsertChar(char c)
     // A character that replaces a selection overwrites nothing else.
     const bool replacedSelection = TakeSelection();
     if (!replacedSelection && !InsertMode() && caret_.column < LengthOf(caret_.line))
-        text_.DeleteText(caret_, {caret_.line, caret_.column + 1});
-    InsertAtCaret(std::string_view(&c, 1));
+        text_.DeleteText(caret_, {caret_.line, Characters().Next(LineText(caret_.line), caret_.column)});
+    InsertAtCaret(character);
+}
+
+void TMemoSource::RefuseText()
+{
+    text_.Events().Raise(msTextNotEncodable);
 }
 
 void TMemoSource::BreakLine(bool moveCaret)
@@ -797,7 +804,7 @@ void TMemoSource::ConvertCase(int32_t line, int32_t from, int32_t to, bool upper
     if (from >= to)
         return;
     const std::string part = text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-    const std::string converted = upper ? latin1::Upper(part) : latin1::Lower(part);
+    const std::string converted = Characters().CaseChanged(part, upper);
     if (converted == part)
         return;
     text_.DeleteText({line, from}, {line, to});
@@ -878,7 +885,7 @@ void TMemoSource::UnindentTextBlock()
 void TMemoSource::Copy()
 {
     if (HasSelection())
-        clipboard_->SetContent({SelectedText(), selection_.Type() == stColumn});
+        clipboard_->SetContent({SelectedText(), selection_.Type() == stColumn, Encoding()});
 }
 
 void TMemoSource::Cut()
@@ -896,14 +903,17 @@ void TMemoSource::Paste()
 {
     if (!CanPaste() || ReadOnly())
         return;
+    const ClipboardContent content = clipboard_->Content();
+    const std::optional<std::string> text = Recoded(content.text, content.encoding, Encoding());
+    if (!text)
+        return RefuseText();
     UndoStep edit(*this, ukSingle);
     if (ReplacesSelection())
         DeleteSelection();
-    const ClipboardContent content = clipboard_->Content();
     if (content.columnBlock)
-        InsertBlock(content.text);
+        InsertBlock(*text);
     else
-        InsertAtCaret(content.text);
+        InsertAtCaret(*text);
     DropSelectionUnlessPersistent();
 }
 

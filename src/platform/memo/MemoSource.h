@@ -40,8 +40,9 @@ enum class TCaretMove {
 // selection, a view window and every editing command. Platform-free; the
 // widget paints it and feeds it keys.
 //
-// Caret columns are character indexes into the line's text and may lie
-// beyond its end unless soLimitEOL is set; the caret reaches lines beyond
+// Caret columns are byte indexes into the line's text, always at the start
+// of a character (see TCharacters), and may lie beyond its end unless
+// soLimitEOL is set; the caret reaches lines beyond
 // the last one only with soBeyondFileEnd (and through Enter). The free area
 // beyond the text is bounded (about a million lines and columns). Every public
 // operation raises the state bits it caused once, and every edit is one
@@ -75,6 +76,11 @@ public:
     void SetSpacesInTab(int32_t spaces) { spacesInTab_ = spaces < 0 ? 0 : spaces; }
     int32_t BlockIndent() const { return blockIndent_; }
     void SetBlockIndent(int32_t columns) { blockIndent_ = columns < 0 ? 0 : columns; }
+    // How the text's bytes stand for characters: Latin-1 until set. Columns
+    // stay byte indexes; the caret stands only between characters.
+    TTextEncoding Encoding() const { return Characters().Encoding(); }
+    void SetEncoding(TTextEncoding encoding) { tabs_.SetCharacters(TCharacters(encoding)); }
+    const TCharacters& Characters() const { return tabs_.Characters(); }
     int32_t UndoLimit() const { return text_.UndoLimit(); }
     void SetUndoLimit(int32_t limit) { text_.SetUndoLimit(limit); }
     bool ReadOnly() const { return text_.ReadOnly(); }
@@ -151,9 +157,13 @@ public:
     void DeleteToBeginningOfWord();
 
     // --- inserting ---
-    // A typed character: inserted, or in overwrite mode put over the one at
-    // the caret.
-    void InsertChar(char c);
+    // A typed character, its bytes in the text's encoding: inserted, or in
+    // overwrite mode put over the one at the caret.
+    void InsertChar(std::string_view character);
+    void InsertChar(char c) { InsertChar(std::string_view(&c, 1)); }
+    // Tells (msTextNotEncodable) that text given for the document was left
+    // out because its encoding cannot hold it.
+    void RefuseText();
     virtual void InsertReturn();
     void InsertLine();
     virtual void InsertTab();

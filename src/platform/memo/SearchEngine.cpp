@@ -43,8 +43,8 @@ int32_t TSearchRange::RightOn(int32_t line) const
 
 const TSearchMatcher& TSearchEngine::Matcher(const TSearchOptions& options, const std::string& delimiters)
 {
-    if (!matcher_ || !matcher_->Fits(options, delimiters))
-        matcher_ = std::make_unique<TSearchMatcher>(options, delimiters);
+    if (!matcher_ || !matcher_->Fits(options, delimiters, encoding_))
+        matcher_ = std::make_unique<TSearchMatcher>(options, delimiters, encoding_);
     return *matcher_;
 }
 
@@ -54,7 +54,11 @@ std::optional<TSearchMatch> TSearchEngine::Find(const MemoText& text, const TSea
 {
     if (options.TextToFind.empty())
         return std::nullopt;
-    Matcher(options, delimiters);
+    // A text this encoding cannot hold is in none of its lines.
+    const std::optional<TSearchOptions> here = options.InEncoding(encoding_);
+    if (!here)
+        return std::nullopt;
+    Matcher(*here, delimiters);
     TSearchRange lines = range;
     lines.End.line = std::min(lines.End.line, text.LineCount() - 1);
     const bool backward = options.Direction == sdBackward;

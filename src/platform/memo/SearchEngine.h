@@ -55,6 +55,9 @@ public:
                                      const std::string& delimiters, TextPosition from,
                                      const TSearchRange& range, bool emptyAtFrom = false);
 
+    // The encoding of the texts searched and of the text to find.
+    void SetEncoding(TTextEncoding encoding) { encoding_ = encoding; }
+
     // The matcher for these options, kept while they stay the same.
     const TSearchMatcher& Matcher(const TSearchOptions& options, const std::string& delimiters);
 
@@ -68,4 +71,5 @@ private:
                                          bool emptyAtFrom) const;
 
     std::unique_ptr<TSearchMatcher> matcher_;
+    TTextEncoding encoding_ = TTextEncoding::Latin1;
 };

@@ -51,14 +51,22 @@ struct TSearchMatcher::Pattern {
     }
 };
 
-TSearchMatcher::TSearchMatcher(const TSearchOptions& options, const std::string& delimiters)
-    : key_{options.TextToFind, options.CaseSensitive, options.WholeWordsOnly, options.RegularExpr, delimiters}
+TSearchMatcher::TSearchMatcher(const TSearchOptions& options, const std::string& delimiters, TTextEncoding encoding)
+    : key_{options.TextToFind, options.CaseSensitive, options.WholeWordsOnly, options.RegularExpr, delimiters, encoding}
 {
+    const bool utf = encoding == TTextEncoding::Utf8;
     const TWordBoundaries words(delimiters);
     for (int c = 0; c < 256; ++c) {
         const char character = static_cast<char>(c);
         fold_[c] = Byte(key_.caseSensitive ? character : latin1::ToLower(character));
         wordChar_[c] = words.IsWordChar(character);
+    }
+    const uint32_t unicode = utf ? PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF : 0;
+    const uint32_t caseless = key_.caseSensitive ? 0 : PCRE2_CASELESS;
+    if (!key_.regular && utf && !key_.caseSensitive) {
+        // Literal patterns take no Unicode properties; UTF mode folds case.
+        Compile(key_.text, PCRE2_LITERAL | PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | caseless);
+        return;
     }
     if (!key_.regular) {
         needle_ = key_.text;
@@ -68,12 +76,16 @@ TSearchMatcher::TSearchMatcher(const TSearchOptions& options, const std::string&
             firstUpper_ = key_.caseSensitive ? needle_[0] : latin1::ToUpper(needle_[0]);
         return;
     }
-    const std::string source = key_.caseSensitive ? key_.text : FoldHighLetters(key_.text);
+    Compile(key_.caseSensitive || utf ? key_.text : FoldHighLetters(key_.text), unicode | caseless);
+}
+
+void TSearchMatcher::Compile(const std::string& source, uint32_t options)
+{
     int error = 0;
     PCRE2_SIZE offset = 0;
     pattern_ = std::make_unique<Pattern>();
-    pattern_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(),
-                                   key_.caseSensitive ? 0 : PCRE2_CASELESS, &error, &offset, nullptr);
+    pattern_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(), options, &error,
+                                   &offset, nullptr);
     if (!pattern_->code)
         throw ESearchError("Invalid regular expression \"" + key_.text + "\": " + PcreMessage(error) +
                            " at position " + std::to_string(offset + 1) + ".");
@@ -83,10 +95,10 @@ TSearchMatcher::TSearchMatcher(const TSearchOptions& options, const std::string&
 
 TSearchMatcher::~TSearchMatcher() = default;
 
-bool TSearchMatcher::Fits(const TSearchOptions& options, const std::string& delimiters) const
+bool TSearchMatcher::Fits(const TSearchOptions& options, const std::string& delimiters, TTextEncoding encoding) const
 {
     return key_ == Key{options.TextToFind, options.CaseSensitive, options.WholeWordsOnly, options.RegularExpr,
-                       delimiters};
+                       delimiters, encoding};
 }
 
 std::optional<TLineMatch> TSearchMatcher::First(std::string_view line, int32_t from, int32_t limit,
@@ -95,7 +107,7 @@ std::optional<TLineMatch> TSearchMatcher::First(std::string_view line, int32_t f
     limit = std::min<int32_t>(limit, static_cast<int32_t>(line.size()));
     if (from < 0 || from > limit)
         return std::nullopt;
-    return key_.regular ? RegexFirst(line, from, limit, emptyAtFrom) : PlainFirst(line, from, limit);
+    return pattern_ ? RegexFirst(line, from, limit, emptyAtFrom) : PlainFirst(line, from, limit);
 }
 
 std::optional<TLineMatch> TSearchMatcher::Last(std::string_view line, int32_t from, int32_t limit,
@@ -105,7 +117,7 @@ std::optional<TLineMatch> TSearchMatcher::Last(std::string_view line, int32_t fr
     from = std::max(from, 0);
     if (from > limit)
         return std::nullopt;
-    return key_.regular ? RegexLast(line, from, limit, emptyAtLimit) : PlainLast(line, from, limit);
+    return pattern_ ? RegexLast(line, from, limit, emptyAtLimit) : PlainLast(line, from, limit);
 }
 
 bool TSearchMatcher::IsWholeWord(std::string_view line, int32_t column, int32_t length) const
@@ -182,7 +194,8 @@ std::optional<TLineMatch> TSearchMatcher::PlainLast(std::string_view line, int32
 
 std::string_view TSearchMatcher::Subject(std::string_view line) const
 {
-    if (key_.caseSensitive || std::none_of(line.begin(), line.end(), IsHighLetter))
+    if (key_.caseSensitive || key_.encoding == TTextEncoding::Utf8 ||
+        std::none_of(line.begin(), line.end(), IsHighLetter))
         return line;
     folded_ = FoldHighLetters(line);
     return folded_;

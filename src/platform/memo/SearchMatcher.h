@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/memo/SearchOptions.h"
+#include "platform/vcl/TextEncoding.h"
 
 #include <array>
 #include <cstdint>
@@ -31,22 +32,26 @@ struct TLineMatch {
 };
 
 // Finds the text of a TSearchOptions inside single lines: plain text or a
-// PCRE2 pattern (8-bit, one byte one character), Latin-1 case folding,
-// whole words bounded by the given delimiters, blanks and control
-// characters. A match never reaches past the line it is found in.
+// PCRE2 pattern, whole words bounded by the given delimiters, blanks and
+// control characters. In Latin-1 one byte is one character and letters fold
+// as Latin-1; in UTF-8 patterns and ignoring case work on characters
+// (PCRE2's UTF mode with Unicode properties; bytes that are no UTF-8 match
+// nothing). The text to find is in that encoding. A match never reaches
+// past the line it is found in.
 //
 // Case folding of patterns: letters of the pattern are folded, escapes
 // such as \xC9 are taken as written.
 class TSearchMatcher {
 public:
     // Throws ESearchError when the pattern does not compile.
-    TSearchMatcher(const TSearchOptions& options, const std::string& delimiters);
+    TSearchMatcher(const TSearchOptions& options, const std::string& delimiters,
+                   TTextEncoding encoding = TTextEncoding::Latin1);
     ~TSearchMatcher();
     TSearchMatcher(const TSearchMatcher&) = delete;
     TSearchMatcher& operator=(const TSearchMatcher&) = delete;
 
     // Whether this matcher finds what options and delimiters ask for.
-    bool Fits(const TSearchOptions& options, const std::string& delimiters) const;
+    bool Fits(const TSearchOptions& options, const std::string& delimiters, TTextEncoding encoding) const;
 
     // The first match that starts at from or later and ends at limit or
     // earlier; an empty match at from only with emptyAtFrom. Throws
@@ -68,6 +73,7 @@ private:
         bool wholeWords;
         bool regular;
         std::string delimiters;
+        TTextEncoding encoding;
         bool operator==(const Key&) const = default;
     };
 
@@ -82,7 +88,11 @@ private:
     std::optional<TLineMatch> RegexAt(std::string_view subject, int32_t offset, uint32_t flags) const;
     std::optional<TLineMatch> RegexFirst(std::string_view line, int32_t from, int32_t limit, bool emptyAtFrom) const;
     std::optional<TLineMatch> RegexLast(std::string_view line, int32_t from, int32_t limit, bool emptyAtLimit) const;
-    // The line as the pattern sees it: high letters folded when caseless.
+    // PCRE2 finds this text: a regular expression, or plain text that folds
+    // beyond ASCII in UTF-8.
+    void Compile(const std::string& pattern, uint32_t options);
+    // The line as the pattern sees it: high Latin-1 letters folded when
+    // caseless.
     std::string_view Subject(std::string_view line) const;
 
     Key key_;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/vcl/TextEncoding.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 enum TSearchDirection : int32_t { sdForward = 0, sdBackward = 1 };
 enum TSearchScope : int32_t { ssGlobal = 0, ssSelectedText = 1 };
@@ -18,6 +22,9 @@ class TSearchOptions {
 public:
     std::string TextToFind;
     std::string ReplaceWith;
+    // The encoding of TextToFind and ReplaceWith; a search recodes them to
+    // the encoding of the text it searches.
+    TTextEncoding Encoding = TTextEncoding::Latin1;
     bool CaseSensitive = false;
     bool WholeWordsOnly = false;
     bool RegularExpr = false;
@@ -33,6 +40,16 @@ public:
     bool FirstSearch = true;
 
     bool StartsAtScopeEdge() const { return FirstSearch && Origin == soEntireScope; }
+
+    // Recodes both texts; false, and nothing changed, when the encoding
+    // cannot hold them.
+    bool UseEncoding(TTextEncoding encoding);
+    // The text to find, given in encoding (kept in UTF-8 when the
+    // replacement needs it).
+    void SetTextToFind(std::string_view text, TTextEncoding encoding);
+    // These options with both texts in encoding; nullopt when it cannot
+    // hold them.
+    std::optional<TSearchOptions> InEncoding(TTextEncoding encoding) const;
 
     // The options of "Find", "FindAndReplace" and "FindNext" of every editor.
     static TSearchOptions& Shared();

@@ -8,6 +8,8 @@ enum MemoStateBit : uint32_t {
     msCaretMoved = 1,
     msInsertModeChanged = 16,
     msModifiedChanged = 64,
+    // Text was left out because the document's encoding cannot hold it.
+    msTextNotEncodable = 256,
 };
 
 // Collects state bits during an operation and raises them once at its end.

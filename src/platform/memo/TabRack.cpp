@@ -78,22 +78,29 @@ int32_t TTabRack::PreviousStop(int32_t column) const
     return previous;
 }
 
+int32_t TTabRack::CellsAt(std::string_view text, int32_t column, int32_t visual) const
+{
+    if (text[static_cast<std::size_t>(column)] == '\t')
+        return NextStop(visual) - visual;
+    return characters_.CellsAt(text, column);
+}
+
 int32_t TTabRack::VisualColumn(std::string_view text, int32_t column) const
 {
     const auto inText = std::min<int32_t>(column, static_cast<int32_t>(text.size()));
     int32_t visual = 0;
-    for (int32_t index = 0; index < inText; ++index)
-        visual = text[index] == '\t' ? NextStop(visual) : Saturated(int64_t{visual} + 1);
+    for (int32_t index = 0; index < inText; index = characters_.Next(text, index))
+        visual = Saturated(int64_t{visual} + CellsAt(text, index, visual));
     return Saturated(int64_t{visual} + (column - inText));
 }
 
 int32_t TTabRack::ColumnAt(std::string_view text, int32_t visual) const
 {
     int32_t shown = 0;
-    for (int32_t index = 0; index < static_cast<int32_t>(text.size()); ++index) {
+    for (int32_t index = 0; index < static_cast<int32_t>(text.size()); index = characters_.Next(text, index)) {
         if (shown >= visual)
             return index;
-        shown = text[index] == '\t' ? NextStop(shown) : Saturated(int64_t{shown} + 1);
+        shown = Saturated(int64_t{shown} + CellsAt(text, index, shown));
     }
     return Saturated(static_cast<int64_t>(text.size()) + std::max(visual - shown, 0));
 }
@@ -104,13 +111,14 @@ int32_t TTabRack::CaretColumnAt(std::string_view text, int32_t visual, bool toNe
         return 0;
     const int32_t column = ColumnAt(text, visual);
     // column is the first character at or after visual; when it starts
-    // later, visual lies inside the tab before it.
+    // later, visual lies inside the character before it.
     const int32_t start = VisualColumn(text, column);
     if (start == visual || column == 0)
         return column;
-    const int32_t tabStart = VisualColumn(text, column - 1);
-    const bool nearerEnd = visual - tabStart > start - visual;
-    return toNearerSide && nearerEnd ? column : column - 1;
+    const int32_t before = characters_.Previous(text, column);
+    const int32_t beforeStart = VisualColumn(text, before);
+    const bool nearerEnd = visual - beforeStart > start - visual;
+    return toNearerSide && nearerEnd ? column : before;
 }
 
 std::string TTabRack::Fill(int32_t from, int32_t to, bool useTabs) const

@@ -4,6 +4,7 @@
 #include "platform/memo/widget/MemoPainter.h"
 #include "platform/memo/widget/QtClipboard.h"
 #include "platform/vcl/qt/QtColors.h"
+#include "platform/vcl/qt/QtText.h"
 #include "platform/vcl/qt/QtFonts.h"
 #include "platform/memo/widget/TemplatePopup.h"
 #include "platform/memo/widget/VirtualKeyMap.h"
@@ -438,9 +439,9 @@ bool TDCMemo::MoveOverRows(uint16_t key, TShiftState shift)
     return true;
 }
 
-void TDCMemo::KeyPress(char c)
+void TDCMemo::KeyPress(std::string_view character)
 {
-    keys_->KeyPress(c);
+    keys_->KeyPress(character);
 }
 
 bool TDCMemo::event(QEvent* event)
@@ -475,14 +476,17 @@ void TDCMemo::inputMethodEvent(QInputMethodEvent* event)
 
 void TDCMemo::TypeText(const QString& text)
 {
-    for (const QChar c : text) {
-        // Latin-1 holds every byte the text may hold; anything else would be
-        // stored as some other character.
-        if (c.unicode() > 0xFF) {
+    const TTextEncoding encoding = source_->Encoding();
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const std::optional<std::string> character = EncodedText(text.mid(at, length), encoding);
+        at += length;
+        if (!character) {
             QApplication::beep();
+            source_->RefuseText();
             continue;
         }
-        KeyPress(static_cast<char>(c.unicode()));
+        KeyPress(*character);
     }
 }
 

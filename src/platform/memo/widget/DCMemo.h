@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class TMemoMouse;
 
@@ -129,8 +130,8 @@ public:
 protected:
     // A key press: true when the key was taken (then no character follows).
     virtual bool KeyDown(uint16_t key, TShiftState shift);
-    // A typed character, as Latin-1.
-    virtual void KeyPress(char c);
+    // A typed character, its bytes in the text's encoding.
+    virtual void KeyPress(std::string_view character);
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,7 +16,7 @@ namespace {
 ClipboardContent ContentOf(const QMimeData& data)
 {
     const TMimeText mime = TextOf(data);
-    return {FromQString(mime.text), mime.columnBlock};
+    return {FromQString(mime.text, TTextEncoding::Utf8), mime.columnBlock, TTextEncoding::Utf8};
 }
 
 // Where a position behind a selection stands once the selection is gone;
@@ -46,7 +46,7 @@ TMemoMouse::TMemoMouse(TDCMemo& memo) : memo_(memo)
 QMimeData* TMemoMouse::SelectionData(const TDCMemo& memo)
 {
     const TMemoSource& source = memo.MemoSource();
-    return NewTextMimeData(source.SelectedText(), source.Selection().Type() == stColumn, TTextEncoding::Latin1);
+    return NewTextMimeData(source.SelectedText(), source.Selection().Type() == stColumn, source.Encoding());
 }
 
 void TMemoMouse::Press(QMouseEvent& event)

@@ -3,6 +3,7 @@
 #include "platform/memo/widget/DCMemo.h"
 #include "platform/vcl/qt/QtColors.h"
 #include "platform/vcl/qt/QtFonts.h"
+#include "platform/vcl/qt/QtText.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -142,14 +143,18 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
     QString run;
     CellLook runLook;
     int32_t runCell = 0;
+    int32_t runCells = 0;
+    // One character of several bytes, drawn by itself at its cells: its
+    // glyph may come from another font, with an advance of its own.
+    bool runAlone = false;
     const auto flush = [&] {
         if (run.isEmpty())
             return;
         if (runLook.back != row.back)
-            FillCells(runCell, runCell + static_cast<int32_t>(run.size()), y, runLook.back);
+            FillCells(runCell, runCell + runCells, y, runLook.back);
         painter_.setFont(FontFor(runLook.style));
         painter_.setPen(runLook.text);
-        if (proportional_) {
+        if (proportional_ && !runAlone) {
             // Each character in its own cell, whatever its width.
             for (qsizetype index = 0; index < run.size(); ++index)
                 painter_.drawText(QPoint(geometry.XOfCell(runCell + static_cast<int32_t>(index), leftCell_), y + geometry.ascent),
@@ -158,6 +163,8 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
             painter_.drawText(QPoint(geometry.XOfCell(runCell, leftCell_), y + geometry.ascent), run);
         }
         run.clear();
+        runCells = 0;
+        runAlone = false;
     };
     const TMemoSource& source = memo_.MemoSource();
     const TMemoSelection& selection = source.Selection();
@@ -174,18 +181,21 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
             look.text = kSymbolColor;
         return look;
     };
-    const auto put = [&](const CellLook& look, int32_t at, const auto& append) {
+    const auto put = [&](const CellLook& look, int32_t at, int32_t cells, const auto& append) {
         if (run.isEmpty() || !(look == runLook)) {
             flush();
             runLook = look;
             runCell = at;
         }
         append();
+        runCells += cells;
     };
+    const TDisplayColumns& columns = memo_.Columns();
     int32_t cell = 0;
-    for (int32_t column = span.from; column < span.to && cell < rightCell_; ++column) {
+    for (int32_t column = span.from, next = 0; column < span.to && cell < rightCell_; column = next) {
+        next = columns.Next(text, column);
         const char c = text[static_cast<std::size_t>(column)];
-        const int32_t width = memo_.Columns().WidthOf(c, span.rowCell + cell);
+        const int32_t width = columns.WidthAt(text, column, span.rowCell + cell);
         if (cell + width > leftCell_) {
             const auto attr = attrs && static_cast<std::size_t>(column) < attrs->size()
                                   ? static_cast<uint8_t>((*attrs)[static_cast<std::size_t>(column)])
@@ -199,7 +209,7 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
                     const int32_t pieceWidth = edges[piece + 1] - from;
                     if (pieceWidth == 0)
                         continue;
-                    put(lookOf(attr, c, piece == 1), from, [&] {
+                    put(lookOf(attr, c, piece == 1), from, pieceWidth, [&] {
                         if (from == cell)
                             AppendShown(run, c, pieceWidth);
                         else
@@ -208,7 +218,15 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
                 }
             } else {
                 const bool selected = blockLine ? blockColumns.Holds(column) : selection.Contains({line, column});
-                put(lookOf(attr, c, selected), cell, [&] { AppendShown(run, c, width); });
+                if (next - column == 1) {
+                    put(lookOf(attr, c, selected), cell, width, [&] { AppendShown(run, c, width); });
+                } else {
+                    flush();
+                    const auto bytes = text.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(next - column));
+                    put(lookOf(attr, c, selected), cell, width, [&] { run = ToQString(bytes, TTextEncoding::Utf8); });
+                    runAlone = true;
+                    flush();
+                }
             }
         }
         cell += width;

@@ -25,11 +25,10 @@ ClipboardContent QtClipboard::Content() const
     if (!data)
         return {};
     const TMimeText mime = TextOf(*data);
-    // Characters Latin-1 cannot hold come in as "?".
-    return {FromQString(mime.text), mime.columnBlock};
+    return {FromQString(mime.text, TTextEncoding::Utf8), mime.columnBlock, TTextEncoding::Utf8};
 }
 
 void QtClipboard::SetContent(const ClipboardContent& content)
 {
-    QGuiApplication::clipboard()->setMimeData(NewTextMimeData(content.text, content.columnBlock, TTextEncoding::Latin1));
+    QGuiApplication::clipboard()->setMimeData(NewTextMimeData(content.text, content.columnBlock, content.encoding));
 }

@@ -12,9 +12,9 @@ TWrappedLine::TWrappedLine(std::string_view text, const TDisplayColumns& columns
     int32_t breakAfterBlank = -1;  // the column after the row's last blank
     int32_t breakCell = 0;         // and its cell
     int32_t cell = 0;
-    for (int32_t column = 0; column < static_cast<int32_t>(text.size()); ++column) {
+    for (int32_t column = 0; column < static_cast<int32_t>(text.size()); column = columns.Next(text, column)) {
         const char c = text[static_cast<std::size_t>(column)];
-        const int32_t cellWidth = columns.WidthOf(c, cell);
+        const int32_t cellWidth = columns.WidthAt(text, column, cell);
         if (cell + cellWidth - rowCell > width && column > starts_.back()) {
             const bool atBlank = breakAfterBlank > starts_.back();
             starts_.push_back(atBlank ? breakAfterBlank : column);
@@ -45,6 +45,6 @@ int32_t TWrappedLine::ColumnAt(int32_t row, int32_t cell, bool cursorOnTabs) con
     const int32_t column = columns_.ColumnAt(text_, RowCell(row) + std::max(cell, 0), cursorOnTabs);
     const int32_t start = RowStart(row);
     if (row + 1 < RowCount())
-        return std::clamp(column, start, RowEnd(row) - 1);
+        return std::clamp(column, start, columns_.Previous(text_, RowEnd(row)));
     return std::max(column, start);
 }
