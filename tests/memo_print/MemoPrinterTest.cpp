@@ -1,6 +1,7 @@
 #include "support/PdfPages.h"
 
 #include "platform/memo/MemoText.h"
+#include "platform/memo/TabRack.h"
 #include "platform/memo/print/MemoPrinter.h"
 #include "support/TestPaths.h"
 #include "syntax/SyntaxParser.h"
@@ -26,6 +27,8 @@ protected:
         MemoText memo;
         memo.LoadFromBytes(text);
         TPrintSource source(memo);
+        tabs.SetTabStops("8");
+        source.tabs = &tabs;
         source.font.Name = "Liberation Mono";
         source.parser = parser;
         source.selection = selection;
@@ -39,6 +42,7 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf.string()));
         pages = PrintMemo(source, settings, printer);
+        printedText = PdfText(pdf);
         return RenderPdf(pdf, dpi);
     }
 
@@ -51,9 +55,23 @@ protected:
     }
 
     TSimpleParser* parser = nullptr;
+    TTabRack tabs;
     int screenPpi = ScreenPixelsPerInch;
     int pages = 0;
+    std::string printedText;
 };
+
+TEST_F(MemoPrinterTest, PrintsTheCharactersOfItsEncoding)
+{
+    const std::string line = "-- caf\xC3\xA9 \xC2\xB5s d\xC3\xA9lai \xE2\x86\x92 \xE6\xB8\xA9\xE5\xBA\xA6 \xE2\x89\xA5 25 \xC2\xB0" "C";
+    tabs.SetCharacters(TCharacters(TTextEncoding::Utf8));
+    Print(line + "\n\tx\n", {});
+    EXPECT_NE(printedText.find(line), std::string::npos) << printedText;
+    // Latin-1 bytes print as their Latin-1 characters.
+    tabs.SetCharacters(TCharacters(TTextEncoding::Latin1));
+    Print("caf\xE9\n", {});
+    EXPECT_NE(printedText.find("caf\xC3\xA9"), std::string::npos) << printedText;
+}
 
 struct TRowsCase {
     const char* name;

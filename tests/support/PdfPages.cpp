@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -34,6 +36,18 @@ std::vector<QImage> RenderPdf(const fs::path& pdf, int dpi)
     for (const fs::path& file : files)
         pages.emplace_back(QString::fromStdString(file.string()));
     return pages;
+}
+
+std::string PdfText(const fs::path& pdf)
+{
+    const fs::path text = pdf.parent_path() / (pdf.stem().string() + ".txt");
+    const std::string command = "pdftotext -enc UTF-8 '" + pdf.string() + "' '" + text.string() + "'";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    std::ifstream file(text, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 std::vector<TInkBand> InkBands(const QImage& page, int left, int right)

@@ -4,10 +4,13 @@
 #include <QRect>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 // The pages of a PDF file as pictures (pdftoppm), and what is inked on them.
 std::vector<QImage> RenderPdf(const std::filesystem::path& pdf, int dpi);
+// The text a PDF file holds (pdftotext), in UTF-8.
+std::string PdfText(const std::filesystem::path& pdf);
 
 // Rows of a picture, top to bottom, that hold ink between left and right.
 struct TInkBand {

@@ -20,7 +20,7 @@ namespace {
 constexpr int PlainTabWidth = 8;
 
 // One printed line: its text with tabs expanded, and one attribute byte
-// per character.
+// per byte, the same for every byte of a character.
 struct TPrintLine {
     int32_t number;  // zero-based line of the text
     std::string text;
@@ -30,6 +30,11 @@ struct TPrintLine {
 int32_t NextTabStop(const TTabRack* tabs, int32_t column)
 {
     return tabs ? tabs->NextStop(column) : (column / PlainTabWidth + 1) * PlainTabWidth;
+}
+
+TCharacters CharactersOf(const TPrintSource& source)
+{
+    return source.tabs ? source.tabs->Characters() : TCharacters();
 }
 
 // Lines first to last of the selection, or all; a stream selection prints
@@ -67,12 +72,22 @@ std::pair<size_t, size_t> PrintedColumns(const TPrintSource& source, const TPrin
 TPrintLine ExpandTabs(const TPrintSource& source, int32_t number, std::string_view text, std::string_view attrs)
 {
     TPrintLine line{number, {}, {}};
-    for (size_t i = 0; i < text.size(); ++i) {
+    const TCharacters characters = CharactersOf(source);
+    int32_t cell = 0;
+    for (int32_t at = 0, next = 0; at < static_cast<int32_t>(text.size()); at = next) {
+        next = characters.Next(text, at);
+        const auto i = static_cast<size_t>(at);
         const char attr = i < attrs.size() ? attrs[i] : '\0';
-        const size_t width =
-            text[i] == '\t' ? NextTabStop(source.tabs, static_cast<int32_t>(line.text.size())) - line.text.size() : 1;
-        line.text.append(width, text[i] == '\t' ? ' ' : text[i]);
-        line.attrs.append(width, attr);
+        if (text[i] == '\t') {
+            const int32_t stop = NextTabStop(source.tabs, cell);
+            line.text.append(static_cast<size_t>(stop - cell), ' ');
+            line.attrs.append(static_cast<size_t>(stop - cell), attr);
+            cell = stop;
+            continue;
+        }
+        line.text.append(text.substr(i, static_cast<size_t>(next - at)));
+        line.attrs.append(static_cast<size_t>(next - at), attr);
+        cell += characters.CellsAt(text, at);
     }
     return line;
 }
@@ -191,18 +206,21 @@ private:
     {
         SetRunStyle(line.attrs[from]);
         const QFontMetrics metrics(painter_.font(), &device_);
+        const std::string_view text = line.text;
+        const TCharacters characters = CharactersOf(source_);
         size_t at = from;
         while (at < to) {
             size_t end = at;
             int width = 0;
             while (end < to) {
-                const int advance = metrics.horizontalAdvance(ToQString(std::string_view(line.text).substr(end, 1)));
+                const auto next = static_cast<size_t>(characters.Next(text, static_cast<int32_t>(end)));
+                const int advance = metrics.horizontalAdvance(ToQString(text.substr(end, next - end), characters.Encoding()));
                 if (x + width + advance > page_.right() && (x + width > textLeft_))
                     break;
                 width += advance;
-                ++end;
+                end = next;
             }
-            painter_.drawText(x, y_ + ascent_, ToQString(std::string_view(line.text).substr(at, end - at)));
+            painter_.drawText(x, y_ + ascent_, ToQString(text.substr(at, end - at), characters.Encoding()));
             x += width;
             at = end;
             if (at < to) {
