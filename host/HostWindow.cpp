@@ -285,7 +285,8 @@ void THostWindow::buildToolBar(const std::vector<TServerDescription>& descriptio
 
 void THostWindow::buildStatusBar()
 {
-    const std::pair<int32_t, int> panels[] = {{1, 90}, {2, 80}, {3, 80}};
+    // Where the caret is, the mode, the state, the encoding and line breaks.
+    const std::pair<int32_t, int> panels[] = {{1, 90}, {2, 80}, {3, 80}, {5, 110}};
     for (const auto& [panel, width] : panels) {
         auto* label = new QLabel(this);
         label->setObjectName(QString("StatusPanel%1").arg(panel));

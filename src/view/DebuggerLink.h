@@ -17,6 +17,12 @@ class TTextWindow;
 // into a target or go to one. The link's state is the window's
 // (LinkServerName, LinkCallBackProcess, LinkView). Replies go into the
 // request's buffer and never past its capacity.
+//
+// Columns in messages (the caret's "Column", a cross-probe's
+// "ColumnNumber") count the bytes of the line as the host reads it, UTF-8
+// included: a debugger that counts in the 8-bit line it read finds the same
+// place, and on ASCII lines bytes and characters agree. A column inside a
+// character stands for that character.
 class TDebuggerLink {
 public:
     // Notices to the linked server travel in a buffer of this size.

@@ -85,6 +85,14 @@ std::string FoundInstanceItem(int32_t line)
     return std::string(number) + ":Doc1";
 }
 
+// The encoding and the kind of line break, as the status bar shows them.
+std::string FileFormatText(const TTextSource& source)
+{
+    const std::string& lineBreak = source.FileFormat().LineBreak;
+    const char* breakKind = lineBreak == "\r\n" ? "CR LF" : lineBreak == "\r" ? "CR" : "LF";
+    return std::string(source.Encoding() == TTextEncoding::Utf8 ? "UTF-8" : "Latin-1") + " " + breakKind;
+}
+
 void SetChecked(int32_t* flag, bool checked)
 {
     if (flag)
@@ -177,6 +185,7 @@ bool TTextWindow::OpenDocument(const std::string& fileName)
     UpdateLocationMarks(nullptr, 0);
     TextSource->Text().SetModified(false);
     diskStamp_ = StampOf(fileName);
+    SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
     return true;
 }
 
@@ -216,6 +225,7 @@ bool TTextWindow::LoadDocument(const std::string& fileName)
 void TTextWindow::LoadFromStream(TStream& stream)
 {
     TextSource->LoadFromBytes(ReadAll(stream));
+    SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
 }
 
 void TTextWindow::SaveToStream(TStream& stream)

@@ -237,6 +237,8 @@ private:
     // Print title and language key of the file name.
     void takeNameOf(const std::string& fileName);
     bool holdsFocus(const QWidget* widget) const;
+    // The status bar's panel of the encoding and the line-break kind.
+    static constexpr int32_t FileFormatPanel = 5;
     void updateStatusBar(uint32_t state);
     // The caret's column in characters, as a person counts them.
     int32_t CaretCharacterColumn() const;

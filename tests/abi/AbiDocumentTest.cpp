@@ -354,6 +354,18 @@ TEST_F(AbiDocument, TheStatusBarShowsCaretModeAndModifiedState)
     EXPECT_EQ(status(3), "");
 }
 
+TEST_F(AbiDocument, TheStatusBarShowsTheEncodingTheLineBreaksAndTheColumnInCharacters)
+{
+    IServerDocument* utf8 = open("units.vhd", "-- \xC3\xA9\xE6\xB8\xA9x\r\n");  // -- é温x
+    EXPECT_EQ(status(5), "UTF-8 CR LF");
+    run(utf8, "MoveCursorToEndOfLine");
+    EXPECT_EQ(status(1), "1: 7");
+    open("latin1.vhd", "-- caf\xE9\r-- x\r");
+    EXPECT_EQ(status(5), "Latin-1 CR");
+    open("plain.vhd", "entity\n");
+    EXPECT_EQ(status(5), "UTF-8 LF");
+}
+
 TEST_F(AbiDocument, ASettingsToggleInOneDocumentReachesEveryDocument)
 {
     IServerDocument* first = open("first.txt", "    indented\n");

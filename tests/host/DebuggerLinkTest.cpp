@@ -402,6 +402,21 @@ TEST_F(DebuggerLink, CrossProbeNotifyWithAPositionSelectsThatLine)
     EXPECT_EQ(caret(), "LineNumber=4|Column=0");
 }
 
+// Positions count the bytes of the line as the host reads it, in UTF-8 too.
+TEST_F(DebuggerLink, PositionsCountTheBytesOfTheLine)
+{
+    const fs::path file = folder / "units.vhd";
+    testpaths::writeFile(file, "-- \xC3\xA9\xE6\xB8\xA9x\n");  // -- é温x
+    const auto units = TInterfacePtr<IServerDocument>::adopt(session.client().OpenDocument("TextEdit", file.c_str()));
+    ASSERT_TRUE(units);
+    const auto view = TInterfacePtr<IServerDocumentView>::adopt(units->GetView(1));
+    for (int step = 0; step < 5; ++step)
+        TExampleDebugger::Run(view.get(), "MoveCursorRight", "");
+    EXPECT_EQ(TExampleDebugger::Message(view.get(), "Command=GetCurrentCursorPosition"), "LineNumber=0|Column=8");
+    TExampleDebugger::Run(view.get(), "MoveCursorLeft", "");
+    EXPECT_EQ(TExampleDebugger::Message(view.get(), "Command=GetCurrentCursorPosition"), "LineNumber=0|Column=5");
+}
+
 TEST_F(DebuggerLink, CrossProbeNotifyWithAPartMakesTheNextFindNextFindIt)
 {
     placeCaret(11, 0);
