@@ -85,6 +85,9 @@ public:
     const TFont* GetAttrFont(int attr) const override;
     bool GetAttrBackColor(int attr, TColor& color) const override;
     uint32_t ParseLine(const std::string& text, uint32_t startState, std::string& attrs) override;
+    // Colours the line in place into scratch bytes: no copy of the text, no
+    // zeroed attributes (the same calls as the base for a derived class).
+    uint32_t ParseLineState(int32_t line, std::string_view text, uint32_t startState) override;
     // ParseLine for any text: attrs has room for text.size() bytes, and every
     // one of them is written.
     uint32_t ColourLine(std::string_view text, uint32_t startState, char* attrs);
@@ -121,4 +124,5 @@ private:
     TSyntaxScheme scheme_;
     TDefAttrItem defaultAttr_;
     mutable int8_t ownScanners_ = -1;  // not known yet
+    std::string stateAttrs_;  // colours of lines parsed for their states
 };

@@ -95,6 +95,16 @@ uint32_t TSyntaxParser::ParseLine(const std::string& text, uint32_t startState, 
     return ColourLine(text, startState, attrs.data());
 }
 
+uint32_t TSyntaxParser::ParseLineState(int32_t line, std::string_view text, uint32_t startState)
+{
+    if (!HasOwnScanners())
+        return TSimpleParser::ParseLineState(line, text, startState);
+    SetLineIndex(line);
+    if (stateAttrs_.size() < text.size())
+        stateAttrs_.resize(text.size());
+    return ColourLine(text, startState, stateAttrs_.data());
+}
+
 uint32_t TSyntaxParser::ColourLine(std::string_view text, uint32_t startState, char* attrs)
 {
     TSyntaxTables& tables = scheme_.Tables();

@@ -237,7 +237,10 @@ TEST(TokenizerRobustness, RandomSchemesNeverHangOrOverrunAndAlwaysHaveStyles)
         for (int line = 0; line < 60; ++line) {
             const std::string text = RandomLine(random);
             std::string attrs(text.size(), '\0');
+            // The state alone, as the editor asks for lines off screen.
+            const uint32_t alone = parser.ParseLineState(line, text, state);
             state = parser.ParseLine(text, state, attrs);
+            ASSERT_EQ(alone, state);
             ASSERT_EQ(attrs.size(), text.size());
             ASSERT_LE(parser.SyntaxScheme().Tables().BlockContexts.size(), TSyntaxTables::MaxContexts);
         }

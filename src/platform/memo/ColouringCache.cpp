@@ -109,12 +109,17 @@ uint32_t ColouringCache::StartStateFor(int32_t line) const
 
 void ColouringCache::ParseInto(int32_t line, uint32_t startState, Entry& entry, bool wanted)
 {
-    lineText_.assign(text_.Line(line));
-    std::string& attrs = wanted ? colours_[static_cast<std::size_t>(line - colouredFirst_)] : lineAttrs_;
-    parser_->InitAttributes(line, lineText_, attrs);
     entry.startState = startState;
-    parser_->SetLineIndex(line);
-    const uint32_t endState = parser_->ParseLine(lineText_, startState, attrs);
+    uint32_t endState;
+    if (wanted) {
+        lineText_.assign(text_.Line(line));
+        std::string& attrs = colours_[static_cast<std::size_t>(line - colouredFirst_)];
+        parser_->InitAttributes(line, lineText_, attrs);
+        parser_->SetLineIndex(line);
+        endState = parser_->ParseLine(lineText_, startState, attrs);
+    } else {
+        endState = parser_->ParseLineState(line, text_.Line(line), startState);
+    }
     entry.parsed = true;
     entry.coloured = wanted;
     if (endState == entry.endState)

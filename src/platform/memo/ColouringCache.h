@@ -102,6 +102,5 @@ private:
     int32_t colouredFirst_ = 0;
     std::vector<std::string> colours_;  // of lines colouredFirst_ on
     std::string lineText_;  // scratch copy of the line handed to the parser
-    std::string lineAttrs_;  // colours of a line parsed for its state only
     std::function<void()> invalidated_;
 };

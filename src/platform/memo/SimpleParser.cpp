@@ -10,6 +10,14 @@ TSimpleParser::~TSimpleParser()
         listener->ParserDestroyed(*this);
 }
 
+uint32_t TSimpleParser::ParseLineState(int32_t line, std::string_view text, uint32_t startState)
+{
+    stateText_.assign(text);
+    InitAttributes(line, stateText_, stateAttrs_);
+    SetLineIndex(line);
+    return ParseLine(stateText_, startState, stateAttrs_);
+}
+
 void TSimpleParser::AddListener(TParserListener& listener)
 {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())

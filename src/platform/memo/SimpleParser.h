@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TSimpleParser;
@@ -40,6 +41,11 @@ public:
     // attrs arrives as long as text and zero-filled; returns the end state.
     virtual uint32_t ParseLine(const std::string& text, uint32_t startState, std::string& attrs) { return 0; }
 
+    // The end state of a line whose colours nobody asked for: by default
+    // the calls that colour it (InitAttributes, SetLineIndex, ParseLine);
+    // a parser may know a shorter way to the same state.
+    virtual uint32_t ParseLineState(int32_t line, std::string_view text, uint32_t startState);
+
     virtual bool KeepsAttributes() const { return false; }
     virtual void InitAttributes(int32_t line, const std::string& text, std::string& attrs) const
     {
@@ -59,4 +65,6 @@ protected:
 private:
     int32_t lineIndex_ = 0;
     std::vector<TParserListener*> listeners_;
+    std::string stateText_;   // scratch of ParseLineState
+    std::string stateAttrs_;
 };
