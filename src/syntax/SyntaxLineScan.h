@@ -97,6 +97,9 @@ private:
     bool ScanNumPrefix();
     bool ScanNumSuffix();
     void ScanMoreNumSuffixes();
+    // An identifier run at the scan position and a suffix after it: the
+    // word from start on, when the run was found; else the position is start.
+    bool ScanWordFrom(size_t start);
     void FinishIdentifier(size_t start);
 
     TSyntaxParser& parser_;

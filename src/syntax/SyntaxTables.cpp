@@ -141,6 +141,26 @@ void SetKindAttrs(const TSyntaxBlock& block, TBlockTables& tables)
     set(TTokenKind::Symbol, block.UseSymbols, block.FISymbol);
 }
 
+// After the start bits: a first identifier character that starts nothing
+// else the scan tries before identifiers, in this block's switches.
+void MarkPlainWordStarts(TBlockTables& tables)
+{
+    uint32_t others = ccBlank | ccPlainSymbol | ccMayStartNumber;
+    if (tables.UseComments)
+        others |= ccMayStartComment;
+    if (tables.UseStrings)
+        others |= ccMayStartString;
+    if (tables.UseLineDirectives)
+        others |= ccStartDirective;
+    if (tables.UsePrefixedSuffixedIdentifiers)
+        others |= ccStartIdentPrefixSuffix;
+    if (tables.UsePrefixedIdentifiers)
+        others |= ccStartIdentPrefix;
+    for (uint32_t& classes : tables.Classes)
+        if ((classes & ccFirstIdent) && !(classes & others))
+            classes |= ccPlainWordStart;
+}
+
 void SetClasses(const TSyntaxBlock& block, const TCharSet& plainSymbols, TBlockTables& tables)
 {
     for (unsigned c = 0; c < 256; ++c) {
@@ -178,6 +198,7 @@ void SetClasses(const TSyntaxBlock& block, const TCharSet& plainSymbols, TBlockT
         MarkStart(tables, opening.Delimiter, false, ccStartInnerOpening);
     for (const TOpening& opening : tables.OuterOpenings)
         MarkStart(tables, opening.Delimiter, true, ccEndOuterOpening);
+    MarkPlainWordStarts(tables);
 }
 
 // Positions of the blocks naming each ID as their parent, in list order; built

@@ -34,6 +34,9 @@ enum TCharClass : uint32_t {
     ccStartDirective = 1u << 18,
     ccStartInnerOpening = 1u << 19,
     ccEndOuterOpening = 1u << 20,  // last byte of an outer opening
+    // Outside comments and strings nothing but a plain word (an identifier
+    // or keyword without prefix) can start with the byte.
+    ccPlainWordStart = 1u << 21,
 
     // What a scanner needs at the scan position to find anything (or to
     // leave any trace when it fails).

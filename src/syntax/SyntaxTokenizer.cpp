@@ -493,6 +493,10 @@ inline void TLineScan::ScanOutside()
         Kind = run == ccBlank ? TTokenKind::Text : TTokenKind::Symbol;
         return;
     }
+    if ((classes & ccPlainWordStart) && ownScanners_) {
+        ScanWordFrom(Pos);  // what ScanIdentifier comes to, without its tries before
+        return;
+    }
     if (block.UseComments && (classes & ccMayStartComment) && Ask<&P::ScanComment, &S::ScanComment>())
         return;
     if (block.UseStrings && (classes & ccMayStartString) && Ask<&P::ScanString, &S::ScanString>())
@@ -759,6 +763,12 @@ bool TLineScan::ScanIdentifier()
             Kind = TTokenKind::Symbol;
         }
     }
+    return ScanWordFrom(start);
+}
+
+inline bool TLineScan::ScanWordFrom(size_t start)
+{
+    const TBlockTables& block = *Block;
     const bool found = ScanRun(ccFirstIdent, ccOtherIdent);
     if (block.UseSuffixedIdentifiers && Pos < Length && block.Is(Line[Pos], ccStartIdentSuffix)) {
         if (const int item = MatchActive(ekIdentSuffix, false); item >= 0) {
