@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -172,6 +174,105 @@ TEST(SchemeEditSession, NewKeywordSetsGetAStyleOfTheirOwn)
     EXPECT_NE(old, -1);
     EXPECT_NE(added.FontID, old);
     EXPECT_NE(FindStyle(session.WorkScheme().FontTable, added.FontID), nullptr);
+}
+
+// A scheme with what the editor cannot show: a plain-text style, a style
+// nothing refers to, float and hex numbers in styles of their own, symbols
+// without a style and a keyword set without one.
+std::unique_ptr<TSyntaxScheme> SchemeWithHiddenValues()
+{
+    auto scheme = NewEmptyScheme();
+    scheme->SyntaxVersion = TSyntaxScheme::CurrentVersion;  // as read from a file
+    TSyntaxBlock& block = scheme->SyntaxBlocks[0];
+    for (int32_t id : {1, 2, 3, 4, 5, 7})
+        AddStyle(*scheme, id).BackColor = static_cast<TColor>(0x100 * id);
+    block.FIText = 1;
+    block.UseNumbers = true;
+    block.FIIntNum = 2;
+    block.FIFloatNum = 3;
+    block.FIHexNum = 4;
+    block.UseSymbols = true;
+    block.UseKeywords = true;
+    TKeywordSet& styled = block.KeywordSets.Add();
+    styled.Name = "styled";
+    styled.Keywords = "begin";
+    styled.FontID = 5;
+    block.KeywordSets.Add().Name = "plain";
+    return scheme;
+}
+
+// The scheme stored after `edit`, and the one expected: as read, with
+// `expect` applied.
+struct TStoredEdit {
+    const char* name;
+    std::function<void(TSchemeEditSession&)> edit;
+    std::function<void(TSyntaxScheme&)> expect;
+};
+
+void SetBack(TAttrItem& style)
+{
+    style.BackColor = clRed;
+}
+
+TEST(SchemeEditSession, OkStoresTheSchemeAsReadWithOnlyTheEditsMade)
+{
+    const TStoredEdit cases[] = {
+        {"number style: float and hex keep theirs",
+         [](TSchemeEditSession& session) { SetBack(session.StyleOf(session.CategoryStyleID(TDelimiterCategory::Numbers))); },
+         [](TSyntaxScheme& scheme) { SetBack(*FindStyle(scheme.FontTable, 2)); }},
+        {"symbol style made for the dialog",
+         [](TSchemeEditSession& session) { SetBack(session.StyleOf(session.EditedBlock().FISymbol)); },
+         [](TSyntaxScheme& scheme) {
+             TAttrItem& made = scheme.FontTable.Add();
+             made.FontID = 0;
+             made.Font.Color = foreground;
+             made.BackColor = clRed;
+             scheme.SyntaxBlocks[0].FISymbol = 0;
+         }},
+        {"removed keyword set: its style goes, the other keeps none",
+         [](TSchemeEditSession& session) { session.EditedBlock().KeywordSets.Delete(0); },
+         [](TSyntaxScheme& scheme) {
+             scheme.SyntaxBlocks[0].KeywordSets.Delete(0);
+             scheme.FontTable.Delete(FindStyle(scheme.FontTable, 5)->Index());
+         }},
+        {"a switch",
+         [](TSchemeEditSession& session) { session.EditedBlock().CaseSensitive = true; },
+         [](TSyntaxScheme& scheme) { scheme.SyntaxBlocks[0].CaseSensitive = true; }},
+        {"numbers off",
+         [](TSchemeEditSession& session) { session.EditedBlock().UseNumbers = false; },
+         [](TSyntaxScheme& scheme) {
+             TSyntaxBlock& block = scheme.SyntaxBlocks[0];
+             block.UseNumbers = false;
+             block.FIIntNum = block.FIFloatNum = block.FIHexNum = -1;
+             for (int32_t id : {2, 3, 4})
+                 scheme.FontTable.Delete(FindStyle(scheme.FontTable, id)->Index());
+         }},
+    };
+    for (const TStoredEdit& c : cases) {
+        const auto scheme = SchemeWithHiddenValues();
+        TSchemeEditSession session(foreground, background);
+        session.Load(*scheme);
+        c.edit(session);
+        const auto stored = session.Finish();
+        ASSERT_NE(stored, nullptr) << c.name;
+        c.expect(*scheme);
+        EXPECT_EQ(stored->SaveToText(), scheme->SaveToText()) << c.name;
+    }
+}
+
+TEST(SchemeEditSession, NoEditOrAnEditUndoneStoresNothing)
+{
+    const auto scheme = SchemeWithHiddenValues();
+    TSchemeEditSession session(foreground, background);
+    session.Load(*scheme);
+    EXPECT_EQ(session.Finish(), nullptr);
+
+    session.Load(*scheme);
+    TKeywordSet& set = session.EditedBlock().KeywordSets[0];
+    EXPECT_EQ(TSchemeEditSession::RemoveKeyword(set, TSchemeEditSession::AddKeyword(set, "end")), 0);
+    session.EditedBlock().UseSymbols = false;
+    session.EditedBlock().UseSymbols = true;
+    EXPECT_EQ(session.Finish(), nullptr);
 }
 
 TEST(KeywordOrder, ComparesLettersCaselessAndDigitRunsByValue)

@@ -1,4 +1,5 @@
 #include "../framework/FakeHostTest.h"
+#include "framework/HostEntryPoints.h"
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
 #include "languages/SchemeRoutines.h"
@@ -11,6 +12,9 @@
 #include <QTableWidget>
 
 #include <gmock/gmock.h>
+
+#include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -49,11 +53,12 @@ bool RunEditor(TSyntaxScheme& scheme, std::function<void(QDialog&)> inside, cons
     return ShowSyntaxSchemeEditor(clBlack, clWhite, scheme);
 }
 
-TEST(SchemeEditorForm, NoCommentDelimitersOpenTickedWithAnEmptyDisabledGridAndCloseSwitchedOff)
+TEST(SchemeEditorForm, NoCommentDelimitersOpenTickedWithAnEmptyDisabledGridAndOkWithoutEditsChangesNothing)
 {
     auto scheme = NewEmptyScheme();
     scheme->SyntaxBlocks[0].UseComments = true;
-    EXPECT_TRUE(RunEditor(*scheme, [](QDialog& form) {
+    const std::string before = scheme->SaveToText();
+    EXPECT_FALSE(RunEditor(*scheme, [](QDialog& form) {
         EXPECT_EQ(form.windowTitle().toStdString(), "Syntax Editor");
         const QWidget* page = Child<QWidget>(form, "CommentsPage");
         EXPECT_TRUE(Child<QAbstractButton>(*page, "HighlightComments")->isChecked());
@@ -63,7 +68,7 @@ TEST(SchemeEditorForm, NoCommentDelimitersOpenTickedWithAnEmptyDisabledGridAndCl
         EXPECT_FALSE(Enabled(*page, "Edit"));
         EXPECT_FALSE(Enabled(*page, "Remove"));
     }, "OK"));
-    EXPECT_FALSE(scheme->SyntaxBlocks[0].UseComments);
+    EXPECT_EQ(scheme->SaveToText(), before);
 }
 
 TEST(SchemeEditorForm, AddedCommentsReachTheSchemeOnOkAndEditingMovesThemBetweenKinds)
@@ -166,7 +171,8 @@ TEST_F(KeywordFileTest, LoadingAFileOfThreeLinesGivesItsSortedDistinctWords)
     EXPECT_EQ(client->runs[0].parameters,
               "Dialog=FileOpenSave|Mode=0|Prompt=Load Keyword Text File|DocumentType=All|FileType1=Text File "
               "(*.txt)|FileType2=All Files (*.*)");
-    EXPECT_EQ(client->runs[0].capacity, 257);
+    // Room for the longest path the host answers, beside the request.
+    EXPECT_GE(client->runs[0].capacity, static_cast<int32_t>(client->runs[0].parameters.size()) + HostTextBufferSize);
     EXPECT_EQ(scheme->SyntaxBlocks[0].KeywordSets[0].Keywords, "else,if,then");
 }
 
@@ -183,5 +189,114 @@ TEST_F(KeywordFileTest, SavingWritesOneKeywordPerLineAndACancelledDialogChangesN
     RunEditor(*scheme, [](QDialog& form) { Click(*Child<QWidget>(form, "KeywordsPage"), "LoadKeywords"); }, "OK");
     EXPECT_EQ(scheme->SyntaxBlocks[0].KeywordSets[0].Keywords, "BEGIN,end");
 }
+
+// The host answers as it does: Result and Path set into the request's buffer.
+void AnswerPath(TFakeClient& client, const std::string& path)
+{
+    client.reply = [path](char* parameters, int32_t capacity) {
+        SetParameter(parameters, capacity, "Result", "True");
+        SetParameter(parameters, capacity, "Path", path);
+        return HostTrue;
+    };
+}
+
+std::filesystem::path LongPath(const std::string& name)
+{
+    std::filesystem::path folder = testpaths::freshDir("long");
+    for (int i = 0; i < 4; ++i)
+        folder /= std::string(60, static_cast<char>('a' + i));
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+TEST_F(KeywordFileTest, ALongPathIsTakenWholeForLoadingAndSaving)
+{
+    const auto path = LongPath("words.txt");
+    ASSERT_GT(path.string().size(), 255u);
+    testpaths::writeFile(path, "then\nif\n");
+    AnswerPath(*client.get(), path.string());
+    auto scheme = KeywordScheme();
+    EXPECT_TRUE(RunEditor(*scheme, [](QDialog& form) { Click(*Child<QWidget>(form, "KeywordsPage"), "LoadKeywords"); },
+                          "OK"));
+    EXPECT_EQ(scheme->SyntaxBlocks[0].KeywordSets[0].Keywords, "if,then");
+
+    const auto saved = LongPath("saved.txt");
+    AnswerPath(*client.get(), saved.string());
+    RunEditor(*scheme, [](QDialog& form) { Click(*Child<QWidget>(form, "KeywordsPage"), "SaveKeywords"); }, "OK");
+    EXPECT_EQ(testpaths::readFile(saved), "if\nthen\n");
+}
+
+TEST_F(KeywordFileTest, AnAnswerCutOrWithoutAPathOrAFileThatCannotBeReadIsShownAndChangesNothing)
+{
+    const struct {
+        std::function<void(TFakeClient&)> answer;
+        std::string message;
+    } cases[] = {
+        {[](TFakeClient& host) { AnswerPath(host, "/" + std::string(3 * HostTextBufferSize, 'x')); },
+         "The file name the file dialog gave is too long."},
+        {[](TFakeClient& host) { host.reply = {}; }, "The file dialog gave no file name."},
+        {[](TFakeClient& host) { AnswerPath(host, ""); }, "The file dialog gave no file name."},
+        {[](TFakeClient& host) { AnswerPath(host, "/nonexistent/words.txt"); },
+         "Can't read keywords from file \"/nonexistent/words.txt\"."},
+    };
+    for (const auto& c : cases) {
+        c.answer(*client.get());
+        auto scheme = KeywordScheme();
+        std::vector<std::string> shown;
+        EXPECT_FALSE(RunEditor(
+            *scheme, [](QDialog& form) { Click(*Child<QWidget>(form, "KeywordsPage"), "LoadKeywords"); }, "OK",
+            {[&shown](QDialog& box) {
+                shown.push_back(dynamic_cast<TEDAClientMessageForm&>(box).Text().toStdString());
+                Click(box, "OK");
+            }}));
+        EXPECT_EQ(shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(scheme->SyntaxBlocks[0].KeywordSets[0].Keywords, "BEGIN,end");
+    }
+}
+
+TEST_F(KeywordFileTest, AFileThatCannotBeWrittenIsShown)
+{
+    AnswerPath(*client.get(), "/nonexistent/words.txt");
+    auto scheme = KeywordScheme();
+    std::vector<std::string> shown;
+    RunEditor(*scheme, [](QDialog& form) { Click(*Child<QWidget>(form, "KeywordsPage"), "SaveKeywords"); }, "OK",
+              {[&shown](QDialog& box) {
+                  shown.push_back(dynamic_cast<TEDAClientMessageForm&>(box).Text().toStdString());
+                  Click(box, "OK");
+              }});
+    EXPECT_EQ(shown, std::vector<std::string>{"Can't write keywords to file \"/nonexistent/words.txt\"."});
+}
+
+// Every shipped scheme: OK without an edit answers that nothing is to be
+// written, and one edit stores the scheme as read with only that edit.
+class ShippedSchemeTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedSchemeTest, OkStoresOnlyWhatWasEdited)
+{
+    const auto path = testpaths::sourceDir() / "host/install/System/Languages" / (GetParam() + ".syn");
+    const std::string file = testpaths::readFile(path);
+    auto scheme = NewEmptyScheme();
+    scheme->LoadFromFile(path.string());
+    ASSERT_EQ(scheme->SaveToText(), file);
+
+    EXPECT_FALSE(RunEditor(*scheme, [](QDialog&) {}, "OK"));
+    EXPECT_EQ(scheme->SaveToText(), file);
+
+    auto expected = NewEmptyScheme();
+    expected->Assign(*scheme);
+    expected->SyntaxBlocks[0].CaseSensitive = !expected->SyntaxBlocks[0].CaseSensitive;
+    EXPECT_TRUE(RunEditor(*scheme, [](QDialog& form) { Click(form, "CaseSensitive"); }, "OK"));
+    EXPECT_EQ(scheme->SaveToText(), expected->SaveToText());
+}
+
+INSTANTIATE_TEST_SUITE_P(SchemeEditorForm, ShippedSchemeTest,
+                         testing::Values("Basic", "C++", "C", "CUPL", "EDIF", "Netlist", "Pascal", "Plain Text",
+                                         "SPICE Circuit", "SPICE Model", "VHDL", "Verilog"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name;
+                             for (char c : info.param)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 }  // namespace

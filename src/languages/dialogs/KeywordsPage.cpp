@@ -2,7 +2,9 @@
 
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
+#include "framework/HostEntryPoints.h"
 #include "framework/TextUtilities.h"
+#include "framework/forms/ClientMessageBox.h"
 #include "platform/vcl/qt/QtColors.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordOrder.h"
@@ -17,18 +19,35 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
-constexpr int32_t FileDialogBufferSize = 257;
+// What the host writes into the request's buffer besides the path.
+constexpr std::string_view AnswerNames = "|Result=False|Path=";
 
-std::string ReadWholeFile(const std::string& path)
+std::optional<std::string> ReadWholeFile(const std::string& path)
 {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file && !file.eof())
+        return std::nullopt;
+    return text;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    return static_cast<bool>(file);
 }
 
 QListWidget* NewList(const char* name, QWidget* parent)
@@ -47,20 +66,32 @@ void SelectListRow(QListWidget& list, int row)
 
 }  // namespace
 
-std::string AskKeywordFile(bool save)
+std::optional<std::string> AskKeywordFile(bool save)
 {
-    std::array<char, FileDialogBufferSize> parameters{};
     const std::string request = std::string("Dialog=FileOpenSave|Mode=") + (save ? "1" : "0") + "|Prompt=" +
                                 (save ? "Save" : "Load") +
                                 " Keyword Text File|DocumentType=All|FileType1=Text File (*.txt)|FileType2=All "
                                 "Files (*.*)";
-    CopyToBuffer(request, parameters.data(), FileDialogBufferSize);
-    RunProcess("Client:RunCommonDialog", parameters.data(), FileDialogBufferSize, nullptr);
-    std::string result, path;
-    if (!GetParameter(parameters.data(), "Result", result) || !TextEquals(result, "True"))
-        return {};
-    GetParameter(parameters.data(), "Path", path);
-    return path;
+    std::vector<char> parameters(request.size() + AnswerNames.size() + HostTextBufferSize);
+    const auto capacity = static_cast<int32_t>(parameters.size());
+    CopyToBuffer(request, parameters.data(), capacity);
+    RunProcess("Client:RunCommonDialog", parameters.data(), capacity, nullptr);
+    const std::string_view answer(parameters.data(), strnlen(parameters.data(), parameters.size()));
+    TParameterList answered;
+    ParseParameters(answered, answer);
+    const TParameter* result = answered.Find("Result");
+    if (result && !TextEquals(Trim(result->Value), "True"))
+        return std::nullopt;
+    const TParameter* path = answered.Find("Path");
+    if (answer.size() + 1 >= parameters.size()) {
+        ShowErrorMessage("The file name the file dialog gave is too long.");
+        return std::nullopt;
+    }
+    if (!result || !path || Trim(path->Value).empty()) {
+        ShowErrorMessage("The file dialog gave no file name.");
+        return std::nullopt;
+    }
+    return Trim(path->Value);
 }
 
 TKeywordsPage::TKeywordsPage(TSchemeEditSession& session, std::function<void()> changed, QWidget* parent)
@@ -254,20 +285,24 @@ void TKeywordsPage::RemoveKeywordClicked()
 void TKeywordsPage::LoadClicked()
 {
     TKeywordSet* set = CurrentKeywordSet();
-    const std::string path = set ? AskKeywordFile(false) : std::string();
-    if (path.empty())
+    const std::optional<std::string> path = set ? AskKeywordFile(false) : std::nullopt;
+    if (!path)
         return;
-    TSchemeEditSession::SetKeywords(*set, ReadKeywordText(ReadWholeFile(path)));
+    const std::optional<std::string> text = ReadWholeFile(*path);
+    if (!text) {
+        ShowErrorMessage("Can't read keywords from file \"" + *path + "\".");
+        return;
+    }
+    TSchemeEditSession::SetKeywords(*set, ReadKeywordText(*text));
     RefillKeywords(0);
 }
 
 void TKeywordsPage::SaveClicked()
 {
     const TKeywordSet* set = CurrentKeywordSet();
-    const std::string path = set ? AskKeywordFile(true) : std::string();
-    if (path.empty())
-        return;
-    std::ofstream(path, std::ios::binary) << WriteKeywordText(TSchemeEditSession::Keywords(*set));
+    const std::optional<std::string> path = set ? AskKeywordFile(true) : std::nullopt;
+    if (path && !WriteWholeFile(*path, WriteKeywordText(TSchemeEditSession::Keywords(*set))))
+        ShowErrorMessage("Can't write keywords to file \"" + *path + "\".");
 }
 
 void TKeywordsPage::StyleClicked()

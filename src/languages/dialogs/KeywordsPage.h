@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include <functional>
-
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -57,6 +57,8 @@ private:
     QPushButton* style_;
 };
 
-// Asks the host's file dialog for a keyword file; the path, or empty when
-// the user cancelled or the host answered otherwise.
-std::string AskKeywordFile(bool save);
+// Asks the host's file dialog for a keyword file: the path, or none when the
+// user cancelled. The buffer holds the longest path the host answers; an
+// answer without a path, or one cut at the buffer's end, is shown as an
+// error and gives none.
+std::optional<std::string> AskKeywordFile(bool save);

@@ -3,6 +3,7 @@
 #include "framework/TextUtilities.h"
 #include "languages/SchemeRoutines.h"
 #include "languages/dialogs/KeywordOrder.h"
+#include "languages/dialogs/SchemeEditMerge.h"
 #include "syntax/CommaText.h"
 
 #include <algorithm>
@@ -102,17 +103,27 @@ int32_t FirstSet(std::initializer_list<int32_t> ids)
     return -1;
 }
 
+std::unique_ptr<TSyntaxScheme> CopyOf(const TSyntaxScheme& scheme)
+{
+    auto copy = NewEmptyScheme();
+    copy->Assign(scheme);
+    return copy;
+}
+
 }  // namespace
 
 TSchemeEditSession::TSchemeEditSession(TColor defaultForeground, TColor defaultBackground)
-    : workScheme_(NewEmptyScheme()), defaultForeground_(defaultForeground), defaultBackground_(defaultBackground)
+    : read_(NewEmptyScheme()),
+      unedited_(NewEmptyScheme()),
+      workScheme_(NewEmptyScheme()),
+      defaultForeground_(defaultForeground), defaultBackground_(defaultBackground)
 {
 }
 
 void TSchemeEditSession::Load(const TSyntaxScheme& scheme)
 {
-    workScheme_ = NewEmptyScheme();
-    workScheme_->Assign(scheme);
+    read_ = CopyOf(scheme);
+    workScheme_ = CopyOf(scheme);
     if (workScheme_->SyntaxBlocks.Empty())
         workScheme_->SyntaxBlocks.Add().ID = 0;
     TSyntaxBlock& block = EditedBlock();
@@ -126,17 +137,22 @@ void TSchemeEditSession::Load(const TSyntaxScheme& scheme)
     numberStyleID_ = StyleOrNew(FirstSet({block.FIIntNum, block.FIFloatNum, block.FIHexNum,
                                           FirstEntryStyle(block.NumPrefixes, block.NumSuffixes,
                                                           block.NumPrefixesSuffixes)}));
-    block.FIIntNum = block.FIFloatNum = block.FIHexNum = numberStyleID_;
+    for (int32_t* kind : {&block.FIIntNum, &block.FIFloatNum, &block.FIHexNum})
+        if (*kind == -1)
+            *kind = numberStyleID_;
     block.UseSingleLineComments = block.UseMultiLineComments = block.UseFullLineComments = true;
     block.UseSingleLineStrings = block.UseMultiLineStrings = true;
     block.UsePrefixedNumbers = block.UseSuffixedNumbers = block.UsePrefixedSuffixedNumbers = true;
     for (TKeywordSet& set : block.KeywordSets)
         set.FontID = StyleOrNew(set.FontID);
+    unedited_ = CopyOf(*workScheme_);
+    CleanUpScheme(*unedited_);
 }
 
-void TSchemeEditSession::Finish()
+std::unique_ptr<TSyntaxScheme> TSchemeEditSession::Finish()
 {
     CleanUpScheme(*workScheme_);
+    return MergeSchemeEdits(*read_, *unedited_, *workScheme_);
 }
 
 TAttrItem& TSchemeEditSession::NewStyle()

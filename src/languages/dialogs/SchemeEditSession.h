@@ -26,11 +26,14 @@ public:
     TSchemeEditSession(TColor defaultForeground, TColor defaultBackground);
 
     // Copies `scheme` and prepares the copy for editing: plain text keeps
-    // the editor's default, each category and keyword set gets a style, and
-    // every sub-switch is on (Finish turns off those without entries).
+    // the editor's default, each category and keyword set gets a style (a
+    // number kind without one takes the number style), and every sub-switch
+    // is on (Finish turns off those without entries).
     void Load(const TSyntaxScheme& scheme);
-    // Tidies the copy for storing.
-    void Finish();
+    // Tidies the copy and answers the scheme to store: the one loaded with
+    // what the edits changed (SchemeEditMerge.h), nullptr when they changed
+    // nothing.
+    std::unique_ptr<TSyntaxScheme> Finish();
 
     TSyntaxScheme& WorkScheme() { return *workScheme_; }
     TSyntaxBlock& EditedBlock() { return workScheme_->SyntaxBlocks[0]; }
@@ -73,6 +76,8 @@ private:
     // `id` when it names a style (made for it when missing), else a new style's.
     int32_t StyleOrNew(int32_t id);
 
+    std::unique_ptr<TSyntaxScheme> read_;      // as loaded
+    std::unique_ptr<TSyntaxScheme> unedited_;  // prepared and tidied, before any edit
     std::unique_ptr<TSyntaxScheme> workScheme_;
     TColor defaultForeground_;
     TColor defaultBackground_;

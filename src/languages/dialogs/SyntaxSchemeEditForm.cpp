@@ -52,7 +52,7 @@ TSyntaxSchemeEditForm::TSyntaxSchemeEditForm(TColor defaultForeground, TColor de
     layout->addWidget(tabs, 1);
     layout->addWidget(new QLabel("Preview :", this));
     layout->addWidget(preview_);
-    connect(AddOkCancelRow(*this, *layout).ok, &QPushButton::clicked, this, &TSyntaxSchemeEditForm::OkClicked);
+    connect(AddOkCancelRow(*this, *layout).ok, &QPushButton::clicked, this, &TSyntaxSchemeEditForm::accept);
     resize(560, 540);
     RefreshPreview();
 }
@@ -205,18 +205,15 @@ void TSyntaxSchemeEditForm::EditBlockStyle(int32_t TSyntaxBlock::*styleID)
         RefreshPreview();
 }
 
-void TSyntaxSchemeEditForm::OkClicked()
-{
-    session_.Finish();
-    accept();
-}
-
 bool ShowSyntaxSchemeEditor(TColor defaultForeground, TColor defaultBackground,
                             TSyntaxScheme& scheme)
 {
     TSyntaxSchemeEditForm form(defaultForeground, defaultBackground, scheme);
     if (form.ShowModal() != mrOk)
         return false;
-    scheme.Assign(form.Session().WorkScheme());
+    const std::unique_ptr<TSyntaxScheme> stored = form.Session().Finish();
+    if (!stored)
+        return false;
+    scheme.Assign(*stored);
     return true;
 }

@@ -31,7 +31,6 @@ private:
     void BindSwitch(QCheckBox* check, bool TBlockSwitches::*field);
     void UpdateOptionEnabling();
     void EditBlockStyle(int32_t TSyntaxBlock::*styleID);
-    void OkClicked();
     // Colours the sample of the edited block with the scheme as it stands.
     void RefreshPreview();
 
@@ -51,7 +50,9 @@ private:
     TDCMemo* preview_ = nullptr;  // coloured by previewParser_ until the form goes
 };
 
-// Edits a copy of `scheme`; on OK the tidied copy replaces `scheme` and the
-// answer is true, on Cancel `scheme` is left exactly as it was.
+// Edits a copy of `scheme`. On OK after a change `scheme` takes what the user
+// changed, all else as it was, and the answer is true; on OK without a change
+// and on Cancel `scheme` is left exactly as it was and the answer is false,
+// so that nothing is written.
 bool ShowSyntaxSchemeEditor(TColor defaultForeground, TColor defaultBackground,
                             TSyntaxScheme& scheme);
