@@ -183,6 +183,32 @@ TEST_F(LanguageSetupTest, DuplicatingOntoItsOwnNameKeepsTheSource)
     EXPECT_TRUE(fs::exists(folder_ / "VHDL.syn"));
 }
 
+TEST_F(LanguageSetupTest, NamesAreTakenWithoutTheBlanksAroundThem)
+{
+    AddLanguage("VHDL");
+    manager_.SetAssociation("vhd", "VHDL");
+    const auto seen = RunSetup(
+        [](QDialog& form) {
+            Click(form, "Rename");
+            Click(form, "New");
+            Click(form, "Duplicate");
+        },
+        {TypeOk("Edit", "VHDL "), TypeOk("Edit", "  Lang "), TypeOk("Edit", " Copy of Lang ")});
+    EXPECT_THAT(seen, ElementsAre(" Language Setup", "Edit Language Name", "New Language Name", "New Language Name"));
+    EXPECT_THAT(Names(), ElementsAre("VHDL", "Lang", "Copy of Lang"));
+    EXPECT_TRUE(fs::exists(folder_ / "Lang.syn"));
+    EXPECT_TRUE(fs::exists(folder_ / "Copy of Lang.syn"));
+
+    manager_.Save();
+    TLanguageManager reread;
+    reread.SyntaxDirectory = reread.TemplateDirectory = "System/Languages/";
+    reread.SyntaxFileExtension = "syn";
+    reread.TemplateFileExtension = "tpl";
+    reread.IniFileName = "Languages.ini";
+    reread.Load();
+    EXPECT_EQ(reread.LanguageOfExtension("vhd"), "VHDL");
+}
+
 TEST_F(LanguageSetupTest, RemoveSelectsThePreviousOrLeavesOnlyNewAndRename)
 {
     AddLanguage("A");

@@ -72,6 +72,20 @@ std::unique_ptr<TSyntaxScheme> LoadExistingScheme(const std::string& path)
     return scheme;
 }
 
+// Asks for a language name and takes it trimmed: the index file keeps no
+// blanks around a key, so a name with them would lose its associations at
+// the next reading. False when cancelled or invalid (which is shown).
+bool AskLanguageName(const char* caption, std::string& name)
+{
+    if (!EditSingleLine(caption, "Name :", name))
+        return false;
+    name = Trim(name);
+    if (IsValidLanguageNameText(name))
+        return true;
+    ShowErrorMessage(InvalidLanguageNameMessage());
+    return false;
+}
+
 }  // namespace
 
 TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
@@ -213,16 +227,12 @@ void TLanguageForm::UpdateControls()
 
 bool TLanguageForm::AskNewName(const char* caption, std::string& name, const std::string& keep)
 {
-    if (!EditSingleLine(caption, "Name :", name))
+    if (!AskLanguageName(caption, name))
         return false;
-    if (!IsValidLanguageNameText(name)) {
-        ShowErrorMessage(InvalidLanguageNameMessage());
-        return false;
-    }
     if (!manager_.LanguageExists(name))
         return true;
     // Replacing the language being copied or renamed would lose it.
-    if (!keep.empty() && TextEquals(Trim(name), Trim(keep)))
+    if (!keep.empty() && TextEquals(name, Trim(keep)))
         return false;
     if (!ConfirmMessage("Language " + name + " already exists, do you wish to overwrite it?"))
         return false;
@@ -296,12 +306,10 @@ void TLanguageForm::RenameClicked()
     // The language chosen in the list is renamed, also when its scheme
     // file carries another name.
     std::string name = language;
-    if (!EditSingleLine("Edit Language Name", "Name :", name))
+    if (!AskLanguageName("Edit Language Name", name))
         return;
     std::string select = language;
-    if (!IsValidLanguageNameText(name)) {
-        ShowErrorMessage(InvalidLanguageNameMessage());
-    } else if (!TextEquals(name, language)) {
+    if (!TextEquals(name, language)) {
         if (manager_.LanguageExists(name)) {
             if (!ConfirmMessage("Language " + name + " already exists, do you wish to overwrite it?"))
                 return;
