@@ -153,7 +153,13 @@ void TTextView::LoadGutterPictures()
 void TTextView::ApplyPreferences(const TTextEditorPreferences& source)
 {
     Preferences().Assign(source);
-    ApplyOptions(Preferences());
+    try {
+        ApplyOptions(Preferences());
+    } catch (const std::invalid_argument&) {
+        // The copy names the stops the control kept, as it is then in force.
+        Preferences().TabStops = MemoSource().TabStops();
+        throw;
+    }
 }
 
 bool TTextView::EditPreferences()
@@ -170,7 +176,6 @@ void TTextView::ApplyOptions(const TTextEditorPreferences& preferences)
     SetWordWrap(preferences.WordWrap);
     SetBlockIndent(preferences.BlockIndent);
     SetMarginPos(preferences.MarginWidth);
-    SetTabStops(preferences.TabStops);
     SetColor(preferences.WindowColor);
     SetPrintIndent(PrintIndentPixels(preferences.PrintIndent, logicalDpiX()));
     SetKeyMapping(preferences.KeyMapping);
@@ -178,6 +183,13 @@ void TTextView::ApplyOptions(const TTextEditorPreferences& preferences)
     TMemoOptions options = Options();
     options.Set(moLineNumbersOnGutter, options.Contains(moDrawGutter));
     SetOptions(options);
+    // Last, so that stops the control refuses leave every other setting in force.
+    try {
+        SetTabStops(preferences.TabStops);
+    } catch (const std::invalid_argument&) {
+        UpdateCaret();
+        throw;
+    }
     UpdateCaret();
 }
 

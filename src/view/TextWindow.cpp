@@ -197,6 +197,9 @@ void TTextWindow::ApplyPreferences()
     try {
         TextView->ApplyPreferences(preferences);
     } catch (const std::invalid_argument& error) {
+        // Every window would refuse the stored stops again: the shared
+        // preferences take the ones in force, so the fault is shown once.
+        GlobalPreferences().TabStops = TextView->Preferences().TabStops;
         ShowErrorMessage(error.what());
     }
     reloadLanguage();

@@ -22,6 +22,7 @@ constexpr const char* NoIndent = "Please enter an integer block indent.";
 constexpr const char* NoMargin = "Please enter an integer margin greater than or equal to 2.";
 constexpr const char* NoStops = "Please enter some integer tab stops seperated by commas.";
 constexpr const char* Unordered = "Tab stops must be in ascending order.";
+constexpr const char* OutOfRange = "Tab stops must be between 1 and 65535.";
 
 class PreferencesEntriesTest : public testing::TestWithParam<TEntriesCase> {};
 
@@ -53,6 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TEntriesCase{"1", "80", "4,x", TabStops, NoStops},
                     TEntriesCase{"1", "80", "8 4", TabStops, Unordered},
                     TEntriesCase{"1", "80", "x,4,4", TabStops, NoStops},
-                    TEntriesCase{"1", "80", "\"4\",\"8\"", std::nullopt, ""}));
+                    TEntriesCase{"1", "80", "\"4\",\"8\"", std::nullopt, ""},
+                    TEntriesCase{"1", "80", "0,4", TabStops, OutOfRange},
+                    TEntriesCase{"1", "80", "-4,8", TabStops, OutOfRange},
+                    TEntriesCase{"1", "80", "4,70000", TabStops, OutOfRange},
+                    TEntriesCase{"1", "80", "1,65535", std::nullopt, ""},
+                    TEntriesCase{"1", "80", "8,4,0", TabStops, Unordered}));
+
+// What the dialog stores is what the editor's tab rack reads as the same stops.
+TEST(PreferencesEntries, StoredTabStopsAreReadByTheEditorAsEntered)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {" 4, 8 ", "4, 8"}, {"4,7", "4,7"}, {"x4, $8", "4,8"}, {"\"4\",\"8\"", "4,8"}, {"8 12", "8,12"}, {"", ""}};
+    for (const auto& [entered, stored] : cases)
+        EXPECT_EQ(StoredTabStops(entered), stored) << entered;
+}
 
 }  // namespace

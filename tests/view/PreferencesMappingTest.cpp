@@ -134,16 +134,19 @@ TEST_F(PreferencesMappingTest, LineNumbersGoOnTheGutterWhenItIsDrawn)
     }
 }
 
-TEST_F(PreferencesMappingTest, AnInvalidTabRackIsRaisedAndStopsTheLaterSettings)
+TEST_F(PreferencesMappingTest, AnInvalidTabRackIsRaisedAfterEveryOtherSettingIsApplied)
 {
     const auto view = makeView();
-    for (const char* stops : {"7,4", "0", "4,x", "-3"}) {
+    view->SetTabStops("3,5");
+    for (const char* stops : {"7,4", "0", "4,x", "-3", "0,4", "4,70000"}) {
         SCOPED_TRACE(stops);
         Prefs preferences;
         preferences.TabStops = stops;
         preferences.MarginWidth = 66;
         preferences.WindowColor = clAqua;
+        preferences.InsertMode = false;
         view->SetColor(clWhite);
+        TMemoSource::SetInsertMode(true);
         try {
             view->ApplyPreferences(preferences);
             ADD_FAILURE() << "applied";
@@ -151,8 +154,12 @@ TEST_F(PreferencesMappingTest, AnInvalidTabRackIsRaisedAndStopsTheLaterSettings)
             EXPECT_STREQ(error.what(), "Invalid Tab Rack");
         }
         EXPECT_EQ(view->MarginPos(), 66);
-        EXPECT_EQ(view->Color(), clWhite);
+        EXPECT_EQ(view->Color(), clAqua);
+        EXPECT_FALSE(TMemoSource::InsertMode());
+        EXPECT_EQ(view->MemoSource().TabStops(), "3,5");
+        EXPECT_EQ(view->Preferences().TabStops.str(), "3,5");
     }
+    TMemoSource::SetInsertMode(true);
 }
 
 }  // namespace
@@ -163,13 +170,13 @@ TEST_F(PreferencesMappingTest, EditingThePreferencesChangesThePrivateCopyOnlyWhe
 {
     const auto view = makeView();
     const bool before = view->Preferences().SmartTab;
-    for (const char* button : {"CancelButton", "OkButton"}) {
+    for (const char* button : {"Cancel", "OK"}) {
         SCOPED_TRACE(button);
         TModalDriverScope driver([button](QDialog& dialog) {
             dialog.findChild<QCheckBox*>("SmartTab")->toggle();
             dialog.findChild<QPushButton*>(button)->click();
         });
-        EXPECT_EQ(view->EditPreferences(), std::string(button) == "OkButton");
+        EXPECT_EQ(view->EditPreferences(), std::string(button) == "OK");
     }
     EXPECT_EQ(view->Preferences().SmartTab, !before);
 }

@@ -1,7 +1,10 @@
 #include "preferences/dialog/PreferencesEntries.h"
 
 #include "framework/TextUtilities.h"
+#include "platform/memo/TabRack.h"
 #include "syntax/CommaText.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -14,6 +17,8 @@ std::optional<std::string> TabStopsProblem(std::string_view tabStops)
         const std::optional<int32_t> stop = ReadEntryNumber(item);
         if (!stop)
             return "Please enter some integer tab stops seperated by commas.";
+        if (*stop < 1 || *stop > TTabRack::kMaxStop)
+            return "Tab stops must be between 1 and " + std::to_string(TTabRack::kMaxStop) + ".";
         if (previous && *stop <= *previous)
             return "Tab stops must be in ascending order.";
         previous = stop;
@@ -43,4 +48,18 @@ std::optional<TPreferencesProblem> CheckPreferencesEntries(std::string_view bloc
     if (auto problem = TabStopsProblem(tabStops))
         return TPreferencesProblem{TPreferencesEntry::TabStops, std::move(*problem)};
     return std::nullopt;
+}
+
+std::string StoredTabStops(std::string_view tabStops)
+{
+    const std::string trimmed = Trim(tabStops);
+    try {
+        TTabRack().SetTabStops(trimmed);
+        return trimmed;
+    } catch (const std::invalid_argument&) {
+        std::vector<std::string> stops;
+        for (const std::string& item : SplitCommaText(trimmed))
+            stops.push_back(std::to_string(ReadEntryNumber(item).value_or(0)));
+        return JoinCommaText(stops);
+    }
 }
