@@ -78,7 +78,7 @@ TEST_F(PreferencesDialogTest, OpensOnThePreferencesWithTheFocusOnDefault)
         EXPECT_EQ(Find<TColorBox>(dialog, "BackgroundColor").Color(), clAqua);
         EXPECT_EQ(Find<QLabel>(dialog, "FontLabel").text(), "Liberation Sans, 14 pt");
         EXPECT_EQ(Find<QComboBox>(dialog, "KeyMapping").currentText(), "My own keys");
-        Press(dialog, "CancelButton");
+        Press(dialog, "Cancel");
     }});
     EXPECT_FALSE(ShowPreferencesDialog(preferences));
 }
@@ -93,7 +93,7 @@ TEST_F(PreferencesDialogTest, DefaultShowsTheDefaultsAndCancelKeepsThePreference
         EXPECT_EQ(Find<QLabel>(dialog, "FontLabel").text(), "Courier New, 10 pt");
         EXPECT_EQ(Find<QLineEdit>(dialog, "TabStops").text(), "4,7");
         EXPECT_FALSE(Find<QRadioButton>(dialog, "WrapAtMargin").isEnabled());
-        Press(dialog, "CancelButton");
+        Press(dialog, "Cancel");
     }});
     EXPECT_FALSE(ShowPreferencesDialog(preferences));
     EXPECT_TRUE(Same(preferences, before));
@@ -104,7 +104,7 @@ TEST_F(PreferencesDialogTest, DefaultThenOkStoresTheDefaultsWithTheTypedKeyMappi
     TScriptedDriver driver({[](QDialog& dialog) {
         Press(dialog, "DefaultButton");
         Find<QComboBox>(dialog, "KeyMapping").setEditText("Typed");
-        Press(dialog, "OkButton");
+        Press(dialog, "OK");
     }});
     EXPECT_TRUE(ShowPreferencesDialog(preferences));
     TTextEditorPreferences expected;
@@ -120,7 +120,7 @@ TEST_F(PreferencesDialogTest, UntickingWordWrapDisablesTheWrapChoiceButStillWrit
         EXPECT_FALSE(Find<QRadioButton>(dialog, "WrapAtWindow").isEnabled());
         EXPECT_TRUE(Find<QRadioButton>(dialog, "WrapAtMargin").isChecked());
         Find<QCheckBox>(dialog, "DisableDragging").setChecked(false);
-        Press(dialog, "OkButton");
+        Press(dialog, "OK");
     }});
     EXPECT_TRUE(ShowPreferencesDialog(preferences));
     EXPECT_FALSE(preferences.WordWrap);
@@ -149,7 +149,7 @@ TEST_P(PreferencesEntryTest, ValidatesBeforeClosing)
     TScriptedDriver driver({
         [&](QDialog& dialog) {
             Type(dialog, c.edit, c.text);
-            Press(dialog, "OkButton");
+            Press(dialog, "OK");
             stayedOpen = dialog.isVisible();
             focused = Focused(dialog, c.edit);
         },
@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TEntryCase{"RepeatedStop", "TabStops", "4,4", "Tab stops must be in ascending order."},
                     TEntryCase{"LetterStop", "TabStops", "4,x", "Please enter some integer tab stops seperated by commas."},
                     TEntryCase{"BlankSeparated", "TabStops", "8 4", "Tab stops must be in ascending order."},
-                    TEntryCase{"EmptyStops", "TabStops", "", ""}),
+                    TEntryCase{"EmptyStops", "TabStops", "", ""},
+                    TEntryCase{"ZeroStop", "TabStops", "0,4", "Tab stops must be between 1 and 65535."},
+                    TEntryCase{"NegativeStop", "TabStops", "-4,8", "Tab stops must be between 1 and 65535."},
+                    TEntryCase{"FarStop", "TabStops", "4,70000", "Tab stops must be between 1 and 65535."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TStoredCase {
@@ -204,7 +207,7 @@ TEST_P(PreferencesStoredTest, WritesTheEntriesBackOnOk)
         Type(dialog, "BlockIndent", c.blockIndent);
         Type(dialog, "MarginWidth", c.marginWidth);
         Type(dialog, "TabStops", c.tabStops);
-        Press(dialog, "OkButton");
+        Press(dialog, "OK");
     }});
     ASSERT_TRUE(ShowPreferencesDialog(preferences));
     EXPECT_EQ(preferences.BlockIndent, c.storedIndent);
@@ -215,7 +218,8 @@ TEST_P(PreferencesStoredTest, WritesTheEntriesBackOnOk)
 INSTANTIATE_TEST_SUITE_P(Entries, PreferencesStoredTest,
                          testing::Values(TStoredCase{"Numbers", "-3", "2", " 4, 8 ", -3, 2, "4, 8"},
                                          TStoredCase{"Hexadecimal", "$10", "0x50", "4", 16, 80, "4"},
-                                         TStoredCase{"EmptyKeepsTheValues", "", "40", "", 3, 40, "2,4"}),
+                                         TStoredCase{"EmptyKeepsTheValues", "", "40", "", 3, 40, "2,4"},
+                                         TStoredCase{"StopsAsTheEditorReadsThem", "1", "40", "x4 $8", 1, 40, "4,8"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

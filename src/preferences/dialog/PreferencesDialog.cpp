@@ -87,8 +87,8 @@ TPreferencesDialog::TPreferencesDialog(TTextEditorPreferences& preferences) : pr
     const int buttonsTop = ClientHeight - 33;
     DefaultButton = AddButton(this, "DefaultButton", "Default", 8, buttonsTop);
     connect(DefaultButton, &QPushButton::clicked, this, [this] { FillControls(TTextEditorPreferences()); });
-    connect(AddDefaultButton(this, "OkButton", "OK", ClientWidth - 166, buttonsTop), &QPushButton::clicked, this, &TPreferencesDialog::Confirm);
-    connect(AddButton(this, "CancelButton", "Cancel", ClientWidth - 83, buttonsTop), &QPushButton::clicked, this,
+    connect(AddDefaultButton(this, "OK", "OK", ClientWidth - 166, buttonsTop), &QPushButton::clicked, this, &TPreferencesDialog::Confirm);
+    connect(AddButton(this, "Cancel", "Cancel", ClientWidth - 83, buttonsTop), &QPushButton::clicked, this,
             &TServerDialog::reject);
     FillControls(preferences_);
 }
@@ -246,7 +246,7 @@ void TPreferencesDialog::WriteBack() const
     preferences_.WrapAtMargin = WrapAtMargin->isChecked();
     StoreNumber(MarginWidth, preferences_.MarginWidth);
     StoreNumber(BlockIndent, preferences_.BlockIndent);
-    if (const std::string stops = Trim(FromQString(TabStops->text())); !stops.empty())
+    if (const std::string stops = StoredTabStops(FromQString(TabStops->text())); !stops.empty())
         preferences_.TabStops = stops;
     preferences_.Font = workingFont_;
     preferences_.WindowColor = BackgroundColor->Color();
