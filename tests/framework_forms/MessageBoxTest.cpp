@@ -1,6 +1,8 @@
 #include "framework/TextUtilities.h"
 #include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/FormWithHelp.h"
 #include "framework/forms/ModalRunner.h"
+#include "platform/win/WinHelp.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -115,6 +117,37 @@ TEST(MessageBoxTest, EachButtonAnswersItsResultAndHelpKeepsTheBoxOpen)
             << name;
         EXPECT_TRUE(openAfterHelp);
     }
+}
+
+TEST(MessageBoxTest, HelpShowsTheMasterPopupTopic)
+{
+    std::vector<THelpRequest> requests;
+    const THelpDisplay previous = SetHelpDisplay([&requests](const THelpRequest& request) { requests.push_back(request); });
+    uintptr_t box = 0;
+    runBox(mbOK | mbHelp, [&box](TEDAClientMessageForm& form) {
+        box = static_cast<uintptr_t>(form.winId());
+        form.findChild<QPushButton*>("Help")->click();
+        form.findChild<QPushButton*>("OK")->click();
+    });
+    SetHelpDisplay(previous);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, THelpRequest::Popup);
+    EXPECT_EQ(requests[0].helpFile, ServerHelpFiles().masterFile);
+    EXPECT_EQ(requests[0].context, 1);
+    EXPECT_EQ(requests[0].owner, box);
+}
+
+TEST(MessageBoxTest, APathWithoutBlanksBreaksWhereItMustWithinHalfTheScreen)
+{
+    const std::string path = "/home/user/" + std::string(400, 'p') + "/design.vhd";
+    TModalDriverScope scope([](QDialog& dialog) {
+        const int screen = QGuiApplication::primaryScreen()->geometry().width();
+        const QLabel* message = dialog.findChild<QLabel*>("Message");
+        EXPECT_LE(message->width(), screen / 2);
+        EXPECT_LT(dialog.width(), screen);
+        EXPECT_GT(message->height(), 2 * QFontMetrics(dialog.font()).height());
+    });
+    ShowErrorMessage("Cannot open file " + path + ".");
 }
 
 TEST(MessageBoxTest, ClosingByTheFrameAnswersCancelWhateverTheButtons)

@@ -2,6 +2,7 @@
 
 #include "framework/TextUtilities.h"
 #include "framework/forms/DialogPlacement.h"
+#include "framework/forms/FormWithHelp.h"
 #include "framework/forms/ModalRunner.h"
 #include "framework/forms/ServerDialog.h"
 #include "platform/vcl/qt/QtText.h"
@@ -90,18 +91,30 @@ struct TMessageMetrics {
     int buttonWidth, buttonHeight, buttonSpacing;
 };
 
+// Word-wrapped within `width`; a word longer than a line (a path without
+// blanks) makes the text break where it must, so the box never outgrows it.
+int wrapFlags(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.boundingRect(QRect(0, 0, width, 0), TextFlags, text).width() <= width)
+        return TextFlags;
+    return (TextFlags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+}
+
 // Drawn with the flags it was measured with, so the text fits its box.
 class TMessageLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    TMessageLabel(const QString& text, int flags, QWidget* parent) : QLabel(text, parent), flags_(flags) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(rect(), TextFlags, text());
+        painter.drawText(rect(), flags_, text());
     }
+
+private:
+    int flags_;
 };
 
 QString withLiteralAmpersands(QString text)
@@ -126,8 +139,9 @@ TEDAClientMessageForm::TEDAClientMessageForm(const QString& text, TMsgDlgType ki
     const TMessageMetrics m(metrics);
 
     const QString shown = withLiteralAmpersands(text);
-    const QSize textSize =
-        metrics.boundingRect(QRect(0, 0, primaryScreenWidth() / 2, 0), TextFlags, shown).size();
+    const int textWidth = primaryScreenWidth() / 2;
+    const int flags = wrapFlags(metrics, shown, textWidth);
+    const QSize textSize = metrics.boundingRect(QRect(0, 0, textWidth, 0), flags, shown).size();
     const auto icon = kindIcon(kind);
     const int iconTextWidth = textSize.width() + (icon ? IconSize + m.horizontalSpacing : 0);
     const int iconTextHeight = icon ? std::max(textSize.height(), IconSize) : textSize.height();
@@ -145,7 +159,7 @@ TEDAClientMessageForm::TEDAClientMessageForm(const QString& text, TMsgDlgType ki
         image->setPixmap(style()->standardIcon(*icon, nullptr, this).pixmap(IconSize, IconSize));
         image->setGeometry(m.horizontalMargin, m.verticalMargin, IconSize, IconSize);
     }
-    auto* message = new TMessageLabel(shown, this);
+    auto* message = new TMessageLabel(shown, flags, this);
     message->setObjectName(QStringLiteral("Message"));
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
@@ -199,6 +213,11 @@ void TEDAClientMessageForm::keyPressEvent(QKeyEvent* event)
 
 void TEDAClientMessageForm::pressed(int32_t modalResult)
 {
-    if (modalResult != mrNone)
+    if (modalResult != mrNone) {
         done(modalResult);
+        return;
+    }
+    // Help: the box has no help context of its own, so the master help's
+    // topic stands in, as for F1 on a form without one.
+    ShowMasterHelpPopup(*this);
 }

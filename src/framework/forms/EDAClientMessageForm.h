@@ -31,8 +31,8 @@ using TMsgDlgButtons = uint32_t;  // TMsgDlgBtn bits
 // The message box: the text beside the kind's icon, the buttons in a row
 // below, laid out in units of the message font's average character. Each
 // button answers its modal result; Escape presses the cancel button (only
-// when it is shown), the frame's close answers mrCancel, Help answers
-// nothing and keeps the box open. Children are named "Image", "Message" and
+// when it is shown), the frame's close answers mrCancel, Help shows the
+// master help's popup topic and keeps the box open. Children are named "Image", "Message" and
 // after their buttons ("Yes", "NoToAll"...), for drivers of the modal seam.
 class TEDAClientMessageForm : public QDialog {
     Q_OBJECT

@@ -55,6 +55,12 @@ THelpFiles& ServerHelpFiles()
     return files;
 }
 
+void ShowMasterHelpPopup(const QWidget& owner)
+{
+    const QPoint mouse = QCursor::pos();
+    WinHelp({THelpRequest::Popup, ServerHelpFiles().masterFile, MasterPopupTopic, mouse.x(), mouse.y(), windowOf(&owner)});
+}
+
 THelpFiles HelpFilesFor(const std::string& hostFolder, const std::string& baseName)
 {
     const std::string folder = (fs::path(hostFolder) / "Help").string();
@@ -167,8 +173,7 @@ void TFormWithHelp::ShowHelp(QWidget* control)
         WinHelp({THelpRequest::Topic, helpFile, context, 0, 0, static_cast<uintptr_t>(GetMainWindowHandle())});
         return;
     }
-    const QPoint mouse = QCursor::pos();
-    WinHelp({THelpRequest::Popup, ServerHelpFiles().masterFile, MasterPopupTopic, mouse.x(), mouse.y(), windowOf(&form)});
+    ShowMasterHelpPopup(form);
 }
 
 int32_t TFormWithHelp::popupContext(const std::string& controlName, const std::string& containerName,

@@ -26,6 +26,10 @@ THelpFiles& ServerHelpFiles();
 // The files of the library `baseName` ("TextEdit") below `hostFolder`.
 THelpFiles HelpFilesFor(const std::string& hostFolder, const std::string& baseName);
 
+// Topic 1 of the master help file as a popup at the mouse, owned by `owner`:
+// the help of a window without a topic of its own.
+void ShowMasterHelpPopup(const QWidget& owner);
+
 // The help of one form, a dialog or a view form, as a child object of it:
 // F1 shows the topic of the nearest help container of the focused control
 // (a tab page, a tab widget's current page, else the form), what's-this
