@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +47,8 @@ TPrintForm::TPrintForm(TTextEditorPreferences& preferences, const std::string& t
     connect(AddButton(this, "PrintButton", "&Print", 214, 312), &QPushButton::clicked, this,
             [this] { Confirm(true); });
     connect(AddDefaultButton(this, "OkButton", "OK", 294, 312), &QPushButton::clicked, this, [this] { Confirm(false); });
-    connect(AddButton(this, "CancelButton", "Cancel", 374, 312), &QPushButton::clicked, this, &TPrintForm::reject);
+    CancelButton = AddButton(this, "CancelButton", "Cancel", 374, 312);
+    connect(CancelButton, &QPushButton::clicked, this, &TPrintForm::reject);
 }
 
 void TPrintForm::BuildPrinterGroup(QWidget* tabControl)
@@ -110,9 +113,26 @@ void TPrintForm::ShowPrinterSetup()
 
 bool TPrintForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == MarginEdit && event->type() == QEvent::FocusOut)
+    if (watched == MarginEdit && event->type() == QEvent::FocusOut &&
+        MovesToAnotherControl(static_cast<const QFocusEvent&>(*event)))
         CheckedMargin();
     return TServerDialog::eventFilter(watched, event);
+}
+
+bool TPrintForm::MovesToAnotherControl(const QFocusEvent& leaving) const
+{
+    switch (leaving.reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        break;
+    default:
+        return false;  // the dialog closes, or another window takes the focus
+    }
+    // The focus widget is already the one taking the focus.
+    const QWidget* next = QApplication::focusWidget();
+    return next != CancelButton && (!next || next->window() == this);
 }
 
 std::optional<double> TPrintForm::CheckedMargin()

@@ -7,8 +7,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QFocusEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class TTextEditorPreferences;
 
 // "Print Options": the printer, what to print and how. Choosing a printer
@@ -32,6 +34,9 @@ private:
     void BuildOptionsGroup(QWidget* tabControl);
     void FillPrinters();
     void ShowPrinterSetup();
+    // Leaving the margin for another control of the dialog (not for Cancel,
+    // a closing dialog or another window) checks the margin.
+    bool MovesToAnotherControl(const QFocusEvent& leaving) const;
     // The margin as typed; none, with the message shown and the focus on
     // the field, when it is not a number.
     std::optional<double> CheckedMargin();
@@ -50,6 +55,7 @@ private:
     QCheckBox* ShowPrintProgress = nullptr;
     QCheckBox* WrapLinesCheck = nullptr;
     QLineEdit* MarginEdit = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 // Runs the dialog; true when confirmed with OK or Print, and only then are

@@ -8,14 +8,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -154,6 +159,60 @@ TEST_F(PrintFormTest, AMarginThatIsNoNumberIsReportedWhenLeavingTheField)
     EXPECT_EQ(messages, (std::vector<std::string>{"Please enter a number", "Please enter a number"}));
     EXPECT_DOUBLE_EQ(control.preferences.PrintIndent, 1.5);
     EXPECT_EQ(control.indent, 144);
+}
+
+// The dialog is the active window with a margin that is no number in its
+// field, which has the focus; `leave` moves on from there.
+struct TLeavingCase {
+    const char* name;
+    std::function<void(QDialog&)> leave;
+    bool checked;  // the message is shown
+};
+
+TEST_F(PrintFormTest, TheMarginIsCheckedWhenTheFocusMovesToAnotherControlOnly)
+{
+    const auto pressEscape = [](QDialog& dialog) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.focusWidget(), &escape);
+    };
+    const TLeavingCase cases[] = {
+        {"tab to a check box",
+         [](QDialog& dialog) { Find<QCheckBox>(dialog, "HeaderCheck").setFocus(Qt::TabFocusReason); }, true},
+        {"click on the printer list",
+         [](QDialog& dialog) { Find<QComboBox>(dialog, "ChoosePrinterCombo").setFocus(Qt::MouseFocusReason); }, true},
+        {"escape", pressEscape, false},
+        {"click on cancel",
+         [](QDialog& dialog) {
+             Find<QWidget>(dialog, "CancelButton").setFocus(Qt::MouseFocusReason);
+             Press(dialog, "CancelButton");
+         },
+         false},
+        {"another application", [](QDialog&) { QApplication::setActiveWindow(nullptr); }, false},
+    };
+    for (const TLeavingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        bool backInTheField = false;
+        TModalDriverScope driver([&](QDialog& dialog) {
+            if (auto* box = dynamic_cast<TEDAClientMessageForm*>(&dialog)) {
+                messages.push_back(box->Text().toStdString());
+                Press(*box, "OK");
+                return;
+            }
+            QApplication::setActiveWindow(&dialog);
+            auto& margin = Find<QLineEdit>(dialog, "MarginEdit");
+            margin.setFocus(Qt::OtherFocusReason);
+            margin.setText("1,5");
+            c.leave(dialog);
+            backInTheField = Focused(dialog, "MarginEdit");
+            if (dialog.isVisible())
+                Press(dialog, "CancelButton");
+        });
+        EXPECT_FALSE(SetupPrint(control, "counter.vhd"));
+        EXPECT_EQ(messages, c.checked ? std::vector<std::string>{"Please enter a number"} : std::vector<std::string>{});
+        if (c.checked)
+            EXPECT_TRUE(backInTheField);
+    }
 }
 
 TEST_F(PrintFormTest, WithoutPrintersBothOperationsOnlySaySo)
