@@ -6,9 +6,12 @@
 #include "languages/dialogs/SyntaxSchemeEditForm.h"
 #include "platform/memo/widget/DCMemo.h"
 #include "support/TestPaths.h"
+#include "syntax/CommaText.h"
 #include "tests/languages_dialogs/DialogTestSupport.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gmock/gmock.h>
@@ -154,6 +157,39 @@ TEST(SchemeEditorForm, CompositionHidesPairsInTheGridOnly)
     }, "OK"));
     EXPECT_TRUE(scheme->SyntaxBlocks[0].UsePSNumComposition);
     EXPECT_EQ(scheme->SyntaxBlocks[0].NumPrefixesSuffixes.Count(), 1);
+}
+
+// Every text of the grids and of the keyword list shows whole: the column or
+// list is at least as wide as its widest text.
+TEST(SchemeEditorForm, ColumnsAndListsFitTheirTexts)
+{
+    auto scheme = KeywordScheme();
+    TSyntaxBlock& block = scheme->SyntaxBlocks[0];
+    std::vector<std::string> words{"assume_guarantee", "restrict_guarantee"};
+    for (int i = 0; i < 40; ++i)  // more than the list shows, so it scrolls
+        words.push_back("w" + std::to_string(i));
+    block.KeywordSets[0].Keywords = JoinCommaText(words);
+    block.UseNumbers = true;
+    TBlockToken& pair = block.NumPrefixesSuffixes.Add();
+    pair.LeftDelimiter = "16#";
+    pair.RightDelimiter = "#";
+    TAttrItem& bold = scheme->FontTable.Add();
+    bold.Font.Style = fsBold;
+    block.FIIntNum = bold.FontID;
+    const auto showPage = [](QDialog& form, const char* name) {
+        QWidget* page = Child<QWidget>(form, name);
+        Child<QTabWidget>(form, "PageControl")->setCurrentWidget(page);
+        QApplication::processEvents();
+        return page;
+    };
+    RunEditor(*scheme, [&](QDialog& form) {
+        auto* grid = Child<QTableWidget>(*showPage(form, "NumbersPage"), "NumberGrid");
+        EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "Prefix and Suffix");
+        EXPECT_GE(grid->columnWidth(1), static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(1));
+        EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+        auto* keywords = Child<QListWidget>(*showPage(form, "KeywordsPage"), "Keywords");
+        EXPECT_GE(keywords->viewport()->width(), keywords->sizeHintForColumn(0));
+    }, "Cancel");
 }
 
 using KeywordFileTest = FakeHostTest;

@@ -76,6 +76,7 @@ void TItemGrid::Fill(const std::vector<std::pair<std::string, std::string>>& row
     setEnabled(hasRows_ && enabled);
     if (!hasRows_)
         clearSelection();
+    ApplyColumnRule();
 }
 
 int TItemGrid::SelectedRow() const
@@ -127,6 +128,7 @@ void TItemGrid::SetCellStyle(const TAttrItem& style, int32_t background)
     QPalette colours = palette();
     colours.setColor(QPalette::Base, ToQColor(background));
     setPalette(colours);
+    ApplyColumnRule();
     viewport()->update();
 }
 
@@ -138,9 +140,16 @@ void TItemGrid::resizeEvent(QResizeEvent* event)
 
 void TItemGrid::ApplyColumnRule()
 {
-    const auto [first, second] = columnRule_(viewport()->width());
+    auto [first, second] = columnRule_(viewport()->width());
+    // The type column takes the room its texts need, in the cells' style,
+    // from the name column.
+    const int typeWidth = std::max(sizeHintForColumn(1), horizontalHeader()->sectionSizeHint(1));
+    if (second < typeWidth) {
+        first -= typeWidth - second;
+        second = typeWidth;
+    }
     setColumnWidth(0, std::max(first, 0));
-    setColumnWidth(1, std::max(second, 0));
+    setColumnWidth(1, second);
 }
 
 TItemGrid::TColumnRule ShareColumnRule(int percent)

@@ -12,7 +12,8 @@ class TAttrItem;
 
 // The two-column list of the language dialogs ("Name" and "Type" under a
 // sizable header): whole-row selection, rows 16 pixels high, no fixed rows or
-// columns. The column widths follow the grid's width by a rule of the owner.
+// columns. The column widths follow the grid's width by a rule of the owner,
+// but the "Type" column is never narrower than its texts.
 class TItemGrid : public QTableWidget {
 public:
     // Widths of both columns for a grid of that inner width.

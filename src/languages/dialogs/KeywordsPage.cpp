@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -187,8 +189,19 @@ void TKeywordsPage::RefillKeywords(int row)
                 keywords_->addItem(ToQString(keyword));
         SelectListRow(*keywords_, std::min(row, keywords_->count() - 1));
     }
+    FitKeywordList();
     UpdateEnabling();
     changed_();
+}
+
+// Wide enough for its longest keyword beside the scroll bar, up to half the
+// screen.
+void TKeywordsPage::FitKeywordList()
+{
+    const int needed = keywords_->sizeHintForColumn(0) + 2 * keywords_->frameWidth() +
+                       keywords_->verticalScrollBar()->sizeHint().width();
+    const QScreen* screen = keywords_->screen();
+    keywords_->setMinimumWidth(screen ? std::min(needed, screen->availableGeometry().width() / 2) : needed);
 }
 
 void TKeywordsPage::UpdateEnabling()

@@ -28,6 +28,7 @@ private:
     void RefillSets(int row);
     void SetSelected();
     void RefillKeywords(int row);
+    void FitKeywordList();
     void UpdateEnabling();
     void ApplySetStyle();
 
