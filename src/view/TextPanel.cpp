@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int maxShortText = 255;
@@ -56,9 +58,12 @@ QListWidget* List(QWidget* parent, const char* name, int top, int height)
     return list;
 }
 
+// At least as wide as its caption needs in the panel's font, which may be
+// wider than the designed one where that font is missing.
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int top, int width)
 {
-    return Place(new QCheckBox(caption, parent), name, 14, top, width, 20);
+    auto* check = new QCheckBox(caption, parent);
+    return Place(check, name, 14, top, std::max(width, check->sizeHint().width()), 20);
 }
 
 }  // namespace
@@ -69,6 +74,7 @@ TTextPanel::TTextPanel(QWidget* parent) : QWidget(parent)
     setWindowTitle("Search");
     resize(288, 564);
     QFont font("Tahoma");
+    font.setStyleHint(QFont::SansSerif);  // where Tahoma is missing
     font.setPointSize(8);
     setFont(font);
 

@@ -2,6 +2,7 @@
 #include "view/TextPanel.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QListWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,7 +57,10 @@ TEST_F(TextPanel, ControlsStandWhereTheFormPutsThem)
         const QWidget* widget = panel.findChild<QWidget*>(control.Name);
         ASSERT_NE(widget, nullptr) << control.Name;
         EXPECT_EQ(widget->pos(), control.Geometry.topLeft()) << control.Name;
-        if (control.Geometry.width() >= 0) {
+        if (qobject_cast<const QCheckBox*>(widget)) {
+            // As designed, or as wide as the caption needs in the fonts at hand.
+            EXPECT_EQ(widget->width(), std::max(control.Geometry.width(), widget->sizeHint().width())) << control.Name;
+        } else if (control.Geometry.width() >= 0) {
             EXPECT_EQ(widget->width(), control.Geometry.width()) << control.Name;
         }
         if (control.Geometry.height() >= 0) {
@@ -68,6 +74,16 @@ TEST_F(TextPanel, ControlsStandWhereTheFormPutsThem)
         }
     }
     EXPECT_EQ(panel.windowTitle(), "Search");
+}
+
+TEST_F(TextPanel, CheckBoxCaptionsAreNeverClipped)
+{
+    const QList<QCheckBox*> checks = panel.findChildren<QCheckBox*>();
+    ASSERT_EQ(checks.size(), 4);
+    for (const QCheckBox* check : checks) {
+        EXPECT_GE(check->width(), check->sizeHint().width()) << check->objectName().toStdString();
+        EXPECT_LE(check->geometry().right(), panel.width()) << check->objectName().toStdString();
+    }
 }
 
 TEST_F(TextPanel, ResizingWidensTheFieldsAndHidesThePictureWhenItNoLongerFits)
