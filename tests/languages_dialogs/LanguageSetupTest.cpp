@@ -52,10 +52,16 @@ protected:
         hostFolder = base.string() + "/";
         folder_ = base / "System" / "Languages";
         fs::create_directories(folder_);
-        manager_.SyntaxDirectory = manager_.TemplateDirectory = "System/Languages/";
-        manager_.SyntaxFileExtension = "syn";
-        manager_.TemplateFileExtension = "tpl";
-        manager_.IniFileName = "Languages.ini";
+        SetFolders(manager_);
+    }
+
+    // The folders and names a text window gives its manager.
+    static void SetFolders(TLanguageManager& manager)
+    {
+        manager.SyntaxDirectory = manager.TemplateDirectory = "System/Languages/";
+        manager.SyntaxFileExtension = "syn";
+        manager.TemplateFileExtension = "tpl";
+        manager.IniFileName = "Languages.ini";
     }
     void TearDown() override { HostEntryPoints() = saved_; }
 
@@ -201,10 +207,7 @@ TEST_F(LanguageSetupTest, NamesAreTakenWithoutTheBlanksAroundThem)
 
     manager_.Save();
     TLanguageManager reread;
-    reread.SyntaxDirectory = reread.TemplateDirectory = "System/Languages/";
-    reread.SyntaxFileExtension = "syn";
-    reread.TemplateFileExtension = "tpl";
-    reread.IniFileName = "Languages.ini";
+    SetFolders(reread);
     reread.Load();
     EXPECT_EQ(reread.LanguageOfExtension("vhd"), "VHDL");
 }

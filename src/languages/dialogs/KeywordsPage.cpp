@@ -1,8 +1,8 @@
 #include "languages/dialogs/KeywordsPage.h"
 
+#include "framework/HostEntryPoints.h"
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
-#include "framework/HostEntryPoints.h"
 #include "framework/TextUtilities.h"
 #include "framework/forms/ClientMessageBox.h"
 #include "platform/vcl/qt/QtColors.h"
