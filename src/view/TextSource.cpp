@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,33 @@ bool FileExists(const std::string& path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+// What the index file records: each language with its files, then each
+// association.
+std::vector<std::string> IndexEntries(const TLanguageManager& manager)
+{
+    std::vector<std::string> entries;
+    for (int index = 0; index < manager.LanguageCount(); ++index) {
+        const TLanguage& language = *manager.Languages(index);
+        entries.push_back(language.Name + '\n' + language.SyntaxFile + '\n' + language.TemplateFile);
+    }
+    for (int index = 0; index < manager.AssociationCount(); ++index) {
+        const TLanguageAssociation& association = *manager.Associations(index);
+        entries.push_back(association.Extension + '\n' + association.Language);
+    }
+    return entries;
+}
+
+// Runs `edit` on the languages; the index file is written only when the
+// edit changed what it records, so looking at the languages writes nothing.
+template <class Edit>
+void SaveWhatChanges(TLanguageManager& manager, Edit edit)
+{
+    const std::vector<std::string> before = IndexEntries(manager);
+    edit();
+    if (IndexEntries(manager) != before)
+        manager.Save();
 }
 
 }  // namespace
@@ -91,6 +119,11 @@ void TTextSource::LoadCodeTemplates()
 void TTextSource::EditSyntaxScheme(TColor fontColor, TColor backColor)
 {
     languageManager_.Load();
+    SaveWhatChanges(languageManager_, [&] { EditSchemeOfExtension(fontColor, backColor); });
+}
+
+void TTextSource::EditSchemeOfExtension(TColor fontColor, TColor backColor)
+{
     const std::string language = languageManager_.LanguageOfExtension(fileExtension_);
     if (language.empty())
         ShowErrorMessage("No language is associated with " + fileExtension_ + " files.");
@@ -110,14 +143,13 @@ void TTextSource::EditSyntaxScheme(TColor fontColor, TColor backColor)
             ShowErrorMessage(error.what());
         }
     }
-    languageManager_.Save();
 }
 
 void TTextSource::EditLanguageSetup(TColor fontColor, TColor backColor)
 {
     languageManager_.Load();
-    ShowLanguageSetup(fontColor, backColor, languageManager_, fileExtension_);
-    languageManager_.Save();
+    SaveWhatChanges(languageManager_,
+                    [&] { ShowLanguageSetup(fontColor, backColor, languageManager_, fileExtension_); });
 }
 
 std::string TTextSource::FileNameAtCursor() const

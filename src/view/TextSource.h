@@ -96,6 +96,8 @@ public:
 private:
     // Runs edit with option present or absent, then puts the options back.
     void WithOption(TStringsOption option, bool present, const std::function<void()>& edit);
+    // The scheme editor on the scheme of the file's language, saved on OK.
+    void EditSchemeOfExtension(TColor fontColor, TColor backColor);
 
     TLanguageManager languageManager_;
     TInstanceSearch instances_;
