@@ -3,7 +3,8 @@
 // The command and line-access interfaces of a text document. Every text
 // process ends at one ITextCommands operation of the current view's document;
 // ITextDocument reads and writes the text line by line and keeps documents in
-// step with the shared editor preferences. Slot numbers are given beside each
+// step with the shared editor preferences; ITextPrintToFile is the host's own
+// printing into a file. Slot numbers are given beside each
 // operation: other parties reach these interfaces through QueryInterface, so
 // the order is part of the plug-in ABI.
 
@@ -198,4 +199,30 @@ struct ITextDocument : IUnknown {
 
 protected:
     ~ITextDocument() = default;
+};
+
+// Told after each page the host's own printing put on paper.
+struct ITextPrintProgress : IUnknown {
+    static constexpr TGUID IID = {0x12E8B458, 0x326C, 0x497F, {0x83, 0x69, 0xA6, 0x79, 0xA4, 0x7F, 0x44, 0x2C}};
+
+    // `line` of `lineCount` is the last one printed; false stops printing.
+    virtual int32_t PageDone(int32_t pages, int32_t line, int32_t lineCount) = 0;        // 3
+
+protected:
+    ~ITextPrintProgress() = default;
+};
+
+// Printing into a file the host names, such as texthost --print-to-pdf. It
+// is no process, so no caller of processes chooses where a file is written,
+// and the printer the user chose stays the current one.
+struct ITextPrintToFile : IUnknown {
+    static constexpr TGUID IID = {0xD45C3C26, 0x7FDB, 0x4D4E, {0xB1, 0x42, 0xB1, 0xE0, 0x1C, 0x98, 0x05, 0x43}};
+
+    // The whole text with the document's print options, into the PDF file
+    // `fileName`, which is made or replaced; the number of pages, 0 when the
+    // file could not be written. `progress` may be null.
+    virtual int32_t PrintToPdfFile(const char* fileName, ITextPrintProgress* progress) = 0;  // 3
+
+protected:
+    ~ITextPrintToFile() = default;
 };

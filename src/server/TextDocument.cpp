@@ -137,6 +137,20 @@ void TTextDocument::BroadcastSettingsChanged()
     BroadcastDocumentNotification(NotificationSettingsChanged, "", this);
 }
 
+// --- ITextPrintToFile ---
+
+int32_t TTextDocument::PrintToPdfFile(const char* fileName, ITextPrintProgress* progress)
+{
+    if (!fileName || !*fileName)
+        return 0;
+    TPrintProgress pageDone;
+    if (progress)
+        pageDone = [progress](int pages, int32_t line, int32_t lineCount) {
+            return FromHostBool(progress->PageDone(pages, line, lineCount));
+        };
+    return ::PrintToPdfFile(*window->TextView, window->PrintTitle, fileName, pageDone);
+}
+
 // --- ITextCommands ---
 
 #define TEXT_DOCUMENT_FORWARD(name)                                  \

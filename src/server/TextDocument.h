@@ -48,7 +48,7 @@ class TTextWindow;
 // The server document of one text file: its search panel and text window,
 // wrapped in the views "PanelViewName" (view 0) and "EditorViewName" (view
 // 1). Every text process ends at one of its ITextCommands operations.
-class TTextDocument : public TImplements<TServerDocument, ITextDocument, ITextCommands> {
+class TTextDocument : public TImplements<TServerDocument, ITextDocument, ITextCommands, ITextPrintToFile> {
 public:
     TTextDocument(IServerModule* module, const std::string& kind, const std::string& fileName);
 
@@ -72,6 +72,9 @@ public:
     void LoadFromIStream(IStream* stream) override;
     void RefreshSettings() override;
     void BroadcastSettingsChanged() override;
+
+    // ITextPrintToFile
+    int32_t PrintToPdfFile(const char* fileName, ITextPrintProgress* progress) override;
 
     // ITextCommands
 #define TEXT_DOCUMENT_DECLARE(name) void name(char* parameters, int32_t capacity) override;

@@ -11,9 +11,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPrinter>
 #include <QProgressDialog>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -79,6 +81,20 @@ private:
     std::unique_ptr<QProgressDialog> progress_;
 };
 
+// What the control's print options and indent ask for, with the title,
+// date and time in the header; the selection only when there is one.
+TPrintSettings SettingsOf(TPrintableControl& control, const std::string& title)
+{
+    TPrintSettings settings;
+    settings.options = control.PrintOptions();
+    if (!control.HasSelection())
+        settings.options.Exclude(poPrintSel);
+    settings.indent = control.PrintIndent();
+    settings.screenPpi = control.PrintIndentPpi();
+    settings.headerName = PrintHeaderName(title);
+    return settings;
+}
+
 }  // namespace
 
 TPrintOptions PrintOptionsFromPreferences(const TTextEditorPreferences& preferences, TPrintOptions current)
@@ -126,13 +142,23 @@ void Print(TPrintableControl& control, const std::string& title)
 {
     if (!HavePrinter() || !ChoosePdfFile(title))
         return;
-    TPrintSettings settings;
-    settings.options = control.PrintOptions();
-    if (!control.HasSelection())
-        settings.options.Exclude(poPrintSel);
-    settings.indent = control.PrintIndent();
-    settings.screenPpi = control.PrintIndentPpi();
-    settings.headerName = PrintHeaderName(title);
+    const TPrintSettings settings = SettingsOf(control, title);
     TPrintRun run(settings.options.Contains(poShowProgress));
     PrintMemo(control.PrintSource(), settings, TPrinters::Instance().Printer(), run.Progress());
+}
+
+int PrintToPdfFile(TPrintableControl& control, const std::string& title, const std::string& fileName,
+                   const TPrintProgress& progress)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(TPrinters::Instance().Printer().pageLayout());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(fileName));
+    TPrintSettings settings = SettingsOf(control, title);
+    settings.options.Exclude(poPrintSel);
+    try {
+        return PrintMemo(control.PrintSource(), settings, printer, progress);
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
 }

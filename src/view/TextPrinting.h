@@ -41,6 +41,13 @@ bool SetupPrint(TPrintableControl& control, const std::string& title);
 // time in the header; the whole text when nothing is selected.
 void Print(TPrintableControl& control, const std::string& title);
 
+// Prints the whole text with the control's options into the PDF file
+// `fileName`, on the current printer's page settings, which stays the
+// current printer; no window is shown. The number of pages, 0 when the file
+// could not be written.
+int PrintToPdfFile(TPrintableControl& control, const std::string& title, const std::string& fileName,
+                   const TPrintProgress& progress);
+
 // The header name: title, the date in the short and the time in the long
 // format of the system's locale.
 std::string PrintHeaderName(const std::string& title);

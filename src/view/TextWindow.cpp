@@ -11,7 +11,6 @@
 #include "framework/VFSStream.h"
 #include "framework/forms/ClientMessageBox.h"
 #include "platform/memo/SearchMatcher.h"
-#include "platform/memo/print/Printers.h"
 #include "platform/win/AtomicFile.h"
 #include "platform/vcl/qt/QtText.h"
 #include "preferences/EditorPreferences.h"
@@ -464,13 +463,8 @@ void TTextWindow::SetupLanguage(char*, int32_t)
     reloadLanguage();
 }
 
-// "PdfFile" (ours): the PDF file entry becomes the current printer first,
-// writing there, as texthost --print-to-pdf asks.
-void TTextWindow::PrintDocument(char* parameters, int32_t)
+void TTextWindow::PrintDocument(char*, int32_t)
 {
-    std::string pdfFile;
-    if (parameters && GetParameter(parameters, "PdfFile", pdfFile) && !pdfFile.empty())
-        TPrinters::Instance().SelectPdfFile(pdfFile);
     TextView->Print(PrintTitle);
 }
 

@@ -3,9 +3,11 @@
 
 #include "host/HostDocumentPage.h"
 #include "host/HostWindow.h"
+#include "host/ModalWatch.h"
 #include "support/LoadedServerTest.h"
 
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -47,6 +49,20 @@ TEST_F(WindowWithServer, AFileOpenedAtTheCursorGetsItsTab)
         window->openFile(refs.string());
     }
     EXPECT_TRUE(questions.errors.empty());
+}
+
+// Where a print goes is the user's choice: a caller of "PrintDocument"
+// names no file, the PDF file entry asks for one.
+TEST_F(WindowWithServer, PrintingWritesNoFileTheCallerNames)
+{
+    const auto notes = folder / "notes.txt";
+    testpaths::writeFile(notes, "keep me\n");
+    ASSERT_TRUE(window->openFile(notes.string()));
+    std::ostringstream shown;
+    TUnattendedModals modals(shown);
+    window->runProcess("TextEdit:PrintDocument", "PdfFile=" + notes.string());
+    EXPECT_TRUE(testpaths::readFile(notes) == "keep me\n");
+    EXPECT_EQ(modals.closed(), 1) << shown.str();
 }
 
 }  // namespace

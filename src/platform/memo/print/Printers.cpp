@@ -75,16 +75,6 @@ void TPrinters::SetPdfFileName(std::string fileName)
     Configure();
 }
 
-bool TPrinters::SelectPdfFile(std::string fileName)
-{
-    const auto entry = std::find(names_.begin(), names_.end(), PdfFileEntry);
-    if (entry == names_.end())
-        return false;
-    index_ = static_cast<int>(entry - names_.begin());
-    SetPdfFileName(std::move(fileName));
-    return true;
-}
-
 QPrinter& TPrinters::Printer()
 {
     if (!printer_)

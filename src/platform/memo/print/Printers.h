@@ -40,10 +40,6 @@ public:
     const std::string& PdfFileName() const { return pdfFileName_; }
     void SetPdfFileName(std::string fileName);
 
-    // Makes the PDF file entry current, writing into `fileName`; false
-    // when the list has no such entry.
-    bool SelectPdfFile(std::string fileName);
-
     // Set up for the current printer, with the page settings the user made.
     QPrinter& Printer();
 
