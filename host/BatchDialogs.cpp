@@ -27,4 +27,5 @@ THostQuestions::TAnswer TBatchDialogs::askToSaveChanges(const std::string& docum
 void TBatchDialogs::showError(const std::string& text)
 {
     report_ << "texthost: " << text << '\n';
+    ++errors_;
 }

@@ -18,6 +18,10 @@ public:
     TAnswer askToSaveChanges(const std::string& documentName) override;
     void showError(const std::string& text) override;
 
+    // How many errors were reported.
+    int errors() const { return errors_; }
+
 private:
     std::ostream& report_;
+    int errors_ = 0;
 };

@@ -1,15 +1,14 @@
 #include "HostScreenshot.h"
 
 #include "HostWindow.h"
+#include "ModalWatch.h"
 #include "ScreenshotDialogs.h"
 #include "framework/TextUtilities.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 
 #include <sstream>
 #include <vector>
@@ -74,41 +73,27 @@ std::vector<std::string> pressPath(const std::string& press)
     return buttons;
 }
 
-void dismiss(QWidget* modal)
-{
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
-    else
-        QMetaObject::invokeMethod(modal, &QWidget::close, Qt::QueuedConnection);
-}
-
-// Watches the modal dialogs the process opens: presses the way to the
-// wanted one, grabs it, then cancels every dialog that is still open.
-class TDialogGrabber {
+// Presses the way to the wanted dialog among the modal ones the process
+// opens, grabs it, then cancels every dialog that is still open.
+class TDialogGrabber final : public TModalWatch {
 public:
     TDialogGrabber(THostWindow& window, std::vector<std::string> presses)
         : window_(window), presses_(std::move(presses))
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start(10);
     }
 
     const QImage& picture() const { return picture_; }
     const std::string& missingButton() const { return missingButton_; }
 
 private:
-    void look()
+    void onModal(QWidget& modal) override
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled_ || !modal->isVisible())
-            return;
-        handled_ = modal;
         if (!picture_.isNull() || !missingButton_.empty()) {
             dismiss(modal);
             return;
         }
         if (next_ < presses_.size()) {
-            auto* button = modal->findChild<QAbstractButton*>(QString::fromStdString(presses_[next_]));
+            auto* button = modal.findChild<QAbstractButton*>(QString::fromStdString(presses_[next_]));
             if (!button) {
                 missingButton_ = presses_[next_];
                 dismiss(modal);
@@ -119,15 +104,13 @@ private:
             return;
         }
         settle();
-        picture_ = composite(window_.grab().toImage(), modal->grab().toImage(), modal->windowTitle());
+        picture_ = composite(window_.grab().toImage(), modal.grab().toImage(), modal.windowTitle());
         dismiss(modal);
     }
 
     THostWindow& window_;
     std::vector<std::string> presses_;
     std::size_t next_ = 0;
-    QTimer timer_;
-    QWidget* handled_ = nullptr;
     QImage picture_;
     std::string missingButton_;
 };

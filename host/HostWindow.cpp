@@ -357,6 +357,9 @@ std::string THostWindow::openProblem(const std::string& path)
         return errno == ENOENT || errno == ENOTDIR ? "the file does not exist" : std::strerror(errno);
     if (S_ISDIR(status.st_mode))
         return "it is a folder, not a file";
+    // Opening a pipe or a device could wait for ever, and reading it never end.
+    if (!S_ISREG(status.st_mode))
+        return "it is not a regular file";
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno == EACCES ? "you have no permission to read it" : std::strerror(errno);

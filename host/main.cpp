@@ -9,6 +9,7 @@
 #include "HostSession.h"
 #include "HostWindow.h"
 #include "HostWindowDialogs.h"
+#include "ModalWatch.h"
 #include "PrintToPdf.h"
 #include "RuntimeFolder.h"
 #include "platform/win/Folders.h"
@@ -58,11 +59,20 @@ struct TApplication {
     QApplication application{argc, argv};
 };
 
-// A host without a display: every question is answered on the error stream.
+// A host without a display: every question is answered on the error stream,
+// and every window that waits for an answer is reported there and closed.
 struct THeadlessHost {
     TApplication qt;
     TBatchDialogs dialogs{std::cerr};
     THostSession session{dialogs};
+    TUnattendedModals modals{std::cerr};
+
+    // A run that reported an error or closed a window nobody answered did
+    // not do all that was asked.
+    int status(int done) const
+    {
+        return done == EXIT_SUCCESS && (dialogs.errors() > 0 || modals.closed() > 0) ? EXIT_FAILURE : done;
+    }
 };
 
 bool loadServers(THostSession& session)
@@ -83,9 +93,9 @@ int runBatch(const std::vector<std::string>& arguments)
         return EXIT_FAILURE;
     TBatchMode batch(host.session, std::cout, std::cerr);
     if (arguments[0] == "--list-processes" && arguments.size() == 1)
-        return batch.listProcesses();
+        return host.status(batch.listProcesses());
     if (arguments[0] == "--run" && (arguments.size() == 2 || arguments.size() == 3))
-        return batch.run(arguments[1], arguments.size() == 3 ? arguments[2] : std::string());
+        return host.status(batch.run(arguments[1], arguments.size() == 3 ? arguments[2] : std::string()));
     std::cerr << Usage;
     return TBatchMode::UnknownRequest;
 }
@@ -104,7 +114,7 @@ int runHeadless(const std::function<int(THostWindow&)>& act)
     if (!loadServers(host.session))
         return EXIT_FAILURE;
     THostWindow window(host.session.client(), host.session.descriptions(), host.dialogs);
-    return act(window);
+    return host.status(act(window));
 }
 
 // --screenshot PICTURE [FILE...] or --screenshot-dialog NAME PICTURE [FILE...]

@@ -6,15 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// What `timeout` answers for a run it had to end.
+constexpr int TimedOut = 124;
 
 struct TRunResult {
     int ExitStatus = -1;
@@ -30,11 +38,13 @@ std::string quoted(const std::string& argument)
     return result + "'";
 }
 
-// `environment` goes in front of the command ("env -u DISPLAY").
-TRunResult runHost(const std::vector<std::string>& arguments, const std::string& environment = {})
+// `environment` goes in front of the command ("env -u DISPLAY"). A run that
+// waits for somebody is ended after a minute.
+TRunResult runHostAt(const fs::path& host, const std::vector<std::string>& arguments,
+                     const std::string& environment = {})
 {
     const auto folder = testpaths::freshDir("batch");
-    std::string command = environment + " " + quoted((testpaths::binDir() / "texthost").string());
+    std::string command = "timeout -k 10 60 " + environment + " " + quoted(host.string());
     for (const auto& argument : arguments)
         command += " " + quoted(argument);
     command += " >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
@@ -44,6 +54,43 @@ TRunResult runHost(const std::vector<std::string>& arguments, const std::string&
     result.Out = testpaths::readFile(folder / "out");
     result.Err = testpaths::readFile(folder / "err");
     return result;
+}
+
+TRunResult runHost(const std::vector<std::string>& arguments, const std::string& environment = {})
+{
+    return runHostAt(testpaths::binDir() / "texthost", arguments, environment);
+}
+
+std::string example(const char* name)
+{
+    return (testpaths::sourceDir() / "examples" / name).string();
+}
+
+// The host, the server and the installation tree, copied where a run may
+// change them.
+fs::path copiedInstallation()
+{
+    const fs::path folder = testpaths::freshDir("installation");
+    for (const char* entry : {"texthost", "TextEdit.so", "TextEdit.ins", "System", "Help"})
+        fs::copy(testpaths::binDir() / entry, folder / entry, fs::copy_options::recursive);
+    return folder;
+}
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> contentsOf(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), folder).string()] = testpaths::readFile(entry.path());
+    return files;
+}
+
+fs::path makeFifo(const fs::path& path)
+{
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+    return path;
 }
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -177,6 +224,95 @@ TEST(HostPrintToPdf, PrintsAFileWithTheSavedPrintOptions)
     const TRunResult missing = runHost({"--print-to-pdf", pdf.string(), "/no/such/file.vhd"});
     EXPECT_EQ(missing.ExitStatus, 1);
     EXPECT_NE(missing.Err.find("/no/such/file.vhd"), std::string::npos) << missing.Err;
+}
+
+// Taking a picture of a dialog changes nothing on disk, though the dialogs
+// on the way run as for a user and are closed again.
+TEST(HostWindowed, PicturesOfTheLanguageDialogsChangeNoFile)
+{
+    const fs::path installation = copiedInstallation();
+    const fs::path data = testpaths::freshDir("picture-data");
+    const auto installed = contentsOf(installation / "System");
+    for (const char* dialog : {"LanguageSetup", "Associations", "CodeTemplates", "SyntaxScheme"}) {
+        const fs::path picture = testpaths::freshDir("pictures") / "dialog.png";
+        const TRunResult result =
+            runHostAt(installation / "texthost", {"--screenshot-dialog", dialog, picture.string(), example("counter.vhd")},
+                      "env XDG_DATA_HOME=" + quoted(data.string()));
+        EXPECT_EQ(result.ExitStatus, 0) << dialog << ": " << result.Err;
+        EXPECT_TRUE(fs::exists(picture)) << dialog;
+        EXPECT_TRUE(contentsOf(installation / "System") == installed) << dialog;
+        EXPECT_TRUE(contentsOf(data).empty()) << dialog;
+    }
+}
+
+// A batch run has nobody to answer: what it would ask goes to the error
+// stream, and the run ends with a failure instead of waiting.
+TEST(HostBatch, NeverWaitsForAnAnswer)
+{
+    const fs::path folder = testpaths::freshDir("unanswered");
+    const fs::path config = folder / "config";
+    testpaths::writeFile(config / "Quorel" / "TextEditQuillon.INI", "[Text Preferences]\r\nTabStops=x\r\n");
+    const std::string fifo = makeFifo(folder / "pipe.vhd").string();
+    fs::create_directories(folder / "sources");
+    const std::string picture = (folder / "window.png").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string environment;
+        std::string told;
+    } cases[] = {
+        {"print into a missing folder", {"--print-to-pdf", (folder / "missing/out.pdf").string(), example("counter.vhd")}, "",
+         "does not exist"},
+        {"tab stops the editor refuses", {"--screenshot", picture, example("counter.vhd")},
+         "env XDG_CONFIG_HOME=" + quoted(config.string()), "Invalid Tab Rack"},
+        {"print a pipe", {"--print-to-pdf", (folder / "pipe.pdf").string(), fifo}, "", "not a regular file"},
+        {"picture of a pipe", {"--screenshot", picture, fifo}, "", "not a regular file"},
+        {"picture of a missing file", {"--screenshot", picture, (folder / "nothing.vhd").string()}, "", "does not exist"},
+        {"picture of a folder", {"--screenshot", picture, (folder / "sources").string()}, "", "folder"},
+    };
+    for (const auto& test : cases) {
+        const TRunResult result = runHost(test.arguments, test.environment);
+        EXPECT_NE(result.ExitStatus, 0) << test.name;
+        EXPECT_NE(result.ExitStatus, TimedOut) << test.name;
+        EXPECT_NE(result.Err.find(test.told), std::string::npos) << test.name << ": " << result.Err;
+    }
+}
+
+// The PDF file may be new or a regular file it replaces, never the file
+// printed nor anything else.
+TEST(HostPrintToPdf, WritesOnlyANewOrARegularFile)
+{
+    const fs::path folder = testpaths::freshDir("targets");
+    const fs::path input = folder / "counter.vhd";
+    fs::copy_file(example("counter.vhd"), input);
+    const std::string text = testpaths::readFile(input);
+    fs::create_hard_link(input, folder / "linked.vhd");
+    fs::create_directories(folder / "empty");
+    makeFifo(folder / "pipe");
+    testpaths::writeFile(folder / "old.pdf", "an old print\n");
+    const struct {
+        const char* target;
+        std::string told;  // empty: printed
+    } cases[] = {
+        {"counter.vhd", "is the file to print"}, {"linked.vhd", "is the file to print"},
+        {"empty", "is a folder"},                {"pipe", "not a regular file"},
+        {"old.pdf", ""},
+    };
+    for (const auto& test : cases) {
+        const fs::path target = folder / test.target;
+        const TRunResult result = runHost({"--print-to-pdf", target.string(), input.string()});
+        EXPECT_TRUE(testpaths::readFile(input) == text) << test.target;
+        if (test.told.empty()) {
+            EXPECT_EQ(result.ExitStatus, 0) << test.target << ": " << result.Err;
+            EXPECT_EQ(testpaths::readFile(target).substr(0, 5), "%PDF-") << test.target;
+            continue;
+        }
+        EXPECT_EQ(result.ExitStatus, 1) << test.target;
+        EXPECT_NE(result.Err.find(test.told), std::string::npos) << test.target << ": " << result.Err;
+        EXPECT_NE(result.Err.find(target.string()), std::string::npos) << test.target << ": " << result.Err;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "empty"));
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
 }
 
 }  // namespace
