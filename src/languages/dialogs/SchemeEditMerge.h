@@ -11,7 +11,8 @@
 // only what the user changed taken over: every value of the first block, list
 // of entries or style in which `edited` differs from `unedited`, both the
 // editor's copy tidied for storing, after and before the user's edits. A
-// style ID follows the style it names when that style was changed, and a
-// list goes with its switch. Answers nullptr when the result equals `read`.
+// style ID follows the style it names when that style was changed, a list
+// goes with its switch, and an entry the edits left alone keeps the values it
+// was read with. Answers nullptr when the result equals `read`.
 std::unique_ptr<TSyntaxScheme> MergeSchemeEdits(const TSyntaxScheme& read, const TSyntaxScheme& unedited,
                                                 const TSyntaxScheme& edited);
