@@ -25,13 +25,15 @@ std::string RandomText(std::mt19937& random, std::size_t maxLength)
 }
 
 // Long random runs push the store through block changes, in-place splices,
-// growth and compaction; the lines must always match a plain model.
+// growth and compaction; the lines and their breaks must always match a
+// plain model.
 TEST(LineStoreTest, RandomEditsMatchAModelThroughCompaction)
 {
     std::mt19937 random(11);
     LineStore store;
     store.Load("first\nsecond\nthird");
     std::vector<std::string> model{"first", "second", "third"};
+    std::vector<TLineBreak> breaks{TLineBreak::Lf, TLineBreak::Lf, TLineBreak::None};
     for (int round = 0; round < 20000; ++round) {
         const auto count = static_cast<int32_t>(model.size());
         const int32_t line = static_cast<int32_t>(random() % static_cast<uint32_t>(count));
@@ -39,14 +41,17 @@ TEST(LineStoreTest, RandomEditsMatchAModelThroughCompaction)
         case 0: {
             const std::string text = RandomText(random, round % 100 == 0 ? 40000 : 60);
             const int32_t at = static_cast<int32_t>(random() % static_cast<uint32_t>(count + 1));
-            store.Insert(at, text);
+            const auto lineBreak = static_cast<TLineBreak>(random() % 4);
+            store.Insert(at, text, lineBreak);
             model.insert(model.begin() + at, text);
+            breaks.insert(breaks.begin() + at, lineBreak);
             break;
         }
         case 1:
             if (count > 1) {
                 store.Erase(line, 1);
                 model.erase(model.begin() + line);
+                breaks.erase(breaks.begin() + line);
             }
             break;
         case 2: {
@@ -69,6 +74,8 @@ TEST(LineStoreTest, RandomEditsMatchAModelThroughCompaction)
         ASSERT_EQ(store.Count(), static_cast<int32_t>(model.size()));
     }
     EXPECT_EQ(Lines(store), model);
+    for (int32_t line = 0; line < store.Count(); ++line)
+        ASSERT_EQ(store.Break(line), breaks[static_cast<std::size_t>(line)]) << "line " << line;
     EXPECT_LE(store.BytesWasted(), std::max<std::size_t>(store.BytesHeld() / 2, 1024 * 1024 + 64 * 1024));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -29,6 +30,21 @@ inline const char* FindBreakByte(const char* from, const char* end)
 
 }  // namespace linebreaks_detail
 
+// The break that ends a line: none for the last line of a text without a
+// final break.
+enum class TLineBreak : uint8_t { None, Lf, CrLf, Cr };
+
+constexpr std::string_view BreakBytes(TLineBreak lineBreak)
+{
+    switch (lineBreak) {
+    case TLineBreak::Lf: return "\n";
+    case TLineBreak::CrLf: return "\r\n";
+    case TLineBreak::Cr: return "\r";
+    case TLineBreak::None: break;
+    }
+    return {};
+}
+
 // A line ends at CR LF, at a lone CR or at a lone LF; every other byte, NUL
 // included, is text. Calls onLine(std::string_view) for each of the n + 1
 // pieces of a text with n line breaks (so "" gives one empty piece and
@@ -53,4 +69,28 @@ inline std::size_t CountLineBreaks(std::string_view text)
     std::size_t pieces = 0;
     SplitLines(text, [&](std::string_view) { ++pieces; });
     return pieces - 1;
+}
+
+// The lines of a file with the break each ends with, by the same rule; a
+// break at the very end adds no line, it is the last line's. Calls
+// onLine(std::string_view, TLineBreak) at least once.
+template <typename OnLine>
+void SplitFileLines(std::string_view text, OnLine&& onLine)
+{
+    const char* const end = text.data() + text.size();
+    const char* cursor = text.data();
+    for (;;) {
+        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end);
+        const std::string_view line(cursor, static_cast<std::size_t>(lineEnd - cursor));
+        if (lineEnd == end) {
+            onLine(line, TLineBreak::None);
+            return;
+        }
+        const bool crlf = *lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n';
+        const TLineBreak lineBreak = crlf ? TLineBreak::CrLf : *lineEnd == '\r' ? TLineBreak::Cr : TLineBreak::Lf;
+        cursor = lineEnd + (crlf ? 2 : 1);
+        onLine(line, lineBreak);
+        if (cursor == end)
+            return;
+    }
 }

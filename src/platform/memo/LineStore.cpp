@@ -4,7 +4,6 @@
 
 #include <cassert>
 #include <cstring>
-#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -14,7 +13,7 @@ constexpr std::size_t kMinWasteToCompact = 1024 * 1024;
 
 uint32_t CheckedLength(std::size_t length)
 {
-    if (length > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+    if (length > LineStore::MaxLineLength)
         throw std::length_error("line too long");
     return static_cast<uint32_t>(length);
 }
@@ -43,19 +42,16 @@ void LineStore::Load(std::string text)
         // A guess that saves regrowing for typical line lengths; pages
         // reserved beyond the real count are never touched.
         lines.reserve(adopted_.size() / 32 + 1);
-        SplitLines(adopted_, [&](std::string_view piece) {
+        SplitFileLines(adopted_, [&](std::string_view piece, TLineBreak lineBreak) {
             char* data = adopted_.data() + (piece.data() - adopted_.data());
             const uint32_t length = CheckedLength(piece.size());
-            lines.push_back({data, length, length});
+            lines.push_back({data, length, length, static_cast<uint32_t>(lineBreak)});
             used += length;
         });
     } catch (...) {
         adopted_ = std::move(previous);
         throw;
     }
-    // A break at the very end adds no line.
-    if (lines.size() > 1 && lines.back().length == 0)
-        lines.pop_back();
     lines_.Assign(std::move(lines));
     blocks_.clear();
     free_ = nullptr;
@@ -99,9 +95,11 @@ LineStore::LineRef LineStore::Store(std::string_view text, std::size_t capacity)
     return line;
 }
 
-void LineStore::Insert(int32_t index, std::string_view text)
+void LineStore::Insert(int32_t index, std::string_view text, TLineBreak lineBreak)
 {
-    lines_.Insert(static_cast<std::size_t>(index), Store(text, text.size()));
+    LineRef line = Store(text, text.size());
+    line.lineBreak = static_cast<uint32_t>(lineBreak);
+    lines_.Insert(static_cast<std::size_t>(index), line);
 }
 
 void LineStore::Erase(int32_t index, int32_t count)
@@ -122,6 +120,7 @@ void LineStore::Replace(int32_t index, std::string_view text)
     }
     const LineRef old = line;
     line = Store(text, text.size());
+    line.lineBreak = old.lineBreak;
     Release(old);
 }
 
@@ -147,14 +146,16 @@ void LineStore::Splice(int32_t index, int32_t column, int32_t eraseCount, std::s
     }
     // A growing line gets room to grow further, so typing stays in place.
     const LineRef old = line;
-    LineRef grown = Allocate(std::max<std::size_t>(newLength + newLength / 2, 16));
+    const std::size_t room = std::min(std::max<std::size_t>(newLength + newLength / 2, 16), MaxLineLength);
+    LineRef grown = Allocate(std::max(room, newLength));
     if (column > 0)
         std::memcpy(grown.data, old.data, static_cast<std::size_t>(column));
     if (!text.empty())
         std::memcpy(grown.data + column, text.data(), text.size());
     if (tail > 0)
         std::memcpy(grown.data + column + text.size(), old.data + column + eraseCount, tail);
-    grown.length = static_cast<uint32_t>(newLength);
+    grown.length = CheckedLength(newLength);
+    grown.lineBreak = old.lineBreak;
     line = grown;
     Release(old);
 }
@@ -176,7 +177,7 @@ void LineStore::Compact()
         LineRef& line = lines_[i];
         if (line.length > 0)
             std::memcpy(cursor, line.data, line.length);
-        line = {line.length > 0 ? cursor : nullptr, line.length, line.length};
+        line = {line.length > 0 ? cursor : nullptr, line.length, line.length, line.lineBreak};
         cursor += line.length;
     }
     blocks_.clear();

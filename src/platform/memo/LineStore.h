@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/memo/GapVector.h"
+#include "platform/memo/LineBreaks.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-// The lines of a text, without their line breaks, kept compactly: the bytes
-// live in a few large blocks and each line is a 16-byte reference into one
-// of them, held in a gap vector so that inserting or removing lines anywhere
-// costs little even with millions of lines.
+// The lines of a text, kept compactly: the bytes live in a few large blocks
+// and each line is a 16-byte reference into one of them, with the kind of
+// break that ends it, held in a gap vector so that inserting or removing
+// lines anywhere costs little even with millions of lines. A line holds at
+// most MaxLineLength bytes.
 //
 // Invariants: every reference points into a block owned by the store and
 // has length <= capacity; no two references share bytes; wasted_ counts the
@@ -19,6 +21,8 @@
 // once that exceeds the bytes in use.
 class LineStore {
 public:
+    static constexpr std::size_t MaxLineLength = (std::size_t{1} << 30) - 1;
+
     LineStore();
     LineStore(const LineStore&) = delete;
     LineStore& operator=(const LineStore&) = delete;
@@ -32,16 +36,25 @@ public:
         return {line.data, line.length};
     }
 
-    // Replaces every line by the lines of text (split as SplitLines does,
-    // a break at the very end adding no line; at least one line). The store
-    // keeps the bytes of text and points into them.
+    TLineBreak Break(int32_t index) const
+    {
+        return static_cast<TLineBreak>(lines_[static_cast<std::size_t>(index)].lineBreak);
+    }
+    void SetBreak(int32_t index, TLineBreak lineBreak)
+    {
+        lines_[static_cast<std::size_t>(index)].lineBreak = static_cast<uint32_t>(lineBreak);
+    }
+
+    // Replaces every line by the lines of text with their breaks (split as
+    // SplitFileLines does; at least one line). The store keeps the bytes of
+    // text and points into them.
     void Load(std::string text);
 
-    void Insert(int32_t index, std::string_view text);
+    void Insert(int32_t index, std::string_view text, TLineBreak lineBreak);
     void Erase(int32_t index, int32_t count);
     void Replace(int32_t index, std::string_view text);
-    // Replaces eraseCount bytes at column by text within one line, in place
-    // when the line has room.
+    // Replace and Splice keep the line's break. Splice replaces eraseCount
+    // bytes at column by text within one line, in place when it has room.
     void Splice(int32_t index, int32_t column, int32_t eraseCount, std::string_view text);
 
     // Gives back the memory of bytes no line uses once they outweigh the
@@ -57,8 +70,10 @@ private:
     struct LineRef {
         char* data = nullptr;
         uint32_t length = 0;
-        uint32_t capacity = 0;
+        uint32_t capacity : 30 = 0;
+        uint32_t lineBreak : 2 = 0;  // a TLineBreak
     };
+    static_assert(sizeof(LineRef) == 16);
 
     LineRef Allocate(std::size_t capacity);
     void Release(const LineRef& line);

@@ -1,6 +1,7 @@
 #include "platform/memo/MemoText.h"
 
 #include "platform/memo/LineBreaks.h"
+#include "platform/memo/LineDiff.h"
 
 #include <algorithm>
 
@@ -79,11 +80,132 @@ void MemoText::LoadFromBytes(std::string bytes)
 {
     StateEvents::Operation operation(events_);
     lines_.Load(std::move(bytes));
+    newLineBreak_ = LineBreak(0) == TLineBreak::None ? TLineBreak::Lf : LineBreak(0);
     history_.Clear();
     history_.MarkSaved();
     ForEachLineData([this](LineData& data) { data.LinesReset(LineCount()); });
     Notify({TextChange::Kind::Reset, {0, 0}, EndPosition()});
     SetModifiedState(false);
+}
+
+void MemoText::LoadInFormat(std::string bytes, TLineBreak each, TLineBreak last)
+{
+    LoadFromBytes(std::move(bytes));
+    for (int32_t line = 0; line < LineCount(); ++line)
+        lines_.SetBreak(line, line + 1 < LineCount() ? each : last);
+    newLineBreak_ = each;
+}
+
+bool MemoText::ReloadFromBytes(std::string_view bytes)
+{
+    if (readOnly_)
+        return false;
+    std::vector<FileLine> fresh;
+    SplitFileLines(bytes, [&](std::string_view line, TLineBreak lineBreak) { fresh.push_back({line, lineBreak}); });
+    const auto hunks = DiffLines(LineCount(), static_cast<int32_t>(fresh.size()),
+                                 [&](int32_t old, int32_t now) { return Line(old) == fresh[static_cast<std::size_t>(now)].text; });
+    StateEvents::Operation operation(events_);
+    BeginUndoStep();
+    // The lines that stay take their breaks from the file first.
+    int32_t old = 0;
+    int32_t now = 0;
+    const auto keepUpTo = [&](int32_t oldEnd) {
+        for (; old < oldEnd; ++old, ++now)
+            if (LineBreak(old) != fresh[static_cast<std::size_t>(now)].lineBreak)
+                RecordBreak(old, fresh[static_cast<std::size_t>(now)].lineBreak);
+    };
+    for (const TLineHunk& hunk : hunks) {
+        keepUpTo(hunk.oldStart);
+        old += hunk.oldCount;
+        now += hunk.newCount;
+    }
+    keepUpTo(LineCount());
+    // From the last hunk up, so the line numbers of the others hold.
+    for (auto hunk = hunks.rbegin(); hunk != hunks.rend(); ++hunk)
+        ReplaceLines(*hunk, fresh);
+    EndUndoStep();
+    newLineBreak_ = fresh.front().lineBreak == TLineBreak::None ? TLineBreak::Lf : fresh.front().lineBreak;
+    SetModified(false);
+    return true;
+}
+
+// The lines of a hunk go, the new ones come with their breaks. Within the
+// text the lines after the hunk keep their place; at its end the last line
+// takes the file's final break first.
+void MemoText::ReplaceLines(const TLineHunk& hunk, const std::vector<FileLine>& lines)
+{
+    std::string text;
+    std::vector<TLineBreak> breaks;
+    for (int32_t line = hunk.newStart; line < hunk.newStart + hunk.newCount; ++line) {
+        if (line > hunk.newStart)
+            text += '\n';
+        text += lines[static_cast<std::size_t>(line)].text;
+        breaks.push_back(lines[static_cast<std::size_t>(line)].lineBreak);
+    }
+    const int32_t oldEnd = hunk.oldStart + hunk.oldCount;
+    if (oldEnd < LineCount()) {
+        RecordDelete({hunk.oldStart, 0}, {oldEnd, 0}, true);
+        if (!breaks.empty())
+            RecordInsert({hunk.oldStart, 0}, text + '\n', std::move(breaks), true);
+        return;
+    }
+    // At the end: the last line keeps the file's final break through the
+    // edits, so the new lines end with the breaks of the lines before them.
+    RecordBreak(LineCount() - 1, lines.back().lineBreak);
+    if (hunk.oldStart == 0) {
+        breaks.pop_back();
+        RecordDelete({0, 0}, EndPosition(), false);
+        RecordInsert({0, 0}, std::move(text), std::move(breaks), false);
+        return;
+    }
+    const int32_t before = hunk.oldStart - 1;
+    RecordDelete({before, LineLength(before)}, EndPosition(), false);
+    if (breaks.empty())
+        return;
+    breaks.pop_back();
+    breaks.insert(breaks.begin(), lines[static_cast<std::size_t>(hunk.newStart - 1)].lineBreak);
+    RecordInsert({before, LineLength(before)}, '\n' + text, std::move(breaks), false);
+}
+
+void MemoText::RecordInsert(TextPosition at, std::string text, std::vector<TLineBreak> breaks, bool linesFromAt)
+{
+    if (text.empty())
+        return;
+    ApplyInsert(at, text, breaks, linesFromAt);
+    history_.Record({UndoAction::Kind::Insert, linesFromAt, at, std::move(text), std::move(breaks)});
+    EditDone();
+}
+
+void MemoText::RecordDelete(TextPosition from, TextPosition to, bool linesFromAt)
+{
+    if (from == to)
+        return;
+    std::string removed = TextBetween(from, to, "\n");
+    std::vector<TLineBreak> breaks = ApplyDelete(from, to, linesFromAt);
+    history_.Record({UndoAction::Kind::Delete, linesFromAt, from, std::move(removed), std::move(breaks)});
+    EditDone();
+}
+
+void MemoText::RecordBreak(int32_t line, TLineBreak lineBreak)
+{
+    const TLineBreak old = LineBreak(line);
+    if (old == lineBreak)
+        return;
+    lines_.SetBreak(line, lineBreak);
+    history_.Record({UndoAction::Kind::Break, false, {line, 0}, {}, {old, lineBreak}});
+    EditDone();
+}
+
+std::string MemoText::FileBytes() const
+{
+    std::size_t size = 0;
+    for (int32_t line = 0; line < LineCount(); ++line)
+        size += Line(line).size() + BreakBytes(LineBreak(line)).size();
+    std::string bytes;
+    bytes.reserve(size);
+    for (int32_t line = 0; line < LineCount(); ++line)
+        bytes.append(Line(line)).append(BreakBytes(LineBreak(line)));
+    return bytes;
 }
 
 std::size_t MemoText::ByteSize() const
@@ -134,9 +256,11 @@ bool MemoText::InsertText(TextPosition at, std::string_view text, TextPosition* 
     }
     std::string inserted = padding + WithNewlines(text);
     const bool linesFromAt = from.column == 0 && LineLength(from.line) > 0;
+    const TLineBreak split = LineBreak(from.line) == TLineBreak::None ? newLineBreak_ : LineBreak(from.line);
+    std::vector<TLineBreak> breaks(static_cast<std::size_t>(std::count(inserted.begin(), inserted.end(), '\n')), split);
     StateEvents::Operation operation(events_);
-    const TextPosition stop = ApplyInsert(from, inserted, linesFromAt);
-    history_.Record({UndoAction::Kind::Insert, linesFromAt, from, std::move(inserted)});
+    const TextPosition stop = ApplyInsert(from, inserted, breaks, linesFromAt);
+    history_.Record({UndoAction::Kind::Insert, linesFromAt, from, std::move(inserted), std::move(breaks)});
     EditDone();
     if (end)
         *end = stop;
@@ -159,10 +283,7 @@ bool MemoText::Delete(TextPosition from, TextPosition to, bool linesFromAt)
     if (from == to)
         return true;
     StateEvents::Operation operation(events_);
-    std::string removed = TextBetween(from, to, "\n");
-    ApplyDelete(from, to, linesFromAt);
-    history_.Record({UndoAction::Kind::Delete, linesFromAt, from, std::move(removed)});
-    EditDone();
+    RecordDelete(from, to, linesFromAt);
     return true;
 }
 
@@ -221,7 +342,8 @@ bool MemoText::SetText(std::string_view text)
     return true;
 }
 
-TextPosition MemoText::ApplyInsert(TextPosition at, std::string_view text, bool linesFromAt)
+TextPosition MemoText::ApplyInsert(TextPosition at, std::string_view text, const std::vector<TLineBreak>& breaks,
+                                   bool linesFromAt)
 {
     const TextPosition end = EndOfInsert(at, text);
     const auto firstBreak = text.find('\n');
@@ -232,17 +354,19 @@ TextPosition MemoText::ApplyInsert(TextPosition at, std::string_view text, bool 
         return end;
     }
     const std::string tail(Line(at.line).substr(static_cast<std::size_t>(at.column)));
+    const TLineBreak tailBreak = LineBreak(at.line);
     lines_.Splice(at.line, at.column, LineLength(at.line) - at.column, text.substr(0, firstBreak));
+    lines_.SetBreak(at.line, breaks.front());
     int32_t line = at.line;
     std::size_t start = firstBreak + 1;
     for (;;) {
         const auto next = text.find('\n', start);
         ++line;
         if (next == std::string_view::npos) {
-            lines_.Insert(line, std::string(text.substr(start)) + tail);
+            lines_.Insert(line, std::string(text.substr(start)) + tail, tailBreak);
             break;
         }
-        lines_.Insert(line, text.substr(start, next - start));
+        lines_.Insert(line, text.substr(start, next - start), breaks[static_cast<std::size_t>(line - at.line)]);
         start = next + 1;
     }
     const int32_t added = end.line - at.line;
@@ -259,16 +383,20 @@ TextPosition MemoText::ApplyInsert(TextPosition at, std::string_view text, bool 
     return end;
 }
 
-void MemoText::ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt)
+std::vector<TLineBreak> MemoText::ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt)
 {
     if (from.line == to.line) {
         lines_.Splice(from.line, from.column, to.column - from.column, {});
         ForEachLineData([&](LineData& data) { data.LineChanged(from.line); });
         Notify({TextChange::Kind::Deleted, from, to});
-        return;
+        return {};
     }
+    std::vector<TLineBreak> removedBreaks;
+    for (int32_t line = from.line; line < to.line; ++line)
+        removedBreaks.push_back(LineBreak(line));
     const std::string tail(Line(to.line).substr(static_cast<std::size_t>(to.column)));
     lines_.Splice(from.line, from.column, LineLength(from.line) - from.column, tail);
+    lines_.SetBreak(from.line, LineBreak(to.line));
     const int32_t removed = to.line - from.line;
     lines_.Erase(from.line + 1, removed);
     ForEachLineData([&](LineData& data) {
@@ -276,13 +404,18 @@ void MemoText::ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt)
         data.LineChanged(from.line);
     });
     Notify({TextChange::Kind::Deleted, from, to});
+    return removedBreaks;
 }
 
 void MemoText::Apply(const UndoAction& action, bool inverse)
 {
+    if (action.kind == UndoAction::Kind::Break) {
+        lines_.SetBreak(action.at.line, action.breaks[inverse ? 0 : 1]);
+        return;
+    }
     const bool insert = (action.kind == UndoAction::Kind::Insert) != inverse;
     if (insert)
-        ApplyInsert(action.at, action.text, action.linesFromAt);
+        ApplyInsert(action.at, action.text, action.breaks, action.linesFromAt);
     else
         ApplyDelete(action.at, EndOfInsert(action.at, action.text), action.linesFromAt);
 }

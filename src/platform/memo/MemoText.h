@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+struct TLineHunk;
+
 // A change the text store made, for the editor layer to follow (caret,
 // selection, repaint). Inserted: the text now runs from start to end.
 // Deleted: the range start to end (as it was before) is gone. Reset: the
@@ -38,9 +40,13 @@ protected:
 // the bookmarks and line states, and drives every attached LineData.
 //
 // The text always has at least one line; an empty text is one empty line.
-// Lines hold 8-bit bytes without line breaks (NUL bytes included). Every
-// edit is refused while ReadOnly is set: the edit returns false and nothing
-// changes. Edits made outside BeginUndoStep/EndUndoStep form a step each.
+// Lines hold 8-bit bytes without line breaks (NUL bytes included); each
+// line remembers the break it ends with (the last line none, or the final
+// break of its file), so a file saved unedited gives back every byte. A
+// line an edit splits off takes the break of the line it came from, or
+// NewLineBreak when that line had none. Every edit is refused while
+// ReadOnly is set: the edit returns false and nothing changes. Edits made
+// outside BeginUndoStep/EndUndoStep form a step each.
 class MemoText {
 public:
     MemoText();
@@ -53,6 +59,9 @@ public:
     bool IsValidLine(int32_t line) const { return line >= 0 && line < LineCount(); }
     // line must be valid; the view holds until the next change.
     std::string_view Line(int32_t line) const { return lines_.Line(line); }
+    TLineBreak LineBreak(int32_t line) const { return lines_.Break(line); }
+    // The first break the text was loaded with; LF when it had none.
+    TLineBreak NewLineBreak() const { return newLineBreak_; }
     int32_t LineLength(int32_t line) const { return static_cast<int32_t>(Line(line).size()); }
     // Behind the last character of the last line.
     TextPosition EndPosition() const;
@@ -66,6 +75,16 @@ public:
     // history and the modified flag, resets all line data. Allowed while
     // ReadOnly (it is not an edit).
     void LoadFromBytes(std::string bytes);
+    // The same, but every line takes the break `each` and the last one
+    // `last`, whatever the bytes held: a text put in the place of another
+    // in the other's format.
+    void LoadInFormat(std::string bytes, TLineBreak each, TLineBreak last);
+    // Makes the text the lines of bytes, with their breaks, as one edit that
+    // replaces only the lines that differ, so the lines that stay keep their
+    // bookmarks and line states; undone as one step. Not modified after.
+    bool ReloadFromBytes(std::string_view bytes);
+    // Every line followed by its own break.
+    std::string FileBytes() const;
     // The lines joined by CR LF, no break after the last line.
     std::string SaveToBytes() const;
     // Length of SaveToBytes without building it.
@@ -134,10 +153,22 @@ public:
 private:
     TextPosition Clip(TextPosition position) const;
     bool Delete(TextPosition from, TextPosition to, bool linesFromAt);
-    // text uses '\n' breaks; positions are inside the text; linesFromAt as
-    // in UndoAction.
-    TextPosition ApplyInsert(TextPosition at, std::string_view text, bool linesFromAt);
-    void ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt);
+    // text uses '\n' breaks, each of the kind in breaks; positions are inside
+    // the text; linesFromAt as in UndoAction. The last line of an insert
+    // keeps the break of the line it went into; a delete joins its first
+    // line to the break of its last and answers the breaks it removed.
+    TextPosition ApplyInsert(TextPosition at, std::string_view text, const std::vector<TLineBreak>& breaks,
+                             bool linesFromAt);
+    std::vector<TLineBreak> ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt);
+    // Recorded edits with breaks of their own, for a reload.
+    void RecordInsert(TextPosition at, std::string text, std::vector<TLineBreak> breaks, bool linesFromAt);
+    void RecordDelete(TextPosition from, TextPosition to, bool linesFromAt);
+    void RecordBreak(int32_t line, TLineBreak lineBreak);
+    struct FileLine {
+        std::string_view text;
+        TLineBreak lineBreak;
+    };
+    void ReplaceLines(const TLineHunk& hunk, const std::vector<FileLine>& lines);
     void Apply(const UndoAction& action, bool inverse);
     // Takes one step (a group with GroupUndo) back or forward; caret
     // receives the caret value stored on the side it lands on.
@@ -157,4 +188,5 @@ private:
     bool modified_ = false;
     bool readOnly_ = false;
     bool groupUndo_ = false;
+    TLineBreak newLineBreak_ = TLineBreak::Lf;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/memo/LineBreaks.h"
 #include "platform/memo/TextPosition.h"
 
 #include <any>
@@ -8,17 +9,19 @@
 #include <string>
 #include <vector>
 
-// One primitive change: text inserted at a position or deleted from it.
-// Line breaks in text are '\n' (line text never holds CR or LF). linesFromAt
-// tells the line data which lines came (or went): those from at.line on
-// when true, else those from at.line + 1 on; so undo restores the data's
-// placement exactly.
+// One primitive change: text inserted at a position or deleted from it, or
+// the break of line at.line changed. Line breaks in text are '\n' (line text
+// never holds CR or LF); breaks holds the kind of each of them, in order
+// (for Break: the old kind, then the new one). linesFromAt tells the line
+// data which lines came (or went): those from at.line on when true, else
+// those from at.line + 1 on; so undo restores the data's placement exactly.
 struct UndoAction {
-    enum class Kind : uint8_t { Insert, Delete };
+    enum class Kind : uint8_t { Insert, Delete, Break };
     Kind kind = Kind::Insert;
     bool linesFromAt = false;
     TextPosition at;
     std::string text;
+    std::vector<TLineBreak> breaks;
 };
 
 // One undoable step: the actions of one editor operation, with the caret and
