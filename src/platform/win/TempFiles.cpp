@@ -6,12 +6,15 @@
 
 #include <cstdlib>
 
+std::string TemporaryFolder()
+{
+    const std::string folder = WithoutTrailingSlashes(EnvironmentValue("TMPDIR"));
+    return folder.empty() ? "/tmp" : folder;
+}
+
 std::string MakeTempFileName()
 {
-    std::string folder = WithoutTrailingSlashes(EnvironmentValue("TMPDIR"));
-    if (folder.empty())
-        folder = "/tmp";
-    std::string name = folder + "/ProXXXXXX.tmp";
+    std::string name = TemporaryFolder() + "/ProXXXXXX.tmp";
     const int descriptor = mkstemps(name.data(), 4);
     if (descriptor < 0)
         return {};
