@@ -7,7 +7,6 @@
 #include "framework/forms/ServerDocumentView.h"
 #include "framework/ServerGlobals.h"
 #include "framework/forms/ClientMessageBox.h"
-#include "platform/win/AtomicFile.h"
 #include "preferences/EditorPreferences.h"
 #include "preferences/SettingsConfirmation.h"
 #include "view/TextPanel.h"
@@ -96,7 +95,7 @@ void TTextDocument::SaveToNamedFile(const char* fileName)
 {
     if (!fileName || !*fileName)
         return;
-    if (const int failure = ReplaceFileContents(fileName, window->TextSource->SaveToBytes()))
+    if (const int failure = window->SaveCopyTo(fileName))
         ShowErrorMessage("Could not save file \"" + std::string(fileName) + "\": " + std::strerror(failure) + ".");
 }
 

@@ -7,30 +7,27 @@
 
 class MemoText;
 
-// How a text file breaks its lines, so that saving gives back the bytes that
-// were read. The first break of a file decides its kind (a file of mixed
-// breaks is written with that kind); a file without any break keeps LF for
-// lines added later. A break at the very end of a file adds no line, so the
-// format remembers it apart from the lines.
+// What a text file holds beyond its lines, so that saving gives back the
+// bytes that were read. Each line keeps its own break in the text store; a
+// text that was not read from a file (a new document) is written with a
+// final break after any text.
 struct TTextFileFormat {
-    enum class TFinalBreak {
-        None,
-        Always,
-        // A new document: a final break after any text, none for an empty one.
-        UnlessEmpty,
-    };
+    // Whether the bytes look like text: a NUL byte, or many control bytes
+    // that text does not use, say otherwise.
+    enum class TContent { Text, HoldsNul, NotText };
 
-    // The UTF-8 byte-order mark, kept apart from the lines as the break at
-    // the end is.
+    // The UTF-8 byte-order mark, kept apart from the lines as the final
+    // break is.
     static constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
-    std::string LineBreak = "\n";
-    TFinalBreak FinalBreak = TFinalBreak::UnlessEmpty;
+    bool FinalBreakAfterText = true;
     bool ByteOrderMark = false;
+    TContent Content = TContent::Text;
 
     // The format of a file's bytes as read in encoding.
     static TTextFileFormat OfFile(std::string_view bytes, TTextEncoding encoding);
-    // The lines joined by LineBreak, after the byte-order mark when the file
-    // had one, with the final break the format asks for.
+    static TContent ContentOf(std::string_view bytes);
+    // The byte-order mark when the file had one, the lines with their
+    // breaks, and the final break the format asks for.
     std::string Join(const MemoText& text) const;
 };

@@ -75,10 +75,32 @@ void TTextSource::SetFileExtension(std::string_view extension)
 void TTextSource::LoadFromBytes(std::string bytes, std::optional<TTextEncoding> encoding)
 {
     SetEncoding(encoding ? *encoding : EncodingOf(bytes));
+    takeFormatOf(bytes);
+    Text().LoadFromBytes(std::move(bytes));
+}
+
+void TTextSource::takeFormatOf(std::string& bytes)
+{
     fileFormat_ = TTextFileFormat::OfFile(bytes, Encoding());
     if (fileFormat_.ByteOrderMark)
         bytes.erase(0, TTextFileFormat::Utf8Mark.size());
-    Text().LoadFromBytes(std::move(bytes));
+}
+
+void TTextSource::ReplaceText(std::string bytes)
+{
+    MemoText& text = Text();
+    text.LoadInFormat(std::move(bytes), text.NewLineBreak(), text.LineBreak(text.LineCount() - 1));
+}
+
+void TTextSource::ReloadFromBytes(std::string bytes)
+{
+    takeFormatOf(bytes);
+    {
+        const UndoStep step(*this);
+        Text().ReloadFromBytes(bytes);
+    }
+    // The text is the file's once the step is in the history.
+    Text().SetModified(false);
 }
 
 void TTextSource::LoadSyntaxScheme(TSyntaxParser* parser)

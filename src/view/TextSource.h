@@ -42,10 +42,16 @@ public:
     const TTextFileFormat& FileFormat() const { return fileFormat_; }
 
     // Replaces the text by a file's bytes, every byte kept, and takes over
-    // the file's line-break format and encoding (the one given, else UTF-8
-    // for valid UTF-8 and Latin-1 for any other bytes); caret at the start,
-    // not modified.
+    // the file's format and encoding (the one given, else UTF-8 for valid
+    // UTF-8 and Latin-1 for any other bytes); caret at the start, not
+    // modified.
     void LoadFromBytes(std::string bytes, std::optional<TTextEncoding> encoding = std::nullopt);
+    // Replaces the text by bytes that are no file of their own (a stream's):
+    // the lines take the breaks of the file's format, which stays.
+    void ReplaceText(std::string bytes);
+    // The file's bytes again, as one undoable edit of the lines that
+    // differ; format and encoding are the file's.
+    void ReloadFromBytes(std::string bytes);
     // The text in the format of the file it came from.
     std::string SaveToBytes() const { return fileFormat_.Join(Text()); }
 
@@ -94,6 +100,8 @@ public:
     void InsertReturn() override;
 
 private:
+    // The format of a file's bytes, which lose the byte-order mark.
+    void takeFormatOf(std::string& bytes);
     // Runs edit with option present or absent, then puts the options back.
     void WithOption(TStringsOption option, bool present, const std::function<void()>& edit);
     // The scheme editor on the scheme of the file's language, saved on OK.

@@ -84,11 +84,12 @@ std::string FoundInstanceItem(int32_t line)
     return std::string(number) + ":Doc1";
 }
 
-// The encoding and the kind of line break, as the status bar shows them.
+// The encoding and the kind of line break new lines take, as the status
+// bar shows them.
 std::string FileFormatText(const TTextSource& source)
 {
-    const std::string& lineBreak = source.FileFormat().LineBreak;
-    const char* breakKind = lineBreak == "\r\n" ? "CR LF" : lineBreak == "\r" ? "CR" : "LF";
+    const TLineBreak lineBreak = source.Text().NewLineBreak();
+    const char* breakKind = lineBreak == TLineBreak::CrLf ? "CR LF" : lineBreak == TLineBreak::Cr ? "CR" : "LF";
     return std::string(source.Encoding() == TTextEncoding::Utf8 ? "UTF-8" : "Latin-1") + " " + breakKind;
 }
 
@@ -217,16 +218,38 @@ std::string TTextWindow::readFile(const std::string& fileName)
 
 bool TTextWindow::LoadDocument(const std::string& fileName)
 {
-    if (FileExistsWithFolder(fileName)) {
+    const bool exists = FileExistsWithFolder(fileName);
+    if (exists) {
         std::string bytes = readFile(fileName);
+        diskBytesHash_ = std::hash<std::string_view>()(bytes);
         TextSource->LoadFromBytes(std::move(bytes));
     }
-    return OpenDocument(fileName);
+    OpenDocument(fileName);
+    if (exists)
+        showContentNotice(fileName);
+    return true;
+}
+
+// Said once, when the file is read, in the host's message area: nothing
+// waits for an answer.
+void TTextWindow::showContentNotice(const std::string& fileName)
+{
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    switch (TextSource->FileFormat().Content) {
+    case TTextFileFormat::TContent::HoldsNul:
+        SetStatusText(0, name + " holds NUL bytes; every byte is kept as it was read.");
+        break;
+    case TTextFileFormat::TContent::NotText:
+        SetStatusText(0, name + " does not look like text; every byte is kept as it was read.");
+        break;
+    case TTextFileFormat::TContent::Text:
+        break;
+    }
 }
 
 void TTextWindow::LoadFromStream(TStream& stream)
 {
-    TextSource->LoadFromBytes(ReadAll(stream));
+    TextSource->ReplaceText(ReadAll(stream));
     SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
 }
 
@@ -235,16 +258,35 @@ void TTextWindow::SaveToStream(TStream& stream)
     WriteAll(stream, TextSource->SaveToBytes());
 }
 
+int TTextWindow::SaveCopyTo(const std::string& fileName)
+{
+    std::error_code error;
+    const bool ownFile = std::filesystem::equivalent(fileName, TextSource->FileName(), error);
+    const std::string bytes = TextSource->SaveToBytes();
+    const int failure = ReplaceFileContents(fileName, bytes);
+    // Written by the editor itself, the file is no change on disk to offer.
+    if (!failure && ownFile)
+        takeDiskState(fileName, bytes);
+    return failure;
+}
+
+void TTextWindow::takeDiskState(const std::string& fileName, std::string_view bytes)
+{
+    diskStamp_ = StampOf(fileName);
+    diskBytesHash_ = std::hash<std::string_view>()(bytes);
+}
+
 bool TTextWindow::SaveDocument(const std::string& format, const std::string& fileName)
 {
     TextSource->SetFileName(fileName);
     ShowArrowCursor();
-    const int failure = ReplaceFileWith(fileName, [this](const std::string& temporary) {
+    const std::string bytes = TextSource->SaveToBytes();
+    const int failure = ReplaceFileWith(fileName, [&bytes](const std::string& temporary) {
         TVFS_Stream stream(temporary, VFSModeCreate);
         if (!stream.IsOpen())
             return errno ? errno : EACCES;
         try {
-            SaveToStream(stream);
+            WriteAll(stream, bytes);
         } catch (const EStreamError&) {
             return errno ? errno : EIO;
         }
@@ -254,7 +296,7 @@ bool TTextWindow::SaveDocument(const std::string& format, const std::string& fil
         throw ETextFileError("Could not save file \"" + fileName + "\": " + Reason(failure) +
                              ". The file was left as it was.");
     TextSource->Text().SetModified(false);
-    diskStamp_ = StampOf(fileName);
+    takeDiskState(fileName, bytes);
     // Saved under a new name, the text is coloured by the language of its new extension.
     const std::string previousKey = TextSource->FileExtension();
     takeNameOf(fileName);
@@ -284,15 +326,22 @@ TTextWindow::TDiskStamp TTextWindow::StampOf(const std::string& fileName)
 
 void TTextWindow::CheckFileChangedOnDisk()
 {
-    const std::string& fileName = TextSource->FileName();
+    const std::string fileName = TextSource->FileName();
     const TDiskStamp now = StampOf(fileName);
     if (checkingDisk_ || !now.exists || now == diskStamp_)
         return;
     diskStamp_ = now;  // asked once for each change
     checkingDisk_ = true;
     try {
-        if (!TextSource->Text().Modified() || ConfirmMessage("Reloading will lose all changes. Continue?"))
-            reloadKeepingPlace(fileName);
+        std::string bytes = readFile(fileName);
+        const std::size_t hash = std::hash<std::string_view>()(bytes);
+        // A new time stamp alone (touch) changes nothing.
+        if (hash != diskBytesHash_) {
+            diskBytesHash_ = hash;
+            if (!TextSource->Text().Modified() ||
+                ConfirmMessage("The file \"" + fileName + "\" has changed on disk. Reloading will lose all changes. Continue?"))
+                reloadKeepingPlace(std::move(bytes));
+        }
     } catch (const ETextFileError& error) {
         ShowErrorMessage(error.what());
     }
@@ -300,13 +349,42 @@ void TTextWindow::CheckFileChangedOnDisk()
 }
 
 // Taken again after a change on disk, the text keeps the caret where the
-// user left it, as far as the new text reaches; the view follows the caret.
-void TTextWindow::reloadKeepingPlace(const std::string& fileName)
+// user left it, as far as the new text reaches, and the lines that stayed
+// keep their marks and states; a linked debugger hears of break points
+// that went or moved.
+void TTextWindow::reloadKeepingPlace(std::string bytes)
 {
     const TextPosition caret{TextSource->CaretLine(), TextSource->CaretColumn()};
-    LoadDocument(fileName);
+    const std::vector<int32_t> breakPoints = breakPointLines();
+    TextSource->ReloadFromBytes(std::move(bytes));
+    SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
     const int32_t lastLine = std::max(0, TextSource->Text().LineCount() - 1);
     TextSource->SetCaretPos({std::min(caret.line, lastLine), caret.column});
+    forgetVanishedMarks();
+    const std::vector<int32_t> kept = breakPointLines();
+    if (kept == breakPoints)
+        return;
+    TDebuggerLink link(*this);
+    link.SendLinkNotice("BreakPoint", "RemoveAll", TextSource->CaretLine());
+    for (const int32_t line : kept)
+        link.SendLinkNotice("BreakPoint", "Add", line);
+}
+
+void TTextWindow::forgetVanishedMarks()
+{
+    for (int mark = 1; mark <= LocationMarkCount; ++mark)
+        if (LocationMarks[mark] != -1 && !TextSource->Text().GetBookmarks().Find(mark))
+            LocationMarks[mark] = -1;
+    UpdateLocationMarks(nullptr, 0);
+}
+
+std::vector<int32_t> TTextWindow::breakPointLines() const
+{
+    std::vector<int32_t> lines;
+    for (int32_t line = 0; line < LineCount(); ++line)
+        if (TextView->HasBreakPoint(line))
+            lines.push_back(line);
+    return lines;
 }
 
 // --- lines ---

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/types.h>
 
 class TStream;
@@ -57,13 +58,18 @@ public:
     // prepares the window for the name. Throws ETextFileError when an
     // existing file cannot be read; the text is then as it was.
     virtual bool LoadDocument(const std::string& fileName);
-    // Replaces the file by the text in its own line-break format, through a
-    // temporary file beside it that keeps the file's permissions. Throws
+    // Replaces the file's bytes by the text in its file's format, so that
+    // the file is always whole (ReplaceFileWith: a renamed temporary, or in
+    // place where a new file could not take the old one's place). Throws
     // ETextFileError; the old file and the modified flag stay then.
     virtual bool SaveDocument(const std::string& format, const std::string& fileName);
-    // Both throw EStreamError when the stream fails.
+    // Both throw EStreamError when the stream fails. A stream gives the text,
+    // not the file's format: the lines loaded take the file's breaks.
     virtual void SaveToStream(TStream& stream);
     virtual void LoadFromStream(TStream& stream);
+    // Writes the text in its file's format to another file (or its own),
+    // leaving name and modified flag; answers 0 or the errno of the failure.
+    int SaveCopyTo(const std::string& fileName);
     virtual void SetupTextView();
     virtual void EditorStateChanged(uint32_t state);
     virtual void SetLocationMark(int mark);
@@ -81,8 +87,9 @@ public:
     // number does nothing.
     TTextSource::TGotoLineDialog GotoLineDialog;
 
-    // When the file changed on disk since it was read or saved: reloads an
-    // unmodified text, asks before reloading a modified one. Runs when the
+    // When the file's bytes changed on disk since it was read or saved:
+    // reloads an unmodified text, asks before reloading a modified one; the
+    // reload is one undoable edit of the lines that differ. Runs when the
     // focus comes back into the window.
     void CheckFileChangedOnDisk();
 
@@ -244,12 +251,19 @@ private:
     int32_t CaretCharacterColumn() const;
     void giveFocus();
     std::string readFile(const std::string& fileName);
-    void reloadKeepingPlace(const std::string& fileName);
+    // The file as on disk now holds these bytes.
+    void takeDiskState(const std::string& fileName, std::string_view bytes);
+    void reloadKeepingPlace(std::string bytes);
+    // Marks whose line went with a reload are no longer set.
+    void forgetVanishedMarks();
+    std::vector<int32_t> breakPointLines() const;
+    void showContentNotice(const std::string& fileName);
 
     TServerSearchDialogs searchDialogs_;
     TMemoFindReplace findReplace_;
     TTextSearchFeedback searchFeedback_;
     TDiskStamp diskStamp_;
+    std::size_t diskBytesHash_ = 0;
     bool checkingDisk_ = false;
     QMetaObject::Connection focusWatch_;
 };

@@ -128,6 +128,8 @@ protected:
         return lines;
     }
 
+    static void refocus(IServerDocument* document) { focusAwayAndBack(formOf(document, 1)); }
+
     std::string status(int32_t panel) { return session.client().guiManager().statusText(panel); }
     std::string bytesOf(const std::string& name) const { return testpaths::readFile(folder / name); }
 };

@@ -3,10 +3,13 @@
 // interfaces and processes only.
 
 #include "AbiDocumentFixture.h"
+#include "support/MemoryIStream.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <random>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -49,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Breaks, AbiDocumentFiles,
         TFileCase{"CrLf", "a\r\nb\r\nc\r\n", {"a", "b", "c"}, "a\r\nb\r\nc\r\n", "X\r\nb\r\nc\r\n"},
         TFileCase{"Lf", "a\nb\n", {"a", "b"}, "a\nb\n", "X\nb\n"},
         TFileCase{"LoneCr", "a\rb", {"a", "b"}, "a\rb", "X\rb"},
-        TFileCase{"Mixed", "a\nb\r\nc\r\n", {"a", "b", "c"}, "a\nb\nc\n", "X\nb\nc\n"},
+        TFileCase{"Mixed", "a\nb\r\nc\r\n", {"a", "b", "c"}, "a\nb\r\nc\r\n", "X\nb\r\nc\r\n"},
+        TFileCase{"MixedLoneCr", "a\r\rb\nc", {"a", "", "b", "c"}, "a\r\rb\nc", "X\r\rb\nc"},
         TFileCase{"NoFinalBreak", "a\r\nb", {"a", "b"}, "a\r\nb", "X\r\nb"},
         TFileCase{"NulByte", std::string("a\0b\nc\n", 6), {"a", "c"}, std::string("a\0b\nc\n", 6), "X\nc\n"}),
     [](const auto& info) { return info.param.Name; });
@@ -109,7 +113,7 @@ TEST_F(AbiDocument, ASaveThatCannotWriteLeavesTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file left";
 }
 
-TEST_F(AbiDocument, ASaveOverAFolderOrIntoAReadOnlyFolderFails)
+TEST_F(AbiDocument, ASaveOverAFolderFailsAndAFolderClosedToWritingTakesOnlyWritableFiles)
 {
     IServerDocument* document = open("sub", "text\n");
     run(document, "InsertText", "more ");
@@ -119,11 +123,16 @@ TEST_F(AbiDocument, ASaveOverAFolderOrIntoAReadOnlyFolderFails)
 
     if (geteuid() == 0)
         GTEST_SKIP() << "a read-only folder does not stop the superuser";
+    IServerDocument* writable = open("writable.txt", "old\n");
     IServerDocument* locked = open("locked.txt", "old\n");
+    run(writable, "InsertText", "new ");
     run(locked, "InsertText", "new ");
+    fs::permissions(folder / "locked.txt", fs::perms::owner_read);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_TRUE(FromHostBool(writable->SaveToFile("")));
     ExpectFailedSave(locked, (folder / "locked.txt").string(), "old\n", "Permission denied");
     fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(bytesOf("writable.txt"), "new old\n");
 }
 
 TEST_F(AbiDocument, AFileThatCannotBeReadIsReportedAndNotEmptied)
@@ -159,16 +168,7 @@ TEST_F(AbiDocument, ReloadAsksAndAFileChangedOnDiskIsOfferedAgain)
     EXPECT_EQ(linesOf(document), (std::vector<std::string>{"one"}));
 
     // Unmodified: a change on disk is taken when the focus comes back.
-    QWidget* window = formOf(document, 1);
-    QLineEdit elsewhere;
-    const auto focusElsewhereAndBack = [&] {
-        for (QWidget* widget : {static_cast<QWidget*>(&elsewhere), window}) {
-            widget->show();
-            widget->activateWindow();
-            widget->setFocus();
-            QApplication::processEvents();
-        }
-    };
+    const auto focusElsewhereAndBack = [&] { refocus(document); };
     focusElsewhereAndBack();
     run(document, "MoveCursorToEndOfLine");
     testpaths::writeFile(folder / "reload.txt", "two\nlines\n");
@@ -183,8 +183,80 @@ TEST_F(AbiDocument, ReloadAsksAndAFileChangedOnDiskIsOfferedAgain)
     TDialogAnswerer no("No");
     focusElsewhereAndBack();
     focusElsewhereAndBack();
-    EXPECT_EQ(no.shown.size(), 1u);
+    ASSERT_EQ(no.shown.size(), 1u);
+    EXPECT_NE(no.shown[0].find("\"" + (folder / "reload.txt").string() + "\" has changed on disk."), std::string::npos)
+        << no.shown[0];
     EXPECT_EQ(linesOf(document), (std::vector<std::string>{"mine two", "lines"}));
+}
+
+TEST_F(AbiDocument, ANewTimeStampAloneOrTheEditorsOwnWriteIsNoChangeOnDisk)
+{
+    const fs::path path = folder / "stamped.txt";
+    IServerDocument* document = open("stamped.txt", "one\n");
+    refocus(document);
+    run(document, "InsertText", "my ");
+    ASSERT_TRUE(FromHostBool(document->SaveToFile("")));
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));  // touch
+    refocus(document);
+    run(document, "Undo");
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"one"})) << "the undo history is still there";
+
+    // Written by the editor under its own name, modified or not.
+    TDialogAnswerer answerer("No");
+    textOf(document)->SaveToNamedFile(path.c_str());
+    refocus(document);
+    EXPECT_EQ(answerer.shown, std::vector<std::string>{});
+    EXPECT_EQ(bytesOf("stamped.txt"), "one\n");
+}
+
+TEST_F(AbiDocument, AReloadKeepsTheMarksAndBreakPointsOfLinesThatStayAndIsOneUndoStep)
+{
+    IServerDocument* document = open("design.vhd", "a\nb\nc\nd\n");
+    refocus(document);
+    run(document, "ExecuteSystemCommand", "Command=BreakPoint|Action=Add|LineNumber=2");
+    run(document, "GotoLineNumber", "NewLineNumber=3");
+    run(document, "SetLocationMark3");
+    run(document, "GotoLineNumber", "NewLineNumber=1");
+    run(document, "SetLocationMark4");
+    testpaths::writeFile(folder / "design.vhd", "new\nnew\na\nc\nd\n");
+    refocus(document);
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"new", "new", "a", "c", "d"}));
+    EXPECT_FALSE(FromHostBool(document->GetModified()));
+    const std::string listed = run(document, "ExecuteSystemCommand", "Command=BreakPoint|Action=GetAllBreakPoints");
+    EXPECT_NE(listed.find("LineNumber1=3"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("TotalBreakPoints=1"), std::string::npos) << listed;
+    run(document, "JumpLocationMark3");
+    EXPECT_EQ(status(1), "5: 1") << "the mark moved with its line";
+    run(document, "GotoLineNumber", "NewLineNumber=0");
+    run(document, "JumpLocationMark4");
+    EXPECT_EQ(status(1), "1: 1") << "the mark of the line that went is gone";
+
+    run(document, "Undo");
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_TRUE(FromHostBool(document->GetModified()));
+}
+
+TEST_F(AbiDocument, AStreamReplacesTheTextButNotTheFilesBreaks)
+{
+    IServerDocument* document = open("unix.txt", "one\ntwo\n");
+    const auto stream = TInterfacePtr<TMemoryIStream>::share(new TMemoryIStream);
+    stream->bytes = "three\r\nfour\r\nfive";
+    textOf(document)->LoadFromIStream(stream.get());
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"three", "four", "five"}));
+    ASSERT_TRUE(FromHostBool(document->SaveToFile("")));
+    EXPECT_EQ(bytesOf("unix.txt"), "three\nfour\nfive\n");
+}
+
+TEST_F(AbiDocument, ABinaryFileIsSavedByteForByteAndSaidOnceToHoldNulBytes)
+{
+    std::mt19937 random(19);
+    std::string bytes(1 << 20, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random() & 0xff);
+    IServerDocument* document = open("random.bin", bytes);
+    EXPECT_EQ(status(0), "random.bin holds NUL bytes; every byte is kept as it was read.");
+    ASSERT_TRUE(FromHostBool(document->SaveToFile("")));
+    EXPECT_EQ(bytesOf("random.bin"), bytes);
 }
 
 // --- text access ---

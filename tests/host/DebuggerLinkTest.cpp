@@ -156,6 +156,23 @@ TEST_F(DebuggerLink, EveryChangeOfBreakPointsIsNotifiedWithTheActionAsReceived)
               "Command=BreakPoint|Action=GetAllBreakPoints|TotalBreakPoints=0");
 }
 
+TEST_F(DebuggerLink, AReloadThatMovesOrDropsBreakPointsTellsTheDebuggerWhereTheyAreNow)
+{
+    debugger->Link(editor.get());
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 3);
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 9);
+    debugger->notices.clear();
+    // Two lines come in above line 3, line 9 changes.
+    std::string changed = "-- one\n-- two\n" + Source;
+    changed.replace(changed.find("work.cell"), 9, "work.gate");
+    testpaths::writeFile(fileName, changed);
+    focusAwayAndBack(QWidget::find(editor->GetWindowHandle()));
+    EXPECT_EQ(message("Command=BreakPoint|Action=GetAllBreakPoints"),
+              "Command=BreakPoint|Action=GetAllBreakPoints|LineNumber1=5|TotalBreakPoints=1");
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Command=BreakPoint | Action=RemoveAll | LineNumber=0",
+                                                       "Command=BreakPoint | Action=Add | LineNumber=5"}));
+}
+
 TEST_F(DebuggerLink, GetAllBreakPointsListsTheLinesFromTheFirst)
 {
     TExampleDebugger::BreakPoint(editor.get(), "Add", 9);

@@ -8,6 +8,10 @@
 #include "host/HostSession.h"
 #include "support/TestPaths.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +30,19 @@ protected:
         std::string error;
         ASSERT_TRUE(session.loadServer((testpaths::binDir() / "TextEdit.ins").string(), error)) << error;
         folder = testpaths::freshDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+
+    // The focus goes to another window and back into `form`, as when the
+    // user returns to the editor.
+    static void focusAwayAndBack(QWidget* form)
+    {
+        QLineEdit elsewhere;
+        for (QWidget* widget : {static_cast<QWidget*>(&elsewhere), form}) {
+            widget->show();
+            widget->activateWindow();
+            widget->setFocus();
+            QApplication::processEvents();
+        }
     }
 
     std::ostringstream report;

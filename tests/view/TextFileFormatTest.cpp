@@ -40,16 +40,41 @@ INSTANTIATE_TEST_SUITE_P(Files, TextFileFormat,
         TFormatCase{"EmptyLines", "\r\n\r\n", 2, "x\r\n\r\n\r\n"}),
     [](const auto& info) { return info.param.Name; });
 
-TEST(TextFileFormatKinds, MixedBreaksAreWrittenWithTheFirstKind)
+TEST(TextFileFormatKinds, MixedBreaksAreKeptLineByLine)
 {
     const std::string bytes = "a\nb\r\nc\rd";
     MemoText text;
     text.LoadFromBytes(bytes);
-    EXPECT_EQ(TTextFileFormat::OfFile(bytes, TTextEncoding::Latin1).Join(text), "a\nb\nc\nd");
-    const std::string crFirst = "a\rb\r\n";
-    text.LoadFromBytes(crFirst);
-    EXPECT_EQ(TTextFileFormat::OfFile(crFirst, TTextEncoding::Latin1).Join(text), "a\rb\r");
+    const TTextFileFormat format = TTextFileFormat::OfFile(bytes, TTextEncoding::Latin1);
+    EXPECT_EQ(format.Join(text), bytes);
+    text.InsertText({1, 1}, "\n");
+    EXPECT_EQ(format.Join(text), "a\nb\r\n\r\nc\rd") << "a line split off takes the break of its line";
+    text.InsertText(text.EndPosition(), "\ne");
+    EXPECT_EQ(format.Join(text), "a\nb\r\n\r\nc\rd\ne") << "after the last line, the file's first kind";
 }
+
+struct TContentCase {
+    const char* Name;
+    std::string Bytes;
+    TTextFileFormat::TContent Content;
+};
+
+class TextFileContent : public testing::TestWithParam<TContentCase> {};
+
+TEST_P(TextFileContent, NulBytesAndControlBytesSayAFileIsNoText)
+{
+    EXPECT_EQ(TTextFileFormat::ContentOf(GetParam().Bytes), GetParam().Content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TextFileContent,
+    testing::Values(
+        TContentCase{"Empty", "", TTextFileFormat::TContent::Text},
+        TContentCase{"TabsBreaksAndEscapes", "a\tb\r\n\x1b[1mc\f\n", TTextFileFormat::TContent::Text},
+        TContentCase{"Latin1", "caf\xe9\n", TTextFileFormat::TContent::Text},
+        TContentCase{"OneNul", std::string(1000, 'a') + '\0', TTextFileFormat::TContent::HoldsNul},
+        TContentCase{"ManyControlBytes", "a\x01\x02\x03bcdefgh", TTextFileFormat::TContent::NotText},
+        TContentCase{"AStrayControlByte", std::string(200, 'a') + '\x01', TTextFileFormat::TContent::Text}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST(TextFileFormatKinds, ANewDocumentIsWrittenWithLfAndAFinalBreakUnlessEmpty)
 {
