@@ -152,6 +152,27 @@ TEST_F(ColouringCacheTest, InsertedAndRemovedLinesKeepTheStatesInStep)
     EXPECT_EQ(cache.EndState(29), 0u);
 }
 
+// A line after inserted or removed lines follows another line now: it is
+// parsed again from that line's end state, whatever its own was.
+TEST_F(ColouringCacheTest, TheLineAfterInsertedOrRemovedLinesIsParsedAgain)
+{
+    text.LoadFromBytes("/* a\nb */\nc");
+    cache.Update(0, 2);
+    ASSERT_TRUE(text.InsertText({0, 4}, "\n*/"));
+    EXPECT_EQ(UpdateAndTakeParsed(0, 3), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(cache.Attributes(2), std::string(4, '\0'));
+    ASSERT_TRUE(text.DeleteLines(1, 1));
+    EXPECT_EQ(UpdateAndTakeParsed(0, 2), std::vector<int32_t>{1});
+    EXPECT_EQ(cache.Attributes(1), std::string(4, '\1'));
+    // Joining a line with the one after the comment opener: the line that
+    // followed that one comes after a line without a comment now.
+    text.LoadFromBytes("x\n/* y\nz");
+    cache.Update(0, 2);
+    ASSERT_TRUE(text.DeleteText({0, 1}, {1, 4}));
+    EXPECT_EQ(UpdateAndTakeParsed(0, 1), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(cache.Attributes(1), std::string(1, '\0'));
+}
+
 TEST_F(ColouringCacheTest, UpdateFontsMakesEveryLineParseAgain)
 {
     cache.Update(0, 9);

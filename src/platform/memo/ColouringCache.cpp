@@ -35,14 +35,13 @@ void ColouringCache::Update(int32_t first, int32_t last)
     Cover(last + 1);
     KeepColoursOf(first, last);
     // Lines above first are checked too, so that no line starts from a
-    // stale state; a line whose start state still holds costs no parse.
+    // stale state; a line still parsed costs no parse.
     for (int32_t line = std::min(upToDate_, first); line <= last; ++line) {
         const bool wanted = line >= first;
-        const uint32_t start = StartStateFor(line);
         Entry& entry = entries_[static_cast<std::size_t>(line)];
-        if (entry.parsed && entry.startState == start && (entry.coloured || !wanted))
+        if (entry.parsed && (entry.coloured || !wanted))
             continue;
-        ParseInto(line, start, entry, wanted);
+        ParseInto(line, StartStateFor(line), entry, wanted);
     }
     upToDate_ = std::max(upToDate_, last + 1);
 }
@@ -56,11 +55,10 @@ bool ColouringCache::ColourAhead(std::size_t budget)
     std::size_t parsed = 0;
     int32_t line = upToDate_;
     for (; line < lineCount && (line == upToDate_ || parsed < budget); ++line) {
-        const uint32_t start = StartStateFor(line);
         Entry& entry = entries_[static_cast<std::size_t>(line)];
-        if (entry.parsed && entry.startState == start)
+        if (entry.parsed)
             continue;
-        ParseInto(line, start, entry, false);
+        ParseInto(line, StartStateFor(line), entry, false);
         parsed += text_.Line(line).size() + 1;
     }
     upToDate_ = line;
@@ -109,7 +107,6 @@ uint32_t ColouringCache::StartStateFor(int32_t line) const
 
 void ColouringCache::ParseInto(int32_t line, uint32_t startState, Entry& entry, bool wanted)
 {
-    entry.startState = startState;
     uint32_t endState;
     if (wanted) {
         lineText_.assign(text_.Line(line));
@@ -125,11 +122,14 @@ void ColouringCache::ParseInto(int32_t line, uint32_t startState, Entry& entry, 
     if (endState == entry.endState)
         return;
     entry.endState = endState;
-    // A changed end state makes the next line be parsed again, whatever
-    // start state it was last parsed with.
-    const auto next = static_cast<std::size_t>(line) + 1;
-    if (next < entries_.size())
-        entries_[next].parsed = false;
+    // The next line was parsed from the end state this line had.
+    Unparse(line + 1);
+}
+
+void ColouringCache::Unparse(int32_t line)
+{
+    if (line >= 0 && static_cast<std::size_t>(line) < entries_.size())
+        entries_[static_cast<std::size_t>(line)].parsed = false;
 }
 
 const ColouringCache::Entry* ColouringCache::EntryOf(int32_t line) const
@@ -148,8 +148,7 @@ const std::string& ColouringCache::Attributes(int32_t line) const
 
 uint32_t ColouringCache::StartState(int32_t line) const
 {
-    const Entry* entry = EntryOf(line);
-    return entry ? entry->startState : 0;
+    return IsParsed(line) ? StartStateFor(line) : 0;
 }
 
 uint32_t ColouringCache::EndState(int32_t line) const
@@ -187,6 +186,7 @@ void ColouringCache::LinesInserted(int32_t line, int32_t count)
         colouredFirst_ += count;
     else if (static_cast<std::size_t>(line - colouredFirst_) < colours_.size())
         colours_.insert(colours_.begin() + (line - colouredFirst_), static_cast<std::size_t>(count), std::string());
+    Unparse(line + count);
     Lower(line);
 }
 
@@ -205,6 +205,7 @@ void ColouringCache::LinesRemoved(int32_t line, int32_t count)
         colours_.erase(colours_.begin() + (gone - colouredFirst_), colours_.begin() + (goneEnd - colouredFirst_));
     if (colouredFirst_ > line)
         colouredFirst_ = std::max(line, colouredFirst_ - removed);
+    Unparse(line);
     Lower(line);
 }
 

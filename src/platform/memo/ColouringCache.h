@@ -24,10 +24,11 @@ class MemoText;
 //
 // Invariants: entries_ covers lines [0, entries_.size()) with
 // entries_.size() <= the text's line count (lines past it are not parsed);
-// every line below upToDate_ is parsed and its stored start state is the
-// stored end state of the line before (0 for line 0); a line marked
-// coloured lies in [colouredFirst_, colouredFirst_ + colours_.size()) and
-// its colours there are those of its stored start state.
+// a parsed line was parsed from the stored end state of the line before it
+// (0 for line 0), so a new end state, or another line before it, makes it
+// not parsed; every line below upToDate_ is parsed; a line marked coloured
+// lies in [colouredFirst_, colouredFirst_ + colours_.size()) and its
+// colours there are those of its parse.
 class ColouringCache final : public LineData, private TParserListener {
 public:
     explicit ColouringCache(MemoText& text);
@@ -73,12 +74,12 @@ public:
     void LinesReset(int32_t lineCount) override;
 
 private:
-    // Twelve bytes a line: kept for every line of the text.
+    // Eight bytes a line: kept for every line of the text. The start state
+    // is the end state of the line before.
     struct Entry {
-        uint32_t startState = 0;
         uint32_t endState = 0;
         bool parsed = false;
-        bool coloured = false;  // its colours_ entry holds the colours of startState
+        bool coloured = false;  // its colours_ entry holds the colours of its parse
     };
 
     // nullptr for a line without an entry.
@@ -91,6 +92,8 @@ private:
     // Parses line from startState; its colours are kept when wanted.
     void ParseInto(int32_t line, uint32_t startState, Entry& entry, bool wanted);
     void Lower(int32_t line) { upToDate_ = std::min(upToDate_, line); }
+    // Marks line (when covered) as not parsed.
+    void Unparse(int32_t line);
     // Keeps the colours of lines first to last only.
     void KeepColoursOf(int32_t first, int32_t last);
     void ForgetColours();
