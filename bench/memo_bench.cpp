@@ -5,6 +5,7 @@
 // baseline for loading.
 #include "platform/memo/ColouringCache.h"
 #include "platform/memo/MemoText.h"
+#include "platform/vcl/TextEncoding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,6 +121,22 @@ void BM_LoadFromBytes(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond);
+
+// The same as a document loads a file: its encoding found first.
+void BM_LoadFindingTheEncoding(benchmark::State& state)
+{
+    MemoText text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string bytes = Corpus();
+        text.LoadFromBytes("");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(EncodingOf(bytes));
+        text.LoadFromBytes(std::move(bytes));
+        benchmark::DoNotOptimize(text.LineCount());
+    }
+}
+BENCHMARK(BM_LoadFindingTheEncoding)->Unit(benchmark::kMillisecond);
 
 // Including the copy of the bytes into the store.
 void BM_LoadFromCopiedBytes(benchmark::State& state)

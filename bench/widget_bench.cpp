@@ -61,7 +61,10 @@ struct Frame {
         memo.SetOptions({moColorSyntax, moDrawGutter, moLineNumbersOnGutter, moDrawMargin});
         memo.SetKeyMapping("Default");
         memo.resize(1000, 800);
-        memo.MemoSource().Text().LoadFromBytes(HugeText(longLines));
+        std::string text = HugeText(longLines);
+        // Read as a document reads it: ASCII is UTF-8.
+        memo.MemoSource().SetEncoding(EncodingOf(text));
+        memo.MemoSource().Text().LoadFromBytes(std::move(text));
         memo.MemoSource().SetSyntaxParser(&parser);
         image = QImage(memo.viewport()->size(), QImage::Format_RGB32);
     }

@@ -25,7 +25,8 @@ struct TKey {
 };
 
 // The keys before the font ones, in the order they are read and written.
-// With the font and KeyMapping they cover every field, which Assign relies on.
+// With the font, KeyMapping and NewFileEncoding they cover every field, which
+// Assign relies on.
 const std::array<TKey, 33> CurrentKeys = {{
     {"InsertMode", &T::InsertMode},
     {"AutoIndentMode", &T::AutoIndentMode},
@@ -61,6 +62,10 @@ const std::array<TKey, 33> CurrentKeys = {{
     {"WrapLinesForPrinting", &T::WrapLinesForPrinting},
     {"PrintIndent", &T::PrintIndent},
 }};
+
+// A key of our own beyond the known file: read when the user wrote it there,
+// never written, so that a saved file stays the known one.
+const TKey NewFileEncodingKey{"NewFileEncoding", &T::NewFileEncoding};
 
 const std::array<TKey, 7> OlderKeys = {{
     {"InsertMode", &T::InsertMode},
@@ -196,6 +201,7 @@ void TTextEditorPreferences::SetDefaults()
     VisibleMargin = false;
     MarginWidth = 80;
     KeyMapping = "Default";
+    NewFileEncoding = "UTF-8";
     PrintHeader = true;
     PrintLineNumbers = false;
     PrintSyntax = true;
@@ -212,6 +218,7 @@ void TTextEditorPreferences::Assign(const TTextEditorPreferences& source)
     for (const TKey& key : CurrentKeys)
         std::visit([&](auto field) { this->*field = source.*field; }, key.field);
     KeyMapping = source.KeyMapping;
+    NewFileEncoding = source.NewFileEncoding;
     Font.Color = source.Font.Color;
     Font.Name = source.Font.Name;
     Font.Pitch = source.Font.Pitch;
@@ -243,6 +250,7 @@ void LoadPreferences()
     const std::span<const TKey> keys = current ? std::span<const TKey>(CurrentKeys) : std::span<const TKey>(OlderKeys);
     for (const TKey& key : keys)
         ReadField(preferences, section, key);
+    ReadField(preferences, CurrentSection, NewFileEncodingKey);
     ReadFont(preferences.Font, section, current);
 }
 

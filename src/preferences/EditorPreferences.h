@@ -55,6 +55,7 @@ public:
     bool ShowPrintProgress;
     bool WrapLinesForPrinting;
     double PrintIndent;  // left print margin in inches
+    TShortText NewFileEncoding;  // "UTF-8" or "Latin-1": how a new document is written; read, never saved
 };
 
 // The process-wide preferences. The library's load/unload object calls

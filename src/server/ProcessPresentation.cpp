@@ -22,6 +22,8 @@ constexpr const char* processName(TTextProcessOperation, const char* name)
 
 constexpr TMenuEntry menus[] = {
     ITEM("File", "&Reload", ReloadTextFile),
+    TMenuEntry{"File>Reopen &As", "&UTF-8", P(ReloadTextFile), "Encoding=UTF-8"},
+    TMenuEntry{"File>Reopen &As", "&Latin-1", P(ReloadTextFile), "Encoding=Latin-1"},
     SEPARATOR("File"),
     ITEM("File", "&Print", PrintDocument),
     ITEM("File", "Print Set&up...", SetupPrinter),

@@ -45,8 +45,13 @@ void TTextDocument::CreateWindow()
 
 int32_t TTextDocument::LoadFromFile()
 {
+    return loadFile(std::nullopt);
+}
+
+int32_t TTextDocument::loadFile(std::optional<TTextEncoding> encoding)
+{
     try {
-        return ToHostBool(window->LoadDocument(GetFileName()));
+        return ToHostBool(window->LoadDocument(GetFileName(), encoding));
     } catch (const ETextFileError& error) {
         ShowErrorMessage(error.what());
         return HostFalse;
@@ -196,10 +201,15 @@ void TTextDocument::takeViewPreferences()
     ConfirmEditedPreferences(window->TextView->Preferences(), this);
 }
 
-void TTextDocument::ReloadTextFile(char*, int32_t)
+// "Encoding=UTF-8" or "Encoding=Latin-1" reads the file in that encoding.
+void TTextDocument::ReloadTextFile(char* parameters, int32_t)
 {
     if (ConfirmMessage("Reloading will lose all changes. Continue?"))
-        LoadFromFile();
+    {
+        std::string encoding;
+        GetParameter(parameters, "Encoding", encoding);
+        loadFile(EncodingNamed(encoding));
+    }
 }
 
 void TTextDocument::OpenDocumentUnderCursor(char*, int32_t)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/ServerDocument.h"
+#include "platform/vcl/TextEncoding.h"
 #include "server/TextCommands.h"
 
+#include <optional>
 #include <string>
 
 class TTextPanel;
@@ -101,6 +103,7 @@ protected:
 
 private:
     void takeViewPreferences();
+    int32_t loadFile(std::optional<TTextEncoding> encoding);
 
     TTextPanel* panel = nullptr;
     TTextWindow* window = nullptr;

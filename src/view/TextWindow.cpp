@@ -90,7 +90,7 @@ std::string FileFormatText(const TTextSource& source)
 {
     const TLineBreak lineBreak = source.Text().NewLineBreak();
     const char* breakKind = lineBreak == TLineBreak::CrLf ? "CR LF" : lineBreak == TLineBreak::Cr ? "CR" : "LF";
-    return std::string(source.Encoding() == TTextEncoding::Utf8 ? "UTF-8" : "Latin-1") + " " + breakKind;
+    return std::string(EncodingName(source.Encoding())) + " " + breakKind;
 }
 
 void SetChecked(int32_t* flag, bool checked)
@@ -216,13 +216,15 @@ std::string TTextWindow::readFile(const std::string& fileName)
     return ReadAll(stream);
 }
 
-bool TTextWindow::LoadDocument(const std::string& fileName)
+bool TTextWindow::LoadDocument(const std::string& fileName, std::optional<TTextEncoding> encoding)
 {
     const bool exists = FileExistsWithFolder(fileName);
     if (exists) {
         std::string bytes = readFile(fileName);
         diskBytesHash_ = std::hash<std::string_view>()(bytes);
-        TextSource->LoadFromBytes(std::move(bytes));
+        TextSource->LoadFromBytes(std::move(bytes), encoding);
+    } else {
+        TextSource->SetEncoding(EncodingNamed(GlobalPreferences().NewFileEncoding.str()).value_or(TTextEncoding::Utf8));
     }
     OpenDocument(fileName);
     if (exists)

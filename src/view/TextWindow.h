@@ -57,7 +57,9 @@ public:
     // Reads the file when it exists and its name has a folder part, then
     // prepares the window for the name. Throws ETextFileError when an
     // existing file cannot be read; the text is then as it was.
-    virtual bool LoadDocument(const std::string& fileName);
+    // Reads the file in the encoding given, else in the one its bytes have;
+    // a file not there yet is a new document in the preferred encoding.
+    virtual bool LoadDocument(const std::string& fileName, std::optional<TTextEncoding> encoding = std::nullopt);
     // Replaces the file's bytes by the text in its file's format, so that
     // the file is always whole (ReplaceFileWith: a renamed temporary, or in
     // place where a new file could not take the old one's place). Throws

@@ -438,6 +438,28 @@ TEST_F(AbiDocument, TheStatusBarShowsTheEncodingTheLineBreaksAndTheColumnInChara
     EXPECT_EQ(status(5), "UTF-8 LF");
 }
 
+TEST_F(AbiDocument, AFileReopensInTheEncodingChosenAndKeepsItsBytes)
+{
+    const std::string bytes = "-- caf\xC3\xA9\n";
+    IServerDocument* document = open("reopen.vhd", bytes);
+    run(document, "MoveCursorToEndOfLine");
+    EXPECT_EQ(status(1), "1: 8");
+    {
+        TDialogAnswerer yes("Yes");
+        run(document, "ReloadTextFile", "Encoding=Latin-1");
+    }
+    EXPECT_EQ(status(5), "Latin-1 LF");
+    run(document, "MoveCursorToEndOfLine");
+    EXPECT_EQ(status(1), "1: 9");  // é is two Latin-1 characters now
+    {
+        TDialogAnswerer yes("Yes");
+        run(document, "ReloadTextFile", "Encoding=UTF-8");
+    }
+    EXPECT_EQ(status(5), "UTF-8 LF");
+    document->SaveToFile("");
+    EXPECT_EQ(testpaths::readFile(folder / "reopen.vhd"), bytes);
+}
+
 TEST_F(AbiDocument, ASettingsToggleInOneDocumentReachesEveryDocument)
 {
     IServerDocument* first = open("first.txt", "    indented\n");

@@ -137,6 +137,17 @@ TEST_F(PreferencesFile, SavedValuesLoadBackExceptKeyMapping)
     EXPECT_EQ(Prefs().KeyMapping, "Default");
 }
 
+TEST_F(PreferencesFile, TheEncodingOfNewDocumentsIsReadButNeverWritten)
+{
+    EXPECT_EQ(Prefs().NewFileEncoding, "UTF-8");
+    Store("[Text Preferences]\r\nInsertMode=True\r\nNewFileEncoding=Latin-1\r\n");
+    LoadPreferences();
+    EXPECT_EQ(Prefs().NewFileEncoding, "Latin-1");
+    Prefs().NewFileEncoding = "UTF-8";
+    SavePreferences();
+    EXPECT_NE(Stored().find("NewFileEncoding=Latin-1\r\n"), std::string::npos);
+}
+
 TEST_F(PreferencesFile, OlderSectionAloneIsReadAndKeptOnSave)
 {
     const std::string older = "[TextEditorPreferences]\r\n"
@@ -322,8 +333,10 @@ TEST(EditorPreferences, AssignCopiesEveryFieldAndTheFontBySize)
     ChangeEveryField(source);
     source.Font.Height = -14;
     source.Font.Charset = 0;
+    source.NewFileEncoding = "Latin-1";
     target.Assign(source);
     EXPECT_EQ(target.KeyMapping, "Classic");
+    EXPECT_EQ(target.NewFileEncoding, "Latin-1");
     EXPECT_EQ(target.Font.Height, FontHeightFromSize(source.Font.Size()));
     EXPECT_EQ(target.Font.Charset, DEFAULT_CHARSET);
     target.Font.Height = source.Font.Height;

@@ -48,6 +48,16 @@ TEST(TextEncodingTest, RecodesBetweenLatin1AndUtf8)
     EXPECT_EQ(Recoded("\xC3\x28", TTextEncoding::Utf8, TTextEncoding::Latin1), std::nullopt);
 }
 
+TEST(TextEncodingTest, EncodingsHaveTheirNames)
+{
+    EXPECT_EQ(EncodingName(TTextEncoding::Utf8), "UTF-8");
+    EXPECT_EQ(EncodingName(TTextEncoding::Latin1), "Latin-1");
+    EXPECT_EQ(EncodingNamed("utf-8"), TTextEncoding::Utf8);
+    EXPECT_EQ(EncodingNamed("Latin-1"), TTextEncoding::Latin1);
+    EXPECT_EQ(EncodingNamed("UTF-"), std::nullopt);
+    EXPECT_EQ(EncodingNamed(""), std::nullopt);
+}
+
 TEST(TextEncodingTest, EveryLatin1ByteGoesToUtf8AndBack)
 {
     std::string all;

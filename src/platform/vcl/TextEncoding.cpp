@@ -1,5 +1,7 @@
 #include "platform/vcl/TextEncoding.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -121,6 +123,22 @@ bool IsValidUtf8(std::string_view bytes)
         at += length;
     }
     return true;
+}
+
+std::string_view EncodingName(TTextEncoding encoding)
+{
+    return encoding == TTextEncoding::Utf8 ? "UTF-8" : "Latin-1";
+}
+
+std::optional<TTextEncoding> EncodingNamed(std::string_view name)
+{
+    for (const TTextEncoding encoding : {TTextEncoding::Utf8, TTextEncoding::Latin1}) {
+        const std::string_view known = EncodingName(encoding);
+        const auto sameLetter = [](char a, char b) { return std::tolower(Byte(a)) == std::tolower(Byte(b)); };
+        if (std::equal(name.begin(), name.end(), known.begin(), known.end(), sameLetter))
+            return encoding;
+    }
+    return std::nullopt;
 }
 
 TTextEncoding EncodingOf(std::string_view bytes)

@@ -16,6 +16,11 @@ enum class TTextEncoding { Latin1, Utf8 };
 TTextEncoding EncodingOf(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 
+// "UTF-8" and "Latin-1", as settings and the status bar name them.
+std::string_view EncodingName(TTextEncoding encoding);
+// The encoding of a name (case ignored); nullopt for any other name.
+std::optional<TTextEncoding> EncodingNamed(std::string_view name);
+
 // A code point read from UTF-8 bytes, and how many bytes it took; length 0
 // when the bytes at that place are no well-formed UTF-8.
 struct TCodePoint {
