@@ -2,6 +2,8 @@
 
 #include "framework/HostEntryPoints.h"
 #include "framework/TextUtilities.h"
+#include "languages/LanguageTrees.h"
+#include "platform/win/Folders.h"
 #include "platform/win/ProfileFile.h"
 
 #include <algorithm>
@@ -92,6 +94,16 @@ void RenameFile(const std::string& from, const std::string& to)
         fs::rename(from, to, error);
 }
 
+// Like the Windows copy that refuses to replace a file.
+void CopyFile(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (to.empty() || FileExists(to))
+        return;
+    ForceDirectories(fs::path(to).parent_path().string());
+    fs::copy_file(from, to, error);
+}
+
 template <class Item>
 Item* ItemAt(const std::vector<std::unique_ptr<Item>>& items, int index)
 {
@@ -127,38 +139,60 @@ std::string TLanguageManager::BaseFolder() const
     return folder;
 }
 
-std::string TLanguageManager::IndexFilePath() const
+// Without the host's folder neither tree is known: the user's tree mirrors
+// a shipped one.
+TLanguageTrees TLanguageManager::Trees() const
 {
     const std::string base = BaseFolder();
-    return base.empty() ? std::string() : base + SyntaxDirectory + IniFileName;
+    const std::string user = UserDataFolder();
+    return TLanguageTrees(base, base.empty() || user.empty() ? std::string() : user + "/");
 }
 
-std::string TLanguageManager::FilePath(const std::string& directory, std::string_view language,
-                                       const std::string& extension) const
+std::string TLanguageManager::IndexRelativePath() const { return SyntaxDirectory + IniFileName; }
+
+std::string TLanguageManager::FilePath(const std::string& root, const std::string& directory,
+                                       std::string_view language, const std::string& extension) const
 {
-    const std::string base = BaseFolder();
-    if (base.empty() || !IsValidLanguageName(Cut(language)))
+    if (root.empty() || !IsValidLanguageName(Cut(language)))
         return {};
     // The host keeps a name that already ends in the extension as it is;
     // such a path would be the file of another language ("C.syn" is C's).
-    const std::string stem = base + directory + std::string(Cut(language));
+    const std::string stem = root + directory + std::string(Cut(language));
     const std::string path = ForceFileNameExtension(stem, extension);
     return path == stem + "." + extension ? path : std::string();
 }
 
 std::string TLanguageManager::SyntaxFilePath(std::string_view language) const
 {
-    return FilePath(SyntaxDirectory, language, SyntaxFileExtension);
+    return FilePath(Trees().User(""), SyntaxDirectory, language, SyntaxFileExtension);
 }
 
 std::string TLanguageManager::TemplateFilePath(std::string_view language) const
 {
-    return FilePath(TemplateDirectory, language, TemplateFileExtension);
+    return FilePath(Trees().User(""), TemplateDirectory, language, TemplateFileExtension);
+}
+
+// The shipped file of that language, its name compared without regard to
+// case; empty when the installation has none.
+std::string TLanguageManager::ShippedFile(const std::string& directory, std::string_view language,
+                                          const std::string& extension) const
+{
+    const std::string folder = Trees().Shipped(directory);
+    language = TrimmedView(Cut(language));
+    if (folder.empty() || language.empty())
+        return {};
+    for (const std::string& entry : EntriesWithExtension(folder, extension))
+        if (TextEquals(WithoutExtension(entry, extension), language))
+            return folder + entry;
+    return {};
 }
 
 void TLanguageManager::Load()
 {
-    const std::string indexPath = IndexFilePath();
+    const TLanguageTrees trees = Trees();
+    if (!trees.IsKnown())
+        return;
+    const std::string indexPath = trees.InEffect(IndexRelativePath());
     if (!FileExists(indexPath))
         return;
     const std::optional<TIndexStamp> stamp = StampOf(indexPath);
@@ -166,8 +200,7 @@ void TLanguageManager::Load()
         return;
     indexStamp_ = stamp;
     Clear();
-    ReadFolder();
-    ReadAssociations();
+    ReadIndex(indexPath, !trees.IsShipped(indexPath));
 }
 
 // Whole seconds from stat: the library's clock conversions overflow for
@@ -179,7 +212,7 @@ std::optional<TLanguageManager::TIndexStamp> TLanguageManager::StampOf(const std
         return std::nullopt;
     const int64_t seconds = status.st_mtim.tv_sec;
     return TIndexStamp{seconds >= 0 ? seconds / 2 : (seconds - 1) / 2, seconds, status.st_mtim.tv_nsec,
-                       status.st_size};
+                       status.st_size, path};
 }
 
 // An unreadable time counts as newer, as does any change the two-second
@@ -190,40 +223,75 @@ bool TLanguageManager::IsNewer(const std::optional<TIndexStamp>& stamp) const
         return true;
     const TIndexStamp& last = *indexStamp_;
     return stamp->TwoSeconds > last.TwoSeconds || stamp->Size != last.Size || stamp->Seconds != last.Seconds ||
-           stamp->Nanoseconds != last.Nanoseconds;
+           stamp->Nanoseconds != last.Nanoseconds || stamp->Path != last.Path;
 }
 
-void TLanguageManager::ReadFolder()
+std::vector<std::pair<std::string, std::string>> TLanguageManager::FolderEntries(const TLanguageTrees& trees,
+                                                                                 const std::string& directory,
+                                                                                 const std::string& extension) const
 {
-    const std::string base = BaseFolder();
-    for (const std::string& entry : EntriesWithExtension(base + SyntaxDirectory, SyntaxFileExtension)) {
-        const std::string name = WithoutExtension(entry, SyntaxFileExtension);
-        AddLanguage(name);
-        SetSyntaxFile(name, base + SyntaxDirectory + entry);
+    std::vector<std::string> entries = EntriesWithExtension(trees.User(directory), extension);
+    for (std::string& entry : EntriesWithExtension(trees.Shipped(directory), extension)) {
+        const bool userHasIt = std::any_of(entries.begin(), entries.end(),
+                                           [&](const std::string& own) { return TextEquals(own, entry); });
+        const bool hidden = std::any_of(hiddenShipped_.begin(), hiddenShipped_.end(), [&](const std::string& name) {
+            return TextEquals(name, WithoutExtension(entry, extension));
+        });
+        if (!userHasIt && !hidden)
+            entries.push_back(std::move(entry));
     }
-    for (const std::string& entry : EntriesWithExtension(base + TemplateDirectory, TemplateFileExtension))
-        SetTemplateFile(WithoutExtension(entry, TemplateFileExtension), base + TemplateDirectory + entry);
+    std::sort(entries.begin(), entries.end(), LessIgnoringCase);
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const std::string& entry : entries)
+        found.emplace_back(WithoutExtension(entry, extension), trees.InEffect(directory + entry));
+    return found;
 }
 
-void TLanguageManager::ReadAssociations()
+void TLanguageManager::ReadFolder(const TLanguageTrees& trees)
 {
-    const TProfileFile index(IndexFilePath());
+    for (const auto& [name, path] : FolderEntries(trees, SyntaxDirectory, SyntaxFileExtension)) {
+        AddLanguage(name);
+        SetSyntaxFile(name, path);
+    }
+    for (const auto& [name, path] : FolderEntries(trees, TemplateDirectory, TemplateFileExtension))
+        SetTemplateFile(name, path);
+}
+
+// Of the user's index, "SyntaxSchemes" is read for the shipped languages
+// the user removed: those listed without a file.
+void TLanguageManager::ReadIndex(const std::string& indexPath, bool isUsers)
+{
+    const TProfileFile index(indexPath);
+    hiddenShipped_.clear();
+    if (isUsers)
+        for (const std::string& name : index.ReadKeyNames(SyntaxSchemesSection))
+            if (index.ReadString(SyntaxSchemesSection, name, "").empty())
+                hiddenShipped_.push_back(name);
+    ReadFolder(Trees());
     for (const std::string& extension : index.ReadKeyNames(FileAssociationsSection))
         SetAssociation(extension, index.ReadString(FileAssociationsSection, extension, ""));
 }
 
 void TLanguageManager::Save() const
 {
-    const std::string indexPath = IndexFilePath();
-    if (indexPath.empty())
+    const TLanguageTrees trees = Trees();
+    if (!trees.IsKnown())
         return;
+    const std::string indexPath = trees.User(IndexRelativePath());
+    const std::string shippedIndex = trees.Shipped(IndexRelativePath());
+    if (!FileExists(indexPath) && FileExists(shippedIndex))
+        trees.WritableCopy(shippedIndex);
+    ForceDirectories(fs::path(indexPath).parent_path().string());
     const TProfileFile index(indexPath);
     index.EraseSection(SyntaxSchemesSection);
     for (const auto& language : languages_)
-        index.WriteString(SyntaxSchemesSection, language->Name, language->SyntaxFile);
+        index.WriteString(SyntaxSchemesSection, language->Name, trees.Relative(language->SyntaxFile));
+    for (const std::string& hidden : hiddenShipped_)
+        if (!LanguageExists(hidden))
+            index.WriteString(SyntaxSchemesSection, hidden, "");
     index.EraseSection(CodeTemplatesSection);
     for (const auto& language : languages_)
-        index.WriteString(CodeTemplatesSection, language->Name, language->TemplateFile);
+        index.WriteString(CodeTemplatesSection, language->Name, trees.Relative(language->TemplateFile));
     index.EraseSection(FileAssociationsSection);
     for (const auto& association : associations_)
         index.WriteString(FileAssociationsSection, association->Extension, association->Language);
@@ -282,17 +350,71 @@ void TLanguageManager::SetTemplateFile(std::string_view language, std::string_vi
         found->TemplateFile = Cut(fileName);
 }
 
+void TLanguageManager::HideShipped(const std::string& name)
+{
+    if (HasShippedForm(name) && std::none_of(hiddenShipped_.begin(), hiddenShipped_.end(),
+                                             [&](const std::string& hidden) { return TextEquals(hidden, name); }))
+        hiddenShipped_.push_back(name);
+}
+
 void TLanguageManager::DeleteLanguage(std::string_view name)
 {
     const std::string deleted(Cut(name));
+    const TLanguageTrees trees = Trees();
     std::erase_if(languages_, [&](const std::unique_ptr<TLanguage>& language) {
         if (!TextEquals(language->Name, deleted))
             return false;
-        DeleteFileIfExists(language->SyntaxFile);
-        DeleteFileIfExists(language->TemplateFile);
+        for (const std::string* file : {&language->SyntaxFile, &language->TemplateFile})
+            if (!trees.IsShipped(*file))
+                DeleteFileIfExists(*file);
+        HideShipped(language->Name);
         return true;
     });
     RemoveAssociations(deleted);
+}
+
+bool TLanguageManager::HasShippedForm(std::string_view name) const
+{
+    return FileExists(ShippedFile(SyntaxDirectory, name, SyntaxFileExtension));
+}
+
+void TLanguageManager::RestoreShippedLanguage(std::string_view name)
+{
+    const std::string restored(Cut(name));
+    if (!HasShippedForm(restored))
+        return;
+    DeleteFileIfExists(SyntaxFilePath(restored));
+    DeleteFileIfExists(TemplateFilePath(restored));
+    std::erase_if(hiddenShipped_, [&](const std::string& hidden) { return TextEquals(hidden, restored); });
+    SetSyntaxFile(restored, ShippedFile(SyntaxDirectory, restored, SyntaxFileExtension));
+    SetTemplateFile(restored, ShippedFile(TemplateDirectory, restored, TemplateFileExtension));
+    RemoveAssociations(restored);
+    const TProfileFile shipped(Trees().Shipped(IndexRelativePath()));
+    for (const std::string& extension : shipped.ReadKeyNames(FileAssociationsSection))
+        if (TextEquals(shipped.ReadString(FileAssociationsSection, extension, ""), restored))
+            SetAssociation(extension, restored);
+}
+
+std::string TLanguageManager::WritableFile(std::string_view language, std::string TLanguage::*file)
+{
+    language = TrimmedView(language);
+    TLanguage* found = language.empty() ? nullptr : FindLanguage(language);
+    if (!found)
+        return {};
+    std::string& path = (*found).*file;
+    path = Cut(Trees().WritableCopy(path));
+    return path;
+}
+
+std::string TLanguageManager::WritableSyntaxFile(std::string_view language)
+{
+    return WritableFile(language, &TLanguage::SyntaxFile);
+}
+
+std::string TLanguageManager::WritableTemplateFile(std::string_view language)
+{
+    const std::string file = WritableFile(language, &TLanguage::TemplateFile);
+    return file.empty() && FindTrimmed(language) ? TemplateFilePath(TrimmedView(language)) : file;
 }
 
 void TLanguageManager::RenameLanguage(std::string_view oldName, std::string_view newName)
@@ -301,14 +423,20 @@ void TLanguageManager::RenameLanguage(std::string_view oldName, std::string_view
     const std::string to(Cut(newName));
     if (SyntaxFilePath(to).empty() || TemplateFilePath(to).empty() || !LanguageExists(from) || LanguageExists(to))
         return;
+    const TLanguageTrees trees = Trees();
     for (const auto& language : languages_) {
         if (!TextEquals(language->Name, from))
             continue;
+        HideShipped(language->Name);
         language->Name = to;
-        const auto moveFile = [](std::string& file, const std::string& path) {
+        // A shipped file stays; the user's folder gets it under the new name.
+        const auto moveFile = [&](std::string& file, const std::string& path) {
             if (!FileExists(file))
                 return;
-            RenameFile(file, path);
+            if (trees.IsShipped(file))
+                CopyFile(file, path);
+            else
+                RenameFile(file, path);
             file = Cut(path);
         };
         moveFile(language->SyntaxFile, SyntaxFilePath(to));
@@ -374,4 +502,13 @@ std::string TLanguageManager::TemplateFileOf(std::string_view language) const
 {
     const TLanguage* found = FindTrimmed(language);
     return found ? found->TemplateFile : std::string();
+}
+
+void PointAtInstalledLanguages(TLanguageManager& manager)
+{
+    manager.SyntaxDirectory = "System/Languages/";
+    manager.TemplateDirectory = "System/Languages/";
+    manager.SyntaxFileExtension = "syn";
+    manager.TemplateFileExtension = "tpl";
+    manager.IniFileName = "Languages.ini";
 }

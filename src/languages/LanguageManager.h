@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+class TLanguageTrees;
+
 // A language: a scheme file and, optionally, a code template file.
 class TLanguage {
 public:
     std::string Name;
-    std::string SyntaxFile;    // full path
-    std::string TemplateFile;  // full path, empty when the language has none
+    std::string SyntaxFile;    // full path of the file in effect
+    std::string TemplateFile;  // likewise, empty when the language has none
 };
 
 // A file-name extension (without the dot, as entered) and its language.
@@ -36,9 +38,12 @@ bool IsValidExtension(std::string_view extension);
 // The languages of the host installation: one scheme file per language in
 // the language folder, template files beside them, and the index file that
 // maps extensions to languages. Names and extensions compare without regard
-// to the case of ASCII letters. The folder lies below the host executable's
-// folder; managers of several documents share it and see each other's
-// changes through the index file's modification time.
+// to the case of ASCII letters. The shipped folder lies below the host
+// executable's folder and is only read; the user's folder of the same
+// layout below the per-user data folder takes every change, and its files
+// win over shipped files of the same name. Managers of several documents
+// share both and see each other's changes through the index file's
+// modification time.
 class TLanguageManager {
 public:
     TLanguageManager() = default;
@@ -55,14 +60,17 @@ public:
     // The index file inside SyntaxDirectory.
     std::string IniFileName;
 
-    // Reads the folder and the associations again when the index file is
+    // Reads the folders and the associations again when the index file (the
+    // user's where there is one, else the shipped one) is
     // newer than at the last reading (two-second resolution), or when its
     // size or its full-resolution time changed: a write within the same two
     // seconds is seen too.
     void Load();
     // Rewrites the sections "SyntaxSchemes", "CodeTemplates" and
-    // "FileAssociations" at the end of the index file; the next Load reads
-    // the folder again.
+    // "FileAssociations" at the end of the user's index file, made from the
+    // shipped one when missing; paths into either folder are written
+    // relative to it, and a shipped language the user removed is listed
+    // under "SyntaxSchemes" without a file. The next Load reads again.
     void Save() const;
     void Clear();
 
@@ -80,11 +88,25 @@ public:
     void SetSyntaxFile(std::string_view language, std::string_view fileName);
     // Sets the template file of the first language of that name, if any.
     void SetTemplateFile(std::string_view language, std::string_view fileName);
-    // Deletes the language, its scheme and template files and associations.
+    // Deletes the language, the user's scheme and template files and its
+    // associations; a shipped language stays hidden from then on.
     void DeleteLanguage(std::string_view name);
     // Renames the language, its files and its associations, when a language
     // `oldName` exists, none named `newName` does and that name has files.
+    // Shipped files are copied to the new name in the user's folder.
     void RenameLanguage(std::string_view oldName, std::string_view newName);
+
+    // True when the installation ships a scheme file of that name.
+    bool HasShippedForm(std::string_view name) const;
+    // Puts a shipped language back as it was installed: its own scheme and
+    // template files and the shipped index's associations.
+    void RestoreShippedLanguage(std::string_view name);
+    // Where a change of the language's scheme or template file is written:
+    // the file itself, or for a shipped file the user's copy of it, made on
+    // this first change and recorded as the language's file. Empty for an
+    // unknown language; a language without templates gets TemplateFilePath.
+    std::string WritableSyntaxFile(std::string_view language);
+    std::string WritableTemplateFile(std::string_view language);
 
     // For an existing language: re-points the first association with that
     // extension, or appends one.
@@ -98,22 +120,34 @@ public:
     std::string SyntaxFileOf(std::string_view language) const;
     std::string TemplateFileOf(std::string_view language) const;
 
-    // Where the files of a language of that name belong, whether they exist
-    // or not: the name followed by the extension. Empty for a name that is
-    // not a valid language name or whose file would not carry it back.
+    // Where the files of a language of that name belong in the user's
+    // folder, whether they exist or not: the name followed by the extension.
+    // Empty for a name that is not a valid language name or whose file would
+    // not carry it back.
     std::string SyntaxFilePath(std::string_view language) const;
     std::string TemplateFilePath(std::string_view language) const;
 
 private:
     std::string BaseFolder() const;
-    std::string IndexFilePath() const;
-    std::string FilePath(const std::string& directory, std::string_view language, const std::string& extension) const;
+    TLanguageTrees Trees() const;
+    std::string IndexRelativePath() const;
+    std::string FilePath(const std::string& root, const std::string& directory, std::string_view language,
+                         const std::string& extension) const;
+    std::string ShippedFile(const std::string& directory, std::string_view language,
+                            const std::string& extension) const;
+    std::string WritableFile(std::string_view language, std::string TLanguage::*file);
+    void HideShipped(const std::string& name);
     TLanguage* FindLanguage(std::string_view name) const;
     TLanguageAssociation* FindAssociation(std::string_view extension) const;
     // The language of the trimmed name; nullptr for a blank one.
     const TLanguage* FindTrimmed(std::string_view language) const;
-    void ReadFolder();
-    void ReadAssociations();
+    void ReadFolder(const TLanguageTrees& trees);
+    // The names of a folder's files with that extension, each with its path
+    // in effect, the user's winning.
+    std::vector<std::pair<std::string, std::string>> FolderEntries(const TLanguageTrees& trees,
+                                                                   const std::string& directory,
+                                                                   const std::string& extension) const;
+    void ReadIndex(const std::string& indexPath, bool isUsers);
 
     std::vector<std::unique_ptr<TLanguage>> languages_;
     std::vector<std::unique_ptr<TLanguageAssociation>> associations_;
@@ -123,10 +157,17 @@ private:
         int64_t Seconds = 0;
         int64_t Nanoseconds = 0;
         int64_t Size = 0;
+        std::string Path;  // the index read: the shipped one until the user has one
     };
     static std::optional<TIndexStamp> StampOf(const std::string& path);
     bool IsNewer(const std::optional<TIndexStamp>& stamp) const;
 
     // None before the first reading and after a Save.
     mutable std::optional<TIndexStamp> indexStamp_;
+    // Shipped languages the user removed.
+    std::vector<std::string> hiddenShipped_;
 };
+
+// Sets the folders and names of the host installation's languages:
+// "System/Languages/" with "syn", "tpl" and "Languages.ini".
+void PointAtInstalledLanguages(TLanguageManager& manager);

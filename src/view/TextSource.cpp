@@ -160,7 +160,7 @@ void TTextSource::EditSchemeOfExtension(TColor fontColor, TColor backColor)
     }
     if (ShowSyntaxSchemeEditor(fontColor, backColor, *scheme)) {
         try {
-            scheme->SaveToFile(schemeFile);
+            scheme->SaveToFile(languageManager_.WritableSyntaxFile(language));
         } catch (const std::exception& error) {
             ShowErrorMessage(error.what());
         }

@@ -160,12 +160,7 @@ void TTextWindow::SetupTextView()
     TextSource->SetSyntaxParser(Parser.get());
     TextSource->SetTemplatesType("Custom");
     TextSource->SetUndoLimit(10000);
-    TLanguageManager& languages = TextSource->LanguageManager();
-    languages.SyntaxDirectory = "System/Languages/";
-    languages.TemplateDirectory = "System/Languages/";
-    languages.SyntaxFileExtension = "syn";
-    languages.TemplateFileExtension = "tpl";
-    languages.IniFileName = "Languages.ini";
+    PointAtInstalledLanguages(TextSource->LanguageManager());
     TextSource->SetDelimeters(TTextSource::TextDelimiters);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/HostEntryPoints.h"
 #include "framework/TextUtilities.h"
+#include "platform/win/Folders.h"
 #include "platform/win/ProfileFile.h"
 #include "support/TestPaths.h"
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,7 +64,11 @@ protected:
         HostEntryPoints().ForceFileNameExtension = FakeForceFileNameExtension;
         base_ = testpaths::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         hostFolder = base_.string() + "/";
-        folder_ = base_ / "System" / "Languages";
+        shipped_ = base_ / "System" / "Languages";
+        fs::create_directories(shipped_);
+        userBase_ = UserDataFolder();
+        fs::remove_all(userBase_);
+        folder_ = userBase_ / "System" / "Languages";
         fs::create_directories(folder_);
         PointAtTheFolder(manager_);
     }
@@ -98,8 +104,9 @@ protected:
         ASSERT_EQ(utimensat(AT_FDCWD, (folder_ / "Languages.ini").c_str(), times, 0), 0);
     }
 
-    // The folder of the edge cases: CUPL with templates, VHDL without, a
-    // template file of no language and an association of no language.
+    // The folder of the edge cases, as the user's own languages: CUPL with
+    // templates, VHDL without, a template file of no language and an
+    // association of no language.
     void MakeSampleFolder() const
     {
         Touch("CUPL.syn");
@@ -126,8 +133,10 @@ protected:
     }
 
     THostEntryPoints saved_;
-    fs::path base_;
-    fs::path folder_;
+    fs::path base_;     // the host's folder, which holds the shipped tree
+    fs::path shipped_;  // its language folder, only read
+    fs::path userBase_;
+    fs::path folder_;   // the user's language folder, where changes go
     TLanguageManager manager_;
 };
 
@@ -270,6 +279,7 @@ TEST_F(LanguageManagerTest, InMemoryChangesAreLostAtTheNextReading)
     EXPECT_THAT(AssociationTexts(), ElementsAre("pld=CUPL"));
 }
 
+// Paths into the user's folder are written relative to it.
 TEST_F(LanguageManagerTest, SaveRewritesTheThreeSectionsAtTheEndAndKeepsOthers)
 {
     MakeSampleFolder();
@@ -281,9 +291,8 @@ TEST_F(LanguageManagerTest, SaveRewritesTheThreeSectionsAtTheEndAndKeepsOthers)
     manager_.Save();
 
     EXPECT_EQ(Index(), "[Other]\r\nkeep=1\r\n"
-                       "[SyntaxSchemes]\r\nCUPL=" + InFolder("CUPL.syn") + "\r\nVHDL=" + InFolder("VHDL.syn") +
-                       "\r\n"
-                       "[CodeTemplates]\r\nCUPL=" + InFolder("CUPL.tpl") + "\r\nVHDL=\r\n"
+                       "[SyntaxSchemes]\r\nCUPL=System/Languages/CUPL.syn\r\nVHDL=System/Languages/VHDL.syn\r\n"
+                       "[CodeTemplates]\r\nCUPL=System/Languages/CUPL.tpl\r\nVHDL=\r\n"
                        "[FileAssociations]\r\npld=CUPL\r\nvhd=VHDL\r\nVHDL=VHDL\r\n");
 }
 
@@ -417,7 +426,8 @@ TEST_F(LanguageManagerTest, FilePathsArePlacedInTheirFolders)
 {
     manager_.TemplateDirectory = "System/Templates/";
     EXPECT_EQ(manager_.SyntaxFilePath("New Language"), InFolder("New Language.syn"));
-    EXPECT_EQ(manager_.TemplateFilePath("New Language"), (base_ / "System/Templates/New Language.tpl").string());
+    EXPECT_EQ(manager_.TemplateFilePath("New Language"),
+              (userBase_ / "System/Templates/New Language.tpl").string());
 }
 
 TEST_F(LanguageManagerTest, ANameEndingInTheExtensionNeverTakesAnotherLanguagesFile)
@@ -489,8 +499,8 @@ TEST_F(LanguageManagerTest, TextsAreCutTo255Characters)
 
 TEST_F(LanguageManagerTest, ShippedInstallationTreeGivesEveryLanguageItsExtensions)
 {
-    fs::remove_all(folder_);
-    fs::copy(testpaths::binDir() / "System" / "Languages", folder_, fs::copy_options::recursive);
+    fs::remove_all(shipped_);
+    fs::copy(testpaths::binDir() / "System" / "Languages", shipped_, fs::copy_options::recursive);
     manager_.Load();
 
     EXPECT_EQ(manager_.LanguageCount(), 14);
@@ -499,8 +509,8 @@ TEST_F(LanguageManagerTest, ShippedInstallationTreeGivesEveryLanguageItsExtensio
     EXPECT_EQ(manager_.LanguageOfExtension("xdc"), "Tcl");
     EXPECT_EQ(manager_.LanguageOfExtension("hpp"), "C++");
     EXPECT_EQ(manager_.LanguageOfExtension("cir"), "SPICE Circuit");
-    EXPECT_EQ(manager_.SyntaxFileOf("Plain Text"), InFolder("Plain Text.syn"));
-    EXPECT_EQ(manager_.TemplateFileOf("Verilog"), InFolder("Verilog.tpl"));
+    EXPECT_EQ(manager_.SyntaxFileOf("Plain Text"), (shipped_ / "Plain Text.syn").string());
+    EXPECT_EQ(manager_.TemplateFileOf("Verilog"), (shipped_ / "Verilog.tpl").string());
     std::vector<std::string> extensions;
     manager_.GetExtensions("C", extensions);
     EXPECT_THAT(extensions, ElementsAre("c", "h"));
@@ -513,6 +523,159 @@ TEST_F(LanguageManagerTest, ShippedInstallationTreeGivesEveryLanguageItsExtensio
     EXPECT_EQ(other.LanguageOfExtension("v"), "Verilog 2005");
     EXPECT_EQ(other.TemplateFileOf("Verilog 2005"), InFolder("Verilog 2005.tpl"));
     EXPECT_FALSE(other.LanguageExists("Verilog"));
+    EXPECT_TRUE(fs::exists(shipped_ / "Verilog.syn"));
+    EXPECT_TRUE(fs::exists(shipped_ / "Verilog.tpl"));
+}
+
+// The shipped tree with languages A (scheme only) and B (scheme and
+// templates), and the user's own copy of B's scheme.
+class ShippedAndUserLanguagesTest : public LanguageManagerTest {
+protected:
+    void SetUp() override
+    {
+        LanguageManagerTest::SetUp();
+        for (const char* name : {"A.syn", "B.syn", "B.tpl"})
+            testpaths::writeFile(shipped_ / name, std::string("shipped ") + name);
+        testpaths::writeFile(shipped_ / "Languages.ini",
+                             "[Shipped]\r\nkeep=1\r\n[FileAssociations]\r\na=A\r\nb=B\r\nbb=B\r\n");
+        Touch("B.syn");
+        shippedBefore_ = ShippedFiles();
+    }
+
+    // Every shipped file with its bytes.
+    std::map<std::string, std::string> ShippedFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(shipped_))
+            files[entry.path().filename().string()] = testpaths::readFile(entry.path());
+        return files;
+    }
+
+    std::string Shipped(const std::string& name) const { return (shipped_ / name).string(); }
+
+    std::map<std::string, std::string> shippedBefore_;
+};
+
+TEST_F(ShippedAndUserLanguagesTest, TheUsersFileWinsAndEveryLanguageOfBothFoldersIsListed)
+{
+    Touch("C.syn");
+    manager_.Load();
+
+    EXPECT_THAT(LanguageNames(), ElementsAre("A", "B", "C"));
+    EXPECT_EQ(manager_.SyntaxFileOf("A"), Shipped("A.syn"));
+    EXPECT_EQ(manager_.SyntaxFileOf("B"), InFolder("B.syn"));
+    EXPECT_EQ(manager_.TemplateFileOf("B"), Shipped("B.tpl"));
+    EXPECT_EQ(manager_.SyntaxFileOf("C"), InFolder("C.syn"));
+    EXPECT_THAT(AssociationTexts(), ElementsAre("a=A", "b=B", "bb=B"));
+    EXPECT_EQ(manager_.SyntaxFilePath("A"), InFolder("A.syn"));
+}
+
+TEST_F(ShippedAndUserLanguagesTest, SaveWritesTheUsersIndexWithPathsRelativeToEitherFolder)
+{
+    manager_.Load();
+    manager_.SetAssociation("c", "A");
+    manager_.SetTemplateFile("A", "/elsewhere/A.tpl");
+
+    manager_.Save();
+
+    EXPECT_EQ(Index(), "[Shipped]\r\nkeep=1\r\n"
+                       "[SyntaxSchemes]\r\nA=System/Languages/A.syn\r\nB=System/Languages/B.syn\r\n"
+                       "[CodeTemplates]\r\nA=/elsewhere/A.tpl\r\nB=System/Languages/B.tpl\r\n"
+                       "[FileAssociations]\r\na=A\r\nb=B\r\nbb=B\r\nc=A\r\n");
+    EXPECT_EQ(ShippedFiles(), shippedBefore_);
+}
+
+TEST_F(ShippedAndUserLanguagesTest, TheUsersFirstIndexIsReadEvenWhenOlderThanTheShippedOne)
+{
+    manager_.Load();
+    WriteIndex("[FileAssociations]\r\nx=A\r\n");
+    AgeIndex();
+
+    manager_.Load();
+
+    EXPECT_THAT(AssociationTexts(), ElementsAre("x=A"));
+}
+
+TEST_F(ShippedAndUserLanguagesTest, TheFirstChangeOfAShippedFileCopiesItAndLaterOnesKeepTheCopy)
+{
+    manager_.Load();
+
+    const std::string scheme = manager_.WritableSyntaxFile(" a ");
+    const std::string templates = manager_.WritableTemplateFile("B");
+
+    EXPECT_EQ(scheme, InFolder("A.syn"));
+    EXPECT_EQ(testpaths::readFile(scheme), "shipped A.syn");
+    EXPECT_EQ(manager_.SyntaxFileOf("A"), scheme);
+    EXPECT_EQ(templates, InFolder("B.tpl"));
+    EXPECT_EQ(testpaths::readFile(templates), "shipped B.tpl");
+    testpaths::writeFile(scheme, "changed");
+    EXPECT_EQ(manager_.WritableSyntaxFile("A"), scheme);
+    EXPECT_EQ(testpaths::readFile(scheme), "changed");
+    EXPECT_EQ(manager_.WritableSyntaxFile("B"), InFolder("B.syn"));
+    EXPECT_EQ(testpaths::readFile(InFolder("B.syn")), "B.syn");
+    EXPECT_EQ(manager_.WritableSyntaxFile("Unknown"), "");
+    EXPECT_EQ(ShippedFiles(), shippedBefore_);
+}
+
+TEST_F(ShippedAndUserLanguagesTest, ALanguageWithoutTemplatesWritesThemIntoTheUsersFolder)
+{
+    manager_.Load();
+    EXPECT_EQ(manager_.WritableTemplateFile("A"), InFolder("A.tpl"));
+    EXPECT_FALSE(fs::exists(InFolder("A.tpl")));
+}
+
+TEST_F(ShippedAndUserLanguagesTest, ARemovedShippedLanguageStaysRemovedUntilItIsRestored)
+{
+    manager_.Load();
+    manager_.DeleteLanguage("b");
+    manager_.Save();
+
+    TLanguageManager other;
+    PointAtTheFolder(other);
+    other.Load();
+    EXPECT_FALSE(fs::exists(InFolder("B.syn")));
+    EXPECT_FALSE(other.LanguageExists("B"));
+    EXPECT_TRUE(other.HasShippedForm("B"));
+    EXPECT_EQ(ShippedFiles(), shippedBefore_);
+
+    other.RestoreShippedLanguage("B");
+    other.Save();
+    manager_.Load();
+    EXPECT_THAT(LanguageNames(), ElementsAre("A", "B"));
+    EXPECT_EQ(manager_.SyntaxFileOf("B"), Shipped("B.syn"));
+    EXPECT_EQ(manager_.TemplateFileOf("B"), Shipped("B.tpl"));
+    EXPECT_THAT(AssociationTexts(), ElementsAre("a=A", "b=B", "bb=B"));
+}
+
+TEST_F(ShippedAndUserLanguagesTest, RestoringDropsTheUsersCopiesAndGivesTheShippedAssociationsBack)
+{
+    manager_.Load();
+    manager_.WritableTemplateFile("B");
+    manager_.SetAssociation("b", "A");
+    manager_.SetAssociation("own", "B");
+
+    manager_.RestoreShippedLanguage("B");
+
+    EXPECT_FALSE(fs::exists(InFolder("B.syn")));
+    EXPECT_FALSE(fs::exists(InFolder("B.tpl")));
+    EXPECT_EQ(manager_.SyntaxFileOf("B"), Shipped("B.syn"));
+    EXPECT_EQ(manager_.TemplateFileOf("B"), Shipped("B.tpl"));
+    EXPECT_THAT(AssociationTexts(), ElementsAre("a=A", "b=B", "bb=B"));
+    EXPECT_EQ(ShippedFiles(), shippedBefore_);
+}
+
+TEST_F(ShippedAndUserLanguagesTest, OnlyShippedLanguagesCanBeRestored)
+{
+    Touch("Own.syn");
+    manager_.Load();
+    manager_.SetAssociation("own", "Own");
+
+    manager_.RestoreShippedLanguage("Own");
+
+    EXPECT_FALSE(manager_.HasShippedForm("Own"));
+    EXPECT_TRUE(manager_.HasShippedForm("a"));
+    EXPECT_TRUE(fs::exists(InFolder("Own.syn")));
+    EXPECT_EQ(manager_.LanguageOfExtension("own"), "Own");
 }
 
 TEST_F(LanguageManagerTest, WithoutTheHostsFolderFunctionNoFileIsTouched)

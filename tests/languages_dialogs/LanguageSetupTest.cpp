@@ -5,6 +5,7 @@
 #include "languages/dialogs/LanguageForm.h"
 #include "languages/dialogs/LanguageNames.h"
 #include "platform/memo/MemoCodeTemplates.h"
+#include "platform/win/Folders.h"
 #include "support/TestPaths.h"
 #include "tests/languages_dialogs/DialogTestSupport.h"
 
@@ -50,7 +51,10 @@ protected:
         HostEntryPoints().ForceFileNameExtension = FakeForceFileNameExtension;
         const fs::path base = testpaths::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         hostFolder = base.string() + "/";
-        folder_ = base / "System" / "Languages";
+        shipped_ = base / "System" / "Languages";
+        fs::create_directories(shipped_);
+        fs::remove_all(UserDataFolder());
+        folder_ = fs::path(UserDataFolder()) / "System" / "Languages";
         fs::create_directories(folder_);
         SetFolders(manager_);
     }
@@ -65,8 +69,8 @@ protected:
     }
     void TearDown() override { HostEntryPoints() = saved_; }
 
-    // A language whose scheme has one keyword set; `storedName` is the name
-    // inside its scheme file.
+    // A language of the user's whose scheme has one keyword set;
+    // `storedName` is the name inside its scheme file.
     void AddLanguage(const std::string& name, const std::string& storedName = {})
     {
         auto scheme = NewEmptyScheme();
@@ -115,7 +119,8 @@ protected:
     }
 
     THostEntryPoints saved_;
-    fs::path folder_;
+    fs::path shipped_;  // the installation's language folder
+    fs::path folder_;   // the user's
     TLanguageManager manager_;
 };
 
@@ -299,12 +304,43 @@ TEST_F(LanguageSetupTest, ListKeysRunTheirButtonsAndTheMenuOffersEveryAction)
             std::vector<std::string> items;
             for (const QAction* action : Child<QMenu>(form, "PopupMenu")->actions())
                 items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
-            EXPECT_THAT(items, ElementsAre("&New...", "&Remove", "&Duplicate...", "Rename...", "-", "&Syntax...",
-                                           "Templates...", "-", "Associations..."));
+            EXPECT_THAT(items, ElementsAre("&New...", "&Remove", "&Duplicate...", "Rename...", "Res&tore", "-",
+                                           "&Syntax...", "Templates...", "-", "Associations..."));
         },
         {Press("Cancel"), Press("No"), Press("Cancel")});
     EXPECT_THAT(seen, ElementsAre(" Language Setup", "New Language Name", "Are you sure you want to delete language A",
                                   "Syntax Editor"));
+}
+
+// A shipped language is changed through the user's copies and put back by
+// Restore; the installation's files are never written.
+TEST_F(LanguageSetupTest, EditingAShippedLanguageWritesTheUsersCopyAndRestoreDropsIt)
+{
+    AddLanguage("Own");
+    AddLanguage("VHDL");
+    fs::rename(folder_ / "VHDL.syn", shipped_ / "VHDL.syn");
+    testpaths::writeFile(shipped_ / "Languages.ini", "[FileAssociations]\r\nvhd=VHDL\r\n");
+    const std::string shippedScheme = testpaths::readFile(shipped_ / "VHDL.syn");
+    manager_.Load();
+    manager_.SetAssociation("vhd", "Own");
+    RunSetup(
+        [this](QDialog& form) {
+            EXPECT_EQ(Selected(form), "Own");
+            EXPECT_FALSE(Enabled(form, "Restore"));
+            Child<QListWidget>(form, "LanguageList")->setCurrentRow(1);
+            EXPECT_TRUE(Enabled(form, "Restore"));
+            Click(form, "Syntax");
+            EXPECT_EQ(manager_.SyntaxFileOf("VHDL"), (folder_ / "VHDL.syn").string());
+            Click(form, "Templates");
+            Click(form, "Restore");
+        },
+        {Press("OK"), Press("OK"), Press("Yes")}, "vhd");
+    EXPECT_EQ(testpaths::readFile(shipped_ / "VHDL.syn"), shippedScheme);
+    EXPECT_FALSE(fs::exists(shipped_ / "VHDL.tpl"));
+    EXPECT_FALSE(fs::exists(folder_ / "VHDL.syn"));
+    EXPECT_FALSE(fs::exists(folder_ / "VHDL.tpl"));
+    EXPECT_EQ(manager_.SyntaxFileOf("VHDL"), (shipped_ / "VHDL.syn").string());
+    EXPECT_THAT(Extensions("VHDL"), ElementsAre("vhd"));
 }
 
 TEST_F(LanguageSetupTest, ALongAssociationListIsTakenWhole)

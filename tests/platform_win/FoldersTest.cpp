@@ -19,7 +19,7 @@ class FolderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"XDG_CONFIG_HOME", "HOME", "TMPDIR"}) {
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME", "TMPDIR"}) {
             const char* value = std::getenv(name);
             saved.emplace_back(name, value ? value : "");
         }
@@ -59,6 +59,29 @@ TEST_F(FolderTest, ARelativeConfigFolderIsIgnored)
     setenv("XDG_CONFIG_HOME", "relative/config", 1);
     setenv("HOME", home.c_str(), 1);
     EXPECT_EQ(GetSpecialFolderPath(CSIDL_APPDATA), home.string() + "/.config");
+}
+
+TEST_F(FolderTest, UserDataFollowsTheDataFolderElseTheHomeOne)
+{
+    const fs::path home = testpaths::freshDir("home-data");
+    setenv("HOME", home.c_str(), 1);
+    struct Case {
+        const char* dataHome;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/srv/data/", "/srv/data/Quorel"},
+        {"", home.string() + "/.local/share/Quorel"},
+        {"relative/data", home.string() + "/.local/share/Quorel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataHome);
+        setenv("XDG_DATA_HOME", c.dataHome, 1);
+        EXPECT_EQ(UserDataFolder(), c.expected);
+    }
+    setenv("XDG_DATA_HOME", "", 1);
+    setenv("HOME", "", 1);
+    EXPECT_EQ(UserDataFolder(), "");
 }
 
 TEST_F(FolderTest, TemporaryFilesAreNewAndBeginWithPro)

@@ -4,8 +4,8 @@
 #include <string>
 
 // Where a test finds the source tree, the built installation tree and a
-// scratch folder of its own. The runner points HOME, XDG_CONFIG_HOME and
-// TMPDIR into the sandbox before any test runs.
+// scratch folder of its own. The runner points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME
+// and TMPDIR into the sandbox before any test runs.
 namespace testpaths {
 
 std::filesystem::path sourceDir();

@@ -101,6 +101,7 @@ TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
     remove_ = NewButton("Remove", "&Remove", this);
     duplicate_ = NewButton("Duplicate", "&Duplicate...", this);
     rename_ = NewButton("Rename", "Rename...", this);
+    restore_ = NewButton("Restore", "Res&tore", this);
     syntax_ = NewButton("Syntax", "&Syntax...", this);
     templates_ = NewButton("Templates", "Templates...", this);
     associate_ = NewButton("Associations", "Associations...", this);
@@ -117,6 +118,7 @@ TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
     const std::pair<QPushButton*, void (TLanguageForm::*)()> actions[] = {
         {new_, &TLanguageForm::NewClicked},           {remove_, &TLanguageForm::RemoveClicked},
         {duplicate_, &TLanguageForm::DuplicateClicked}, {rename_, &TLanguageForm::RenameClicked},
+        {restore_, &TLanguageForm::RestoreClicked},
         {syntax_, &TLanguageForm::SyntaxClicked},     {templates_, &TLanguageForm::TemplatesClicked},
         {associate_, &TLanguageForm::AssociationsClicked}, {browse_, &TLanguageForm::AssociationsClicked}};
     for (const auto& [button, action] : actions)
@@ -151,7 +153,7 @@ void TLanguageForm::FillMenu()
         connect(item, &QAction::triggered, button, &QPushButton::click);
         connect(menu_, &QMenu::aboutToShow, item, [item, button] { item->setEnabled(button->isEnabled()); });
     };
-    for (QPushButton* button : {new_, remove_, duplicate_, rename_})
+    for (QPushButton* button : {new_, remove_, duplicate_, rename_, restore_})
         addMenuItem(button);
     menu_->addSeparator();
     for (QPushButton* button : {syntax_, templates_})
@@ -163,7 +165,8 @@ void TLanguageForm::FillMenu()
 void TLanguageForm::LayOutControls()
 {
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {menuButton_, new_, remove_, duplicate_, rename_, syntax_, templates_, associate_})
+    for (QPushButton* button :
+         {menuButton_, new_, remove_, duplicate_, rename_, restore_, syntax_, templates_, associate_})
         buttons->addWidget(button);
     buttons->addStretch(1);
     QPushButton* exit = NewButton("Exit", "Exit", this);
@@ -223,6 +226,7 @@ void TLanguageForm::UpdateControls()
         manager_.GetExtensions(language, extensions);
     associations_->setText(ToQString(AssociationText(extensions)));
     associations_->setEnabled(!language.empty());
+    restore_->setEnabled(!language.empty() && manager_.HasShippedForm(language));
 }
 
 bool TLanguageForm::AskNewName(const char* caption, std::string& name, const std::string& keep)
@@ -334,8 +338,18 @@ void TLanguageForm::SyntaxClicked()
         return;
     if (!ShowSyntaxSchemeEditor(defaultForeground_, defaultBackground_, *scheme))
         return;
-    FileStep([&] { scheme->SaveToFile(syntaxFile); });
+    FileStep([&] { scheme->SaveToFile(manager_.WritableSyntaxFile(language)); });
     Refill(manager_.LanguageExists(scheme->Name) ? scheme->Name : language);
+}
+
+void TLanguageForm::RestoreClicked()
+{
+    const std::string name = SelectedLanguage();
+    if (name.empty() ||
+        !ConfirmMessage("Restore language " + name + " as it was installed? Your changes to it will be lost."))
+        return;
+    manager_.RestoreShippedLanguage(name);
+    Refill(name);
 }
 
 void TLanguageForm::TemplatesClicked()
@@ -343,19 +357,16 @@ void TLanguageForm::TemplatesClicked()
     const std::string language = SelectedLanguage();
     if (language.empty())
         return;
-    std::string templateFile = manager_.TemplateFileOf(language);
+    const std::string templateFile = manager_.TemplateFileOf(language);
     TMemoCodeTemplates templates;
-    if (IsFile(templateFile)) {
-        if (!FileStep([&] { templates.LoadFromFile(templateFile); }))
-            return;
-    } else {
-        templateFile = manager_.TemplateFilePath(language);
-    }
+    if (IsFile(templateFile) && !FileStep([&] { templates.LoadFromFile(templateFile); }))
+        return;
     if (!ShowCodeTemplateEditor(defaultForeground_, defaultBackground_, templates, language,
                                 manager_.SyntaxFileOf(language)))
         return;
-    if (FileStep([&] { templates.SaveToFile(templateFile); }))
-        manager_.SetTemplateFile(language, templateFile);
+    const std::string target = manager_.WritableTemplateFile(language);
+    if (FileStep([&] { templates.SaveToFile(target); }))
+        manager_.SetTemplateFile(language, target);
 }
 
 void TLanguageForm::AssociationsClicked()

@@ -39,6 +39,7 @@ private:
     void RemoveClicked();
     void DuplicateClicked();
     void RenameClicked();
+    void RestoreClicked();
     void SyntaxClicked();
     void TemplatesClicked();
     void AssociationsClicked();
@@ -52,6 +53,7 @@ private:
     QPushButton* remove_ = nullptr;
     QPushButton* duplicate_ = nullptr;
     QPushButton* rename_ = nullptr;
+    QPushButton* restore_ = nullptr;
     QPushButton* syntax_ = nullptr;
     QPushButton* templates_ = nullptr;
     QPushButton* associate_ = nullptr;

@@ -9,20 +9,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ApplicationDataFolder()
+// $variable when it is an absolute path, else $HOME/fallback.
+std::string XdgFolder(const char* variable, const char* fallback)
 {
-    const std::string configHome = EnvironmentValue("XDG_CONFIG_HOME");
-    if (configHome.starts_with('/'))
-        return WithoutTrailingSlashes(configHome);
+    const std::string value = EnvironmentValue(variable);
+    if (value.starts_with('/'))
+        return WithoutTrailingSlashes(value);
     const std::string home = EnvironmentValue("HOME");
-    return home.empty() ? "" : WithoutTrailingSlashes(home) + "/.config";
+    return home.empty() ? "" : WithoutTrailingSlashes(home) + "/" + fallback;
 }
 
 }  // namespace
 
 std::string GetSpecialFolderPath(int folder)
 {
-    return folder == CSIDL_APPDATA ? ApplicationDataFolder() : "";
+    return folder == CSIDL_APPDATA ? XdgFolder("XDG_CONFIG_HOME", ".config") : "";
 }
 
 std::string MakerDataFolder()
@@ -30,6 +31,12 @@ std::string MakerDataFolder()
     const std::string folder = GetSpecialFolderPath(CSIDL_APPDATA) + "/Quorel";
     ForceDirectories(folder);
     return folder;
+}
+
+std::string UserDataFolder()
+{
+    const std::string data = XdgFolder("XDG_DATA_HOME", ".local/share");
+    return data.empty() ? "" : data + "/Quorel";
 }
 
 std::string ExecutableFolder()

@@ -13,6 +13,12 @@ std::string GetSpecialFolderPath(int folder);
 // The application-data folder's "Quorel" folder, created when missing.
 std::string MakerDataFolder();
 
+// The per-user data folder's "Quorel" folder: $XDG_DATA_HOME when that is an
+// absolute path, else $HOME/.local/share. Not created here; "" without a home.
+// What the user changes of the installation tree is kept below it, in the
+// same relative places.
+std::string UserDataFolder();
+
 // The folder of the running program's executable, with a trailing "/";
 // empty when it cannot be found. The host installation lies below it.
 std::string ExecutableFolder();
