@@ -25,6 +25,9 @@ constexpr int32_t HostParameterCapacity = 4096;
 class THostClient final : public IClient, public IProcessLauncher {
 public:
     explicit THostClient(THostDialogs& dialogs);
+
+    // Who answers the dialogs the host and its servers ask for.
+    THostDialogs& dialogs() { return dialogs_; }
     THostClient(const THostClient&) = delete;
     THostClient& operator=(const THostClient&) = delete;
     ~THostClient();

@@ -22,6 +22,13 @@ public:
 
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> chooseFile(const TFileRequest& request) = 0;
+    // The files chosen to open, none when the user cancelled. Answerers
+    // that choose one file at a time give that one.
+    virtual std::vector<std::string> chooseFilesToOpen(const TFileRequest& request)
+    {
+        const auto path = chooseFile(request);
+        return path ? std::vector<std::string>{*path} : std::vector<std::string>{};
+    }
     // The chosen colour (a Windows colour value), or nothing when cancelled.
     virtual std::optional<uint32_t> chooseColor(uint32_t initial) = 0;
     virtual void showHelpTopic(const std::string& topic) = 0;

@@ -2,12 +2,6 @@
 
 #include <QList>
 
-namespace {
-
-constexpr int PanelWidth = 230;
-
-}  // namespace
-
 THostDocumentPage::THostDocumentPage(IServerDocument* document, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent), document_(TInterfacePtr<IServerDocument>::share(document))
 {
@@ -15,13 +9,38 @@ THostDocumentPage::THostDocumentPage(IServerDocument* document, QWidget* parent)
     for (int32_t index = 0; index < document_->GetViewCount(); ++index)
         embedView(TInterfacePtr<IServerDocumentView>::adopt(document_->GetView(index)).get());
     // Panels keep their width as the window grows; the main view takes the rest.
-    QList<int> sizes;
-    for (int index = 0; index < count(); ++index) {
-        const bool main = static_cast<THostFormHolder*>(widget(index))->view() == mainView_.get();
-        setStretchFactor(index, main ? 1 : 0);
-        sizes.append(main ? 4 * PanelWidth : PanelWidth);
-    }
-    setSizes(sizes);
+    for (int index = 0; index < count(); ++index)
+        setStretchFactor(index, isPanelAt(index) ? 0 : 1);
+    setPanelWidth(DefaultPanelWidth);
+}
+
+bool THostDocumentPage::isPanelAt(int index) const
+{
+    return static_cast<THostFormHolder*>(widget(index))->view() != mainView_.get();
+}
+
+int THostDocumentPage::panelWidth() const
+{
+    const QList<int> widths = sizes();
+    for (int index = 0; index < count(); ++index)
+        if (isPanelAt(index) && widths[index] > 0)
+            return widths[index];
+    return DefaultPanelWidth;
+}
+
+void THostDocumentPage::setPanelWidth(int width)
+{
+    QList<int> widths;
+    for (int index = 0; index < count(); ++index)
+        widths.append(isPanelAt(index) ? width : 4 * width);
+    setSizes(widths);
+}
+
+void THostDocumentPage::setPanelsVisible(bool visible)
+{
+    for (int index = 0; index < count(); ++index)
+        if (isPanelAt(index))
+            widget(index)->setVisible(visible);
 }
 
 THostDocumentPage::~THostDocumentPage()
@@ -35,7 +54,7 @@ void THostDocumentPage::embedView(IServerDocumentView* view)
         return;
     auto* holder = new THostFormHolder(this);
     if (FromHostBool(view->IsPanel())) {
-        holder->setMinimumWidth(PanelWidth / 2);
+        holder->setMinimumWidth(DefaultPanelWidth / 2);
         insertWidget(0, holder);
     } else {
         if (!mainView_)

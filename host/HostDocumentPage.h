@@ -28,10 +28,18 @@ public:
     // Detaches every view; the page shows nothing afterwards.
     void releaseViews();
 
+    // The width of the docked panels beside the main view.
+    int panelWidth() const;
+    void setPanelWidth(int width);
+    void setPanelsVisible(bool visible);
+
     std::map<int32_t, std::string>& statusTexts() { return statusTexts_; }
+
+    static constexpr int DefaultPanelWidth = 230;
 
 private:
     void embedView(IServerDocumentView* view);
+    bool isPanelAt(int index) const;
 
     TInterfacePtr<IServerDocument> document_;
     TInterfacePtr<IServerDocumentView> mainView_;

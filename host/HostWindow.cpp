@@ -4,6 +4,7 @@
 #include "HostDocumentPage.h"
 #include "HostKeyEvents.h"
 #include "HostPaths.h"
+#include "OpenFileFilters.h"
 #include "framework/ParameterList.h"
 #include "framework/TextUtilities.h"
 
@@ -33,6 +34,11 @@ namespace {
 constexpr const char* Title = "texthost";
 constexpr int RecentFileCount = 8;
 constexpr const char* RecentFilesKey = "RecentFiles";
+constexpr const char* GeometryKey = "Window/Geometry";
+constexpr const char* PanelWidthKey = "Window/PanelWidth";
+constexpr const char* PanelsShownKey = "Window/SearchPanel";
+constexpr const char* ReopenKey = "Session/ReopenFiles";
+constexpr const char* SessionFilesKey = "Session/Files";
 
 struct THostCommandEntry {
     const char* Name;
@@ -60,6 +66,15 @@ QString withoutAccelerator(QString caption)
     return caption.remove('&');
 }
 
+// The desktop theme's picture of that name, else our own.
+QIcon themedIcon(const QString& name)
+{
+    return QIcon::fromTheme(name, QIcon(":/icons/" + name + ".svg"));
+}
+
+constexpr std::pair<const char*, const char*> hostCommandIcons[] = {
+    {"FileNew", "document-new"}, {"FileOpen", "document-open"}, {"FileSave", "document-save"}};
+
 }  // namespace
 
 THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescription>& descriptions,
@@ -68,8 +83,9 @@ THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescripti
       client_(client),
       questions_(questions),
       settings_(client),
-      recentFiles_(QSettings::IniFormat, QSettings::UserScope, "texthost", "texthost"),
-      tabs_(new QTabWidget(this))
+      hostSettings_(QSettings::IniFormat, QSettings::UserScope, "texthost", "texthost"),
+      tabs_(new QTabWidget(this)),
+      panelWidth_(THostDocumentPage::DefaultPanelWidth)
 {
     setObjectName("HostWindow");
     setWindowTitle(Title);
@@ -83,6 +99,11 @@ THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescripti
             [this](int index) { closePage(static_cast<THostDocumentPage*>(tabs_->widget(index))); });
 
     registerHostCommands();
+    for (const auto& [command, icon] : hostCommandIcons)
+        processIcons_[clientProcess(command)] = icon;
+    for (const auto& description : descriptions)
+        for (const auto& button : description.toolButtons())
+            processIcons_[description.name() + ":" + button.Process] = QString::fromStdString(button.Icon);
     buildMenus(descriptions);
     buildToolBar(descriptions);
     buildStatusBar();
@@ -117,15 +138,7 @@ void THostWindow::registerHostCommands()
 {
     const auto hasPage = [this] { return THostClient::TCommandState{currentPage() != nullptr}; };
     client_.registerHostCommand("FileNew", [this] { newDocument(); });
-    client_.registerHostCommand("FileOpen", [this] {
-        char request[HostParameterCapacity] = {};
-        CopyToBuffer("Dialog=FileOpenSave|Mode=0|Prompt=Open|DocumentType=Text|FileType1=All Files (*)", request,
-                     sizeof request);
-        client_.RunProcess("Client:RunCommonDialog", request, sizeof request, nullptr);
-        std::string result, path;
-        if (GetParameter(request, "Result", result) && TextEquals(result, "True") && GetParameter(request, "Path", path))
-            openFile(path);
-    });
+    client_.registerHostCommand("FileOpen", [this] { openChosenFiles(); });
     client_.registerHostCommand("FileSave", [this] { saveCurrent(); }, hasPage);
     client_.registerHostCommand("FileSaveAs", [this] { saveCurrentAs(); }, hasPage);
     // A key in a document's own view may close it: the view goes once its
@@ -135,6 +148,12 @@ void THostWindow::registerHostCommands()
         hasPage);
     client_.registerHostCommand(exitCommand.Name,
                                 [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+    client_.registerHostCommand(
+        "ToggleSearchPanel", [this] { setSearchPanelsShown(!panelsShown_); },
+        [this] { return THostClient::TCommandState{true, panelsShown_}; });
+    client_.registerHostCommand(
+        "ToggleReopenFiles", [this] { setReopensLastSession(!reopensLastSession()); },
+        [this] { return THostClient::TCommandState{true, reopensLastSession()}; });
     client_.registerHostCommand(
         "ToggleLineNumbers", [this] { settings_.setShowLineNumbers(!settings_.showLineNumbers()); },
         [this] { return THostClient::TCommandState{true, settings_.showLineNumbers()}; });
@@ -160,6 +179,7 @@ void THostWindow::buildMenus(const std::vector<TServerDescription>& descriptions
     if (QMenu* view = menu("View")) {
         view->addSeparator();
         view->addAction(processAction("Line &Numbers", clientProcess("ToggleLineNumbers"), {}));
+        view->addAction(processAction("Search &Panel", clientProcess("ToggleSearchPanel"), {}));
     }
     QMenu* help = menuFor({"Help"});
     help->addAction(processAction("&Help Topics", "Client:RunHelpTopic", "Topic=Contents"));
@@ -196,6 +216,7 @@ void THostWindow::buildFileMenu(const std::vector<TServerDescription>& descripti
     file->addSeparator();
     recentMenu_ = file->addMenu("Recent &Files");
     rebuildRecentMenu();
+    file->addAction(processAction("Reopen Last Files at Start", clientProcess("ToggleReopenFiles"), {}));
     file->addSeparator();
     file->addAction(processAction(exitCommand.Caption, clientProcess(exitCommand.Name), {}));
 }
@@ -245,16 +266,17 @@ QAction* THostWindow::processAction(const QString& caption, const std::string& p
         if (const auto key = client_.guiManager().keyForProcess(process))
             text += "\t" + QString::fromStdString(KeyChordText(*key));
     auto* action = new QAction(text, this);
+    if (const auto icon = processIcons_.find(process); icon != processIcons_.end() && parameters.empty())
+        action->setIcon(themedIcon(icon->second));
     action->setData(QStringList{QString::fromStdString(process), QString::fromStdString(parameters)});
     connect(action, &QAction::triggered, this, [this, process, parameters] { runProcess(process, parameters); });
     return action;
 }
 
-QAction* THostWindow::toolAction(const QString& caption, const std::string& process, const QString& icon)
+QAction* THostWindow::toolAction(const QString& caption, const std::string& process)
 {
     QAction* action = processAction(caption, process, {});
     action->setText(caption);
-    action->setIcon(QIcon::fromTheme(icon));
     QString tip = withoutAccelerator(caption);
     if (const auto key = client_.guiManager().keyForProcess(process))
         tip += " (" + QString::fromStdString(KeyChordText(*key)) + ")";
@@ -268,18 +290,17 @@ void THostWindow::buildToolBar(const std::vector<TServerDescription>& descriptio
     toolBar_->setObjectName("ToolBar");
     toolBar_->setMovable(false);
     toolBar_->setIconSize(QSize(20, 20));
-    toolBar_->addAction(toolAction("New", clientProcess("FileNew"), "document-new"));
-    toolBar_->addAction(toolAction("Open", clientProcess("FileOpen"), "document-open"));
-    toolBar_->addAction(toolAction("Save", clientProcess("FileSave"), "document-save"));
+    toolBar_->addAction(toolAction("New", clientProcess("FileNew")));
+    toolBar_->addAction(toolAction("Open", clientProcess("FileOpen")));
+    toolBar_->addAction(toolAction("Save", clientProcess("FileSave")));
     for (const auto& description : descriptions) {
         toolBar_->addSeparator();
         for (const auto& button : description.toolButtons())
-            toolBar_->addAction(toolAction(QString::fromStdString(button.Caption),
-                                           description.name() + ":" + button.Process,
-                                           QString::fromStdString(button.Icon)));
+            toolBar_->addAction(
+                toolAction(QString::fromStdString(button.Caption), description.name() + ":" + button.Process));
     }
-    // Without pictures from the desktop's icon theme the buttons show their captions.
-    const bool pictures = QIcon::hasThemeIcon("document-open");
+    // Without a picture (no theme and no SVG plug-in) the buttons show their captions.
+    const bool pictures = !themedIcon("document-open").pixmap(toolBar_->iconSize()).isNull();
     toolBar_->setToolButtonStyle(pictures ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
 }
 
@@ -403,6 +424,16 @@ bool THostWindow::openFile(const std::string& path)
     return true;
 }
 
+void THostWindow::openChosenFiles()
+{
+    THostDialogs::TFileRequest request;
+    request.Prompt = "Open";
+    request.DocumentType = "Text";
+    request.FileTypes = InstalledOpenFileFilters();
+    for (const std::string& path : client_.dialogs().chooseFilesToOpen(request))
+        openFile(path);
+}
+
 void THostWindow::newDocument()
 {
     std::string name;
@@ -427,6 +458,13 @@ void THostWindow::showDocument(IServerDocument* document, bool show)
     THostDocumentPage* page = pageOf(document);
     if (!page) {
         page = new THostDocumentPage(document, tabs_);
+        applyPanelLayout(page);
+        connect(page, &QSplitter::splitterMoved, this, [this, page] {
+            panelWidth_ = page->panelWidth();
+            for (int index = 0; index < tabs_->count(); ++index)
+                if (tabs_->widget(index) != page)
+                    applyPanelLayout(static_cast<THostDocumentPage*>(tabs_->widget(index)));
+        });
         if (openingStatus_)
             page->statusTexts() = *std::exchange(openingStatus_, std::nullopt);
         tabs_->addTab(page, QString());
@@ -593,15 +631,75 @@ bool THostWindow::closeAll()
 
 void THostWindow::closeEvent(QCloseEvent* event)
 {
-    if (closeAll())
+    const QStringList files = openFiles();
+    if (closeAll()) {
+        saveWindowState(files);
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+QStringList THostWindow::openFiles() const
+{
+    QStringList files;
+    for (int index = 0; index < tabs_->count(); ++index)
+        if (const auto* page = static_cast<THostDocumentPage*>(tabs_->widget(index)); !page->isUntitled())
+            files << QString::fromStdString(page->fileName());
+    return files;
+}
+
+void THostWindow::saveWindowState(const QStringList& openFiles)
+{
+    hostSettings_.setValue(GeometryKey, saveGeometry());
+    hostSettings_.setValue(PanelWidthKey, panelWidth_);
+    hostSettings_.setValue(PanelsShownKey, panelsShown_);
+    hostSettings_.setValue(SessionFilesKey, openFiles);
+    hostSettings_.sync();
+}
+
+void THostWindow::restoreWindowState()
+{
+    restoreGeometry(hostSettings_.value(GeometryKey).toByteArray());
+    panelWidth_ = std::max(hostSettings_.value(PanelWidthKey, panelWidth_).toInt(), 1);
+    setSearchPanelsShown(hostSettings_.value(PanelsShownKey, true).toBool());
+}
+
+void THostWindow::reopenLastSession()
+{
+    if (!reopensLastSession())
+        return;
+    for (const QString& file : hostSettings_.value(SessionFilesKey).toStringList())
+        if (openProblem(file.toStdString()).empty())
+            openFile(file.toStdString());
+}
+
+bool THostWindow::reopensLastSession() const
+{
+    return hostSettings_.value(ReopenKey, false).toBool();
+}
+
+void THostWindow::setReopensLastSession(bool reopen)
+{
+    hostSettings_.setValue(ReopenKey, reopen);
+}
+
+void THostWindow::setSearchPanelsShown(bool shown)
+{
+    panelsShown_ = shown;
+    for (int index = 0; index < tabs_->count(); ++index)
+        applyPanelLayout(static_cast<THostDocumentPage*>(tabs_->widget(index)));
+}
+
+void THostWindow::applyPanelLayout(THostDocumentPage* page)
+{
+    page->setPanelWidth(panelWidth_);
+    page->setPanelsVisible(panelsShown_);
 }
 
 QStringList THostWindow::recentFiles() const
 {
-    return recentFiles_.value(RecentFilesKey).toStringList();
+    return hostSettings_.value(RecentFilesKey).toStringList();
 }
 
 void THostWindow::rememberRecentFile(const std::string& path)
@@ -611,7 +709,7 @@ void THostWindow::rememberRecentFile(const std::string& path)
     files.prepend(QString::fromStdString(path));
     while (files.size() > RecentFileCount)
         files.removeLast();
-    recentFiles_.setValue(RecentFilesKey, files);
+    hostSettings_.setValue(RecentFilesKey, files);
     rebuildRecentMenu();
 }
 

@@ -33,6 +33,8 @@ public:
     // Opens a file in a new tab, or shows its tab when it is open already.
     // A file that cannot be opened is reported to the user; false then.
     bool openFile(const std::string& path);
+    // Asks for files to open, with a type filter per language, and opens them.
+    void openChosenFiles();
     void newDocument();
     // False when the document stays unsaved (cancelled or failed).
     bool saveCurrent();
@@ -48,6 +50,17 @@ public:
     QToolBar* toolBar() const { return toolBar_; }
     QString statusPanelText(int panel) const;
     QStringList recentFiles() const;
+
+    // The window as the user left it: size, place, maximised state, the
+    // panels' width and whether they show. Kept when the window closes.
+    void restoreWindowState();
+    // Opens the files of the last session when the user asked for that.
+    void reopenLastSession();
+    bool reopensLastSession() const;
+    void setReopensLastSession(bool reopen);
+    bool searchPanelsShown() const { return panelsShown_; }
+    void setSearchPanelsShown(bool shown);
+    int panelWidth() const { return panelWidth_; }
 
     // Runs a prefixed process on the current view, parameters given.
     bool runProcess(const std::string& process, const std::string& parameters = {});
@@ -69,7 +82,7 @@ private:
     void buildStatusBar();
     QMenu* menuFor(const std::vector<std::string>& path);
     QAction* processAction(const QString& caption, const std::string& process, const std::string& parameters);
-    QAction* toolAction(const QString& caption, const std::string& process, const QString& icon);
+    QAction* toolAction(const QString& caption, const std::string& process);
 
     bool saveAs(THostDocumentPage* page);
     bool save(THostDocumentPage* page, const std::string& path);
@@ -87,19 +100,27 @@ private:
     void showStatusText(int32_t panel, const std::string& text);
     void updateTitles();
     void rememberRecentFile(const std::string& path);
+    void saveWindowState(const QStringList& openFiles);
+    QStringList openFiles() const;
+    void applyPanelLayout(THostDocumentPage* page);
     void rebuildRecentMenu();
 
     THostClient& client_;
     THostQuestions& questions_;
     THostEditorSettings settings_;
+    // The host's own settings: recent files, the window's place and session.
     // Written back when Qt's event loop gets to it, or at the end.
-    QSettings recentFiles_;
+    QSettings hostSettings_;
     QTabWidget* tabs_;
     QToolBar* toolBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     std::map<QString, QMenu*> menus_;
+    // The icon-theme name of a process's picture, for its tool button and menu entry.
+    std::map<std::string, QString> processIcons_;
     std::map<int32_t, QLabel*> statusPanels_;
     // While a document loads: the status texts it sets.
     std::optional<std::map<int32_t, std::string>> openingStatus_;
     int untitledCount_ = 0;
+    int panelWidth_;
+    bool panelsShown_ = true;
 };

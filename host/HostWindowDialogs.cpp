@@ -37,6 +37,20 @@ std::optional<std::string> THostWindowDialogs::chooseFile(const TFileRequest& re
     return path.toStdString();
 }
 
+// The last filter is where the dialog starts: the language filters come
+// first, "All files" last.
+std::vector<std::string> THostWindowDialogs::chooseFilesToOpen(const TFileRequest& request)
+{
+    const QString filters = fileFilters(request);
+    QString selected = filters.section(";;", -1);
+    const QStringList paths = QFileDialog::getOpenFileNames(owner_, QString::fromStdString(request.Prompt), QString(),
+                                                            filters, &selected);
+    std::vector<std::string> files;
+    for (const QString& path : paths)
+        files.push_back(path.toStdString());
+    return files;
+}
+
 std::optional<uint32_t> THostWindowDialogs::chooseColor(uint32_t initial)
 {
     // A system colour starts the dialog at the colour it stands for now.

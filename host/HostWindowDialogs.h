@@ -21,6 +21,7 @@ public:
     void setOwner(QWidget* owner) { owner_ = owner; }
 
     std::optional<std::string> chooseFile(const TFileRequest& request) override;
+    std::vector<std::string> chooseFilesToOpen(const TFileRequest& request) override;
     std::optional<uint32_t> chooseColor(uint32_t initial) override;
     void showHelpTopic(const std::string& topic) override;
 

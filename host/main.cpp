@@ -171,7 +171,10 @@ int runWindow(const std::vector<std::string>& files)
         return EXIT_FAILURE;
     THostWindow window(session.client(), session.descriptions(), dialogs);
     dialogs.setOwner(&window);
+    window.restoreWindowState();
     window.show();
+    if (files.empty())
+        window.reopenLastSession();
     openFiles(window, files);
     return QApplication::exec();
 }

@@ -19,6 +19,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSplitterHandle>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -53,6 +56,13 @@ public:
     }
     void showError(const std::string& text) override { errors.push_back(text); }
     std::optional<std::string> chooseFile(const TFileRequest&) override { return std::exchange(nextFile, std::nullopt); }
+    std::vector<std::string> chooseFilesToOpen(const TFileRequest& request) override
+    {
+        openRequests.push_back(request);
+        return std::exchange(nextFilesToOpen, {});
+    }
+    std::vector<std::string> nextFilesToOpen;
+    std::vector<TFileRequest> openRequests;
     std::optional<uint32_t> chooseColor(uint32_t) override { return std::nullopt; }
     void showHelpTopic(const std::string& topic) override { helpTopics.push_back(topic); }
 };
@@ -514,6 +524,121 @@ TEST(HostHelpWindow, ShowsThePageOfATopic)
     EXPECT_EQ(window.pageFor("Contents").toStdString(), (help / "TextEdit" / "Contents.html").string());
     EXPECT_TRUE(window.pageFor("notes").isEmpty());
     EXPECT_TRUE(window.pageFor("").isEmpty());
+}
+
+TEST_F(HostWindow, OpenTakesSeveralFilesWithTheLanguageFiltersBeforeAllFiles)
+{
+    answers.nextFilesToOpen = {file("a.vhd").string(), file("b.c").string()};
+    action("File", "&Open...")->trigger();
+
+    EXPECT_EQ(window->documentCount(), 2);
+    ASSERT_EQ(answers.openRequests.size(), 1u);
+    EXPECT_FALSE(answers.openRequests[0].Save);
+    EXPECT_EQ(answers.openRequests[0].FileTypes.back(), "All files (*)");
+    EXPECT_TRUE(answers.errors.empty());
+}
+
+// The host's settings live in the suite's own config folder; each case
+// starts without a remembered window.
+class RememberedWindow : public HostWindow {
+protected:
+    RememberedWindow()
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "texthost", "texthost");
+        settings.remove("Window");
+        settings.remove("Session");
+    }
+
+    // Closes the window as the user does and opens the next one.
+    void reopen()
+    {
+        window->close();
+        window = std::make_unique<THostWindow>(client, descriptions, answers);
+        window->restoreWindowState();
+    }
+
+    THostDocumentPage* page(int index) const
+    {
+        return static_cast<THostDocumentPage*>(window->findChild<QTabWidget*>()->widget(index));
+    }
+
+    // Drags the handle between a page's panel and its main view.
+    static void dragSplitter(THostDocumentPage* page, int by)
+    {
+        QSplitterHandle* handle = page->handle(1);
+        const QPointF start(2, 2), end(2 + by, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, start, handle->mapToGlobal(start), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, end, handle->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, end, handle->mapToGlobal(end), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        for (QMouseEvent* event : {&press, &move, &release})
+            QApplication::sendEvent(handle, event);
+    }
+};
+
+TEST_F(RememberedWindow, SizePlacePanelWidthAndHiddenPanelsComeBack)
+{
+    window->show();
+    window->setGeometry(40, 50, 700, 500);
+    ASSERT_TRUE(window->openFile(file("a.vhd").string()));
+    ASSERT_TRUE(window->openFile(file("b.vhd").string()));
+    QApplication::processEvents();
+    const int before = page(1)->panelWidth();
+    dragSplitter(page(1), 60);
+    const int dragged = page(1)->panelWidth();
+    EXPECT_NE(dragged, before);
+    EXPECT_EQ(window->panelWidth(), dragged);
+    action("View", "Search &Panel")->trigger();
+    EXPECT_FALSE(window->searchPanelsShown());
+    EXPECT_FALSE(page(0)->widget(0)->isVisibleTo(page(0)));
+
+    reopen();
+    window->show();
+
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    EXPECT_EQ(window->panelWidth(), dragged);
+    EXPECT_FALSE(window->searchPanelsShown());
+    ASSERT_TRUE(window->openFile(file("c.vhd").string()));
+    EXPECT_FALSE(page(0)->widget(0)->isVisibleTo(page(0)));
+    action("View", "Search &Panel")->trigger();
+    EXPECT_TRUE(page(0)->widget(0)->isVisibleTo(page(0)));
+}
+
+TEST_F(RememberedWindow, AMaximisedWindowComesBackMaximised)
+{
+    window->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isMaximized());
+    reopen();
+    EXPECT_TRUE(window->isMaximized());
+}
+
+TEST_F(RememberedWindow, TheLastFilesAreOpenedAgainOnlyWhenTheUserAskedForIt)
+{
+    ASSERT_TRUE(window->openFile(file("a.vhd").string()));
+    ASSERT_TRUE(window->openFile(file("b.vhd").string()));
+    EXPECT_FALSE(window->reopensLastSession());
+    reopen();
+    window->reopenLastSession();
+    EXPECT_EQ(window->documentCount(), 0);
+
+    action("File", "Reopen Last Files at Start")->trigger();
+    ASSERT_TRUE(window->openFile(file("a.vhd").string()));
+    ASSERT_TRUE(window->openFile(file("b.vhd").string()));
+    window->newDocument();
+    fs::path gone = file("gone.vhd");
+    ASSERT_TRUE(window->openFile(gone.string()));
+    reopen();
+    fs::remove(gone);
+    window->reopenLastSession();
+
+    EXPECT_TRUE(window->reopensLastSession());
+    ASSERT_EQ(window->documentCount(), 2);
+    EXPECT_EQ(page(0)->fileName(), (folder / "a.vhd").string());
+    EXPECT_EQ(page(1)->fileName(), (folder / "b.vhd").string());
+    EXPECT_TRUE(answers.errors.empty());
 }
 
 }  // namespace
