@@ -8,13 +8,16 @@ host="$root/build/bin/texthost"
 if [ $# -gt 0 ]; then
   exec "$host" "$@"
 fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+# A Qt platform the user chose (offscreen, vnc, wayland...) needs no X display.
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<MESSAGE
 run.sh: there is no display to open the window on (DISPLAY is not set).
 To see the window without a display, save a picture of it:
     $host --screenshot window.png $root/examples/*
 or run the window on a virtual display:
     xvfb-run -a $host $root/examples/*
+or choose a Qt platform, for example a VNC server on port 5900:
+    QT_QPA_PLATFORM=vnc $0
 MESSAGE
   exit 1
 fi
