@@ -70,16 +70,7 @@ protected:
         fs::remove_all(userBase_);
         folder_ = userBase_ / "System" / "Languages";
         fs::create_directories(folder_);
-        PointAtTheFolder(manager_);
-    }
-
-    // The shipped layout: schemes and templates in System/Languages/.
-    static void PointAtTheFolder(TLanguageManager& manager)
-    {
-        manager.SyntaxDirectory = manager.TemplateDirectory = "System/Languages/";
-        manager.SyntaxFileExtension = "syn";
-        manager.TemplateFileExtension = "tpl";
-        manager.IniFileName = "Languages.ini";
+        PointAtInstalledLanguages(manager_);
     }
 
     void TearDown() override { HostEntryPoints() = saved_; }
@@ -223,7 +214,7 @@ TEST_F(LanguageManagerTest, AWriteWithinTheSameTwoSecondsIsSeen)
         {"another manager's save",
          [] {
              TLanguageManager other;
-             PointAtTheFolder(other);
+             PointAtInstalledLanguages(other);
              other.Load();
              other.SetAssociation("cpl", "CUPL");
              other.Save();
@@ -518,7 +509,7 @@ TEST_F(LanguageManagerTest, ShippedInstallationTreeGivesEveryLanguageItsExtensio
     manager_.RenameLanguage("Verilog", "Verilog 2005");
     manager_.Save();
     TLanguageManager other;
-    PointAtTheFolder(other);
+    PointAtInstalledLanguages(other);
     other.Load();
     EXPECT_EQ(other.LanguageOfExtension("v"), "Verilog 2005");
     EXPECT_EQ(other.TemplateFileOf("Verilog 2005"), InFolder("Verilog 2005.tpl"));
@@ -631,7 +622,7 @@ TEST_F(ShippedAndUserLanguagesTest, ARemovedShippedLanguageStaysRemovedUntilItIs
     manager_.Save();
 
     TLanguageManager other;
-    PointAtTheFolder(other);
+    PointAtInstalledLanguages(other);
     other.Load();
     EXPECT_FALSE(fs::exists(InFolder("B.syn")));
     EXPECT_FALSE(other.LanguageExists("B"));

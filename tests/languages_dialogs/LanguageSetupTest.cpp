@@ -56,16 +56,7 @@ protected:
         fs::remove_all(UserDataFolder());
         folder_ = fs::path(UserDataFolder()) / "System" / "Languages";
         fs::create_directories(folder_);
-        SetFolders(manager_);
-    }
-
-    // The folders and names a text window gives its manager.
-    static void SetFolders(TLanguageManager& manager)
-    {
-        manager.SyntaxDirectory = manager.TemplateDirectory = "System/Languages/";
-        manager.SyntaxFileExtension = "syn";
-        manager.TemplateFileExtension = "tpl";
-        manager.IniFileName = "Languages.ini";
+        PointAtInstalledLanguages(manager_);
     }
     void TearDown() override { HostEntryPoints() = saved_; }
 
@@ -212,7 +203,7 @@ TEST_F(LanguageSetupTest, NamesAreTakenWithoutTheBlanksAroundThem)
 
     manager_.Save();
     TLanguageManager reread;
-    SetFolders(reread);
+    PointAtInstalledLanguages(reread);
     reread.Load();
     EXPECT_EQ(reread.LanguageOfExtension("vhd"), "VHDL");
 }
@@ -334,7 +325,12 @@ TEST_F(LanguageSetupTest, EditingAShippedLanguageWritesTheUsersCopyAndRestoreDro
             Click(form, "Templates");
             Click(form, "Restore");
         },
-        {Press("OK"), Press("OK"), Press("Yes")}, "vhd");
+        {[](QDialog& editor) {
+             Click(*Child<QWidget>(editor, "KeywordsPage"), "HighlightKeywords");
+             Click(editor, "OK");
+         },
+         Press("OK"), Press("Yes")},
+        "vhd");
     EXPECT_EQ(testpaths::readFile(shipped_ / "VHDL.syn"), shippedScheme);
     EXPECT_FALSE(fs::exists(shipped_ / "VHDL.tpl"));
     EXPECT_FALSE(fs::exists(folder_ / "VHDL.syn"));
