@@ -58,12 +58,9 @@ std::string TRecentExpressionList::SectionName() const
     return "Recent " + moduleName_ + " Filter Expressions";
 }
 
-// With the user's other data, not beside the preferences.
 std::string TRecentExpressionList::UserFileName() const
 {
-    const std::string folder = UserDataFolder();
-    ForceDirectories(folder);
-    return folder + "/" + moduleName_ + "RecentFilters.Txt";
+    return MakerDataFolder() + "/" + moduleName_ + "RecentFilters.Txt";
 }
 
 std::string TRecentExpressionList::ExampleFileName() const

@@ -589,7 +589,7 @@ TEST_F(AbiDocument, TheHelpProcessAsksForTheWordAtTheCaret)
 
 TEST_F(AbiDocument, TheModuleKeepsItsRecentExpressionsAcrossARestart)
 {
-    const fs::path userFile = fs::path(std::getenv("XDG_DATA_HOME")) / "Quorel" / "TextEditRecentFilters.Txt";
+    const fs::path userFile = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Quorel" / "TextEditRecentFilters.Txt";
     const fs::path store = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Software" / "Quorel" / "Halvorn.ini";
     session.unloadServers();
     testpaths::writeFile(userFile, "Net*\r\n\r\nU1\r\nU2\r\n\r\n");

@@ -17,11 +17,11 @@ class RecentExpressionList : public testing::Test {
 protected:
     void SetUp() override
     {
-        fs::remove_all(UserDataFolder());
+        fs::remove_all(MakerDataFolder());
         fs::remove_all(UserSettingsFile(TRecentExpressionList::RegistryKey));
     }
 
-    std::string userFile() const { return UserDataFolder() + "/TextEditRecentFilters.Txt"; }
+    std::string userFile() const { return MakerDataFolder() + "/TextEditRecentFilters.Txt"; }
 
     static std::vector<std::pair<std::string, std::string>> entriesOf(const TRecentExpressionList& list)
     {
@@ -83,7 +83,7 @@ TEST_F(RecentExpressionList, WithoutAUserFileTheExampleFileIsRead)
         const TRecentExpressionList names("Sim");
         example = names.ExampleFileName();
     }
-    fs::remove(UserDataFolder() + "/SimRecentFilters.Txt");
+    fs::remove(MakerDataFolder() + "/SimRecentFilters.Txt");
     fs::create_directories(fs::path(example).parent_path());
     testpaths::writeFile(example, "example\n\n");
     {
