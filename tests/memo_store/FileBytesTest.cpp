@@ -197,10 +197,12 @@ TEST(Reload, RandomTextsReloadAndUndoByteForByte)
         text.LoadFromBytes(before);
         ASSERT_TRUE(text.ReloadFromBytes(after));
         ASSERT_EQ(text.FileBytes(), after) << "from " << testing::PrintToString(before);
-        if (text.Undo())
+        if (text.Undo()) {
             ASSERT_EQ(text.FileBytes(), before) << "to " << testing::PrintToString(after);
-        if (text.Redo())
+        }
+        if (text.Redo()) {
             ASSERT_EQ(text.FileBytes(), after);
+        }
     }
 }
 

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Files, TextFileContent,
         TContentCase{"TabsBreaksAndEscapes", "a\tb\r\n\x1b[1mc\f\n", TTextFileFormat::TContent::Text},
         TContentCase{"Latin1", "caf\xe9\n", TTextFileFormat::TContent::Text},
         TContentCase{"OneNul", std::string(1000, 'a') + '\0', TTextFileFormat::TContent::HoldsNul},
-        TContentCase{"ManyControlBytes", "a\x01\x02\x03bcdefgh", TTextFileFormat::TContent::NotText},
+        TContentCase{"ManyControlBytes", "a\x01\x02\x03" "bcdefgh", TTextFileFormat::TContent::NotText},
         TContentCase{"AStrayControlByte", std::string(200, 'a') + '\x01', TTextFileFormat::TContent::Text}),
     [](const auto& info) { return info.param.Name; });
 

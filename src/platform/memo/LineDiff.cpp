@@ -6,6 +6,9 @@ namespace {
 
 using TSame = std::function<bool(int32_t, int32_t)>;
 
+// About a tenth of a second of line comparisons.
+constexpr int64_t MaxComparisons = 20'000'000;
+
 // The furthest points reached on each diagonal k = x - y after every number
 // of edits, kept to walk the shortest path back (the greedy algorithm of
 // an O(ND) difference).
@@ -16,19 +19,25 @@ public:
     {
     }
 
-    // The number of edits of the shortest path, or -1 beyond maxEdits.
+    // The number of edits of the shortest path, or -1 beyond maxEdits or
+    // beyond the comparisons a reload may spend.
     int32_t Search(int32_t maxEdits)
     {
+        int64_t comparisons = 0;
         std::vector<int32_t> reach(1, 0);
         for (int32_t d = 0; d <= maxEdits; ++d) {
             std::vector<int32_t> next(static_cast<std::size_t>(2 * d + 1));
             for (int32_t k = -d; k <= d; k += 2) {
                 int32_t x = d == 0 ? 0 : takesInsertion(reach, d, k) ? at(reach, d - 1, k + 1) : at(reach, d - 1, k - 1) + 1;
                 int32_t y = x - k;
+                const int32_t snakeStart = x;
                 while (x < n_ && y < m_ && same_(oldFrom_ + x, newFrom_ + y)) {
                     ++x;
                     ++y;
                 }
+                comparisons += x - snakeStart + 1;
+                if (comparisons > MaxComparisons)
+                    return -1;
                 next[static_cast<std::size_t>(k + d)] = x;
                 if (x >= n_ && y >= m_) {
                     trace_.push_back(std::move(next));

@@ -17,7 +17,7 @@ struct TLineHunk {
 // The hunks that turn oldCount lines into newCount lines, in order and
 // apart from each other: the lines between them are the same (`same(old,
 // new)`) and as many as the shortest edit script allows. Past maxEdits
-// inserted and removed lines the lines between the common start and end
-// make one hunk, so the work stays bounded.
+// inserted and removed lines, or some million comparisons, the lines between
+// the common start and end make one hunk, so the work stays bounded.
 std::vector<TLineHunk> DiffLines(int32_t oldCount, int32_t newCount, const std::function<bool(int32_t, int32_t)>& same,
                                  int32_t maxEdits = 2000);
