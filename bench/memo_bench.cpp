@@ -1,5 +1,5 @@
 // The editor text store on a text of two million lines (about 100 MB):
-// loading, saving, line edits at the top and in the middle, typing and
+// loading, saving, a reload of a few changed lines, line edits at the top and in the middle, typing and
 // undoing at the top, colouring the first screen after opening a comment,
 // and resident memory after loading. A memchr pass over the bytes is the
 // baseline for loading.
@@ -156,6 +156,31 @@ void BM_SaveToBytes(benchmark::State& state)
         benchmark::DoNotOptimize(text.SaveToBytes());
 }
 BENCHMARK(BM_SaveToBytes)->Unit(benchmark::kMillisecond);
+
+// Each line followed by its own break, as a file is saved.
+void BM_FileBytes(benchmark::State& state)
+{
+    const MemoText& text = LoadedText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.FileBytes());
+}
+BENCHMARK(BM_FileBytes)->Unit(benchmark::kMillisecond);
+
+// The file changed on disk in ten lines spread over it: the reload edits
+// those and undoes back to the text as loaded.
+void BM_ReloadTenChangedLines(benchmark::State& state)
+{
+    std::string changed = Corpus();
+    for (int hunk = 1; hunk <= 10; ++hunk)
+        changed.insert(changed.find("signal_" + std::to_string(hunk * kLines / 11) + " "), "changed_");
+    MemoText& text = LoadedText();
+    for (auto _ : state) {
+        text.ReloadFromBytes(changed);
+        text.Undo();
+    }
+    text.ClearUndo();
+}
+BENCHMARK(BM_ReloadTenChangedLines)->Unit(benchmark::kMillisecond);
 
 void BM_InsertAndDeleteLine(benchmark::State& state)
 {
