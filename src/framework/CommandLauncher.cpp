@@ -34,6 +34,12 @@ void guarded(Call&& call)
     }
 }
 
+// A view the host kept after its document went: nothing can run on it.
+bool isOrphan(IServerDocumentView* view)
+{
+    return view && !TInterfacePtr<IServerDocument>::adopt(view->GetOwnerDocument());
+}
+
 }  // namespace
 
 IServerDocumentView* TCommandLauncher::RunningView()
@@ -94,6 +100,10 @@ void TCommandLauncher::GetCommandState(const char* processName, const char* para
         *text1 = '\0';
     if (text2)
         *text2 = '\0';
+    if (isOrphan(view)) {
+        enabled = HostFalse;
+        return;
+    }
     const TCommandHandler* command = find(processName);
     if (command && command->StateHandler)
         guarded([&] { command->StateHandler(view, parameters, &enabled, &checked, &visible, text1, text2); });

@@ -29,7 +29,8 @@ public:
     int32_t LaunchCommand(const char* processName, char* parameters, int32_t capacity,
                           IServerDocumentView* view) override;
     // Enabled, unchecked, visible and two empty texts, unless a state handler
-    // says otherwise.
+    // says otherwise. Every process is disabled on a view whose document has
+    // gone.
     void GetCommandState(const char* processName, const char* parameters, IServerDocumentView* view,
                          int32_t& enabled, int32_t& checked, int32_t& visible, char* text1, char* text2) override;
 

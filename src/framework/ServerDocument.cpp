@@ -29,6 +29,13 @@ TServerDocument::TServerDocument(IServerModule* module, const std::string& kind,
 {
 }
 
+TServerDocument::~TServerDocument()
+{
+    for (const auto& view : views)
+        if (const auto bound = view.query<IDocumentBoundView>())
+            bound->ForgetOwnerDocument(this);
+}
+
 void TServerDocument::AddView(IServerDocumentView* view)
 {
     // The host may add views of its own: the list holds no null entry.

@@ -7,11 +7,25 @@
 #include <utility>
 #include <vector>
 
+// A view that holds its document without a count. A host may keep the view
+// longer than the document lives: the document tells the view when it goes.
+struct IDocumentBoundView : IUnknown {
+    static constexpr TGUID IID = {0x3E0B7C2D, 0x5A41, 0x4F9E, {0x9C, 0x17, 0x62, 0xD8, 0x0A, 0x4B, 0xE5, 0x91}};
+
+    // From now on the view has no document, when `document` was its own.
+    virtual void ForgetOwnerDocument(IServerDocument* document) = 0;
+
+protected:
+    ~IDocumentBoundView() = default;
+};
+
 // A document of a module: it holds the module and its views counted. Make
 // one with NewServerDocument, which builds its views once it is complete.
 class TServerDocument : public TImplements<TInterfacedObject, IServerDocument> {
 public:
     TServerDocument(IServerModule* module, const std::string& kind, const std::string& fileName);
+    // Its views forget it before it lets them go.
+    ~TServerDocument() override;
 
     void AddView(IServerDocumentView* view) override;
     void SetModified(int32_t modified) override;

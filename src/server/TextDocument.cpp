@@ -20,6 +20,12 @@ TTextDocument::TTextDocument(IServerModule* module, const std::string& kind, con
 {
 }
 
+TTextDocument::~TTextDocument()
+{
+    if (panel)
+        panel->SetEditorView(nullptr);
+}
+
 void TTextDocument::CreateViews()
 {
     panel = new TTextPanel;
@@ -43,6 +49,11 @@ void TTextDocument::CreateWindow()
 
 // --- loading and saving ---
 
+TTextWindow* TTextDocument::GetTextWindow()
+{
+    return window;
+}
+
 int32_t TTextDocument::LoadFromFile()
 {
     return loadFile(std::nullopt);
@@ -50,6 +61,8 @@ int32_t TTextDocument::LoadFromFile()
 
 int32_t TTextDocument::loadFile(std::optional<TTextEncoding> encoding)
 {
+    if (!window)
+        return HostFalse;
     try {
         return ToHostBool(window->LoadDocument(GetFileName(), encoding));
     } catch (const ETextFileError& error) {
@@ -60,6 +73,8 @@ int32_t TTextDocument::loadFile(std::optional<TTextEncoding> encoding)
 
 int32_t TTextDocument::SaveToFile(const char* format)
 {
+    if (!window)
+        return HostFalse;
     try {
         return ToHostBool(window->SaveDocument(format ? format : "", GetFileName()));
     } catch (const ETextFileError& error) {
@@ -70,35 +85,37 @@ int32_t TTextDocument::SaveToFile(const char* format)
 
 int32_t TTextDocument::GetModified()
 {
-    return ToHostBool(window->TextSource->Text().Modified());
+    return ToHostBool(window && window->TextSource->Text().Modified());
 }
 
 void TTextDocument::SetModified(int32_t modified)
 {
-    window->TextSource->Text().SetModified(FromHostBool(modified));
+    if (window)
+        window->TextSource->Text().SetModified(FromHostBool(modified));
 }
 
 // --- ITextDocument ---
 
 int32_t TTextDocument::GetLineCount()
 {
-    return window->LineCount();
+    return window ? window->LineCount() : 0;
 }
 
 void TTextDocument::GetLine(int32_t index, char* buffer, int32_t capacity)
 {
-    if (buffer && capacity > 0 && index >= 0 && index < window->LineCount())
+    if (buffer && capacity > 0 && index >= 0 && index < GetLineCount())
         CopyToBuffer(window->GetLine(index), buffer, capacity);
 }
 
 void TTextDocument::SetLine(int32_t index, const char* text)
 {
-    window->SetLine(index, text ? text : "");
+    if (window)
+        window->SetLine(index, text ? text : "");
 }
 
 void TTextDocument::SaveToNamedFile(const char* fileName)
 {
-    if (!fileName || !*fileName)
+    if (!fileName || !*fileName || !window)
         return;
     if (const int failure = window->SaveCopyTo(fileName))
         ShowErrorMessage("Could not save file \"" + std::string(fileName) + "\": " + std::strerror(failure) + ".");
@@ -123,17 +140,20 @@ void TransferThrough(IStream* stream, Transfer transfer)
 
 void TTextDocument::SaveToIStream(IStream* stream)
 {
-    TransferThrough(stream, [this](TStream& adapter) { window->SaveToStream(adapter); });
+    if (window)
+        TransferThrough(stream, [this](TStream& adapter) { window->SaveToStream(adapter); });
 }
 
 void TTextDocument::LoadFromIStream(IStream* stream)
 {
-    TransferThrough(stream, [this](TStream& adapter) { window->LoadFromStream(adapter); });
+    if (window)
+        TransferThrough(stream, [this](TStream& adapter) { window->LoadFromStream(adapter); });
 }
 
 void TTextDocument::RefreshSettings()
 {
-    window->ApplyPreferences();
+    if (window)
+        window->ApplyPreferences();
 }
 
 void TTextDocument::BroadcastSettingsChanged()
@@ -145,7 +165,7 @@ void TTextDocument::BroadcastSettingsChanged()
 
 int32_t TTextDocument::PrintToPdfFile(const char* fileName, ITextPrintProgress* progress)
 {
-    if (!fileName || !*fileName)
+    if (!fileName || !*fileName || !window)
         return 0;
     TPrintProgress pageDone;
     if (progress)
@@ -160,7 +180,8 @@ int32_t TTextDocument::PrintToPdfFile(const char* fileName, ITextPrintProgress* 
 #define TEXT_DOCUMENT_FORWARD(name)                                  \
     void TTextDocument::name(char* parameters, int32_t capacity)     \
     {                                                                \
-        window->name(parameters, capacity);                          \
+        if (window)                                                  \
+            window->name(parameters, capacity);                      \
     }
 TEXT_WINDOW_PROCESSES(TEXT_DOCUMENT_FORWARD)
 #undef TEXT_DOCUMENT_FORWARD
@@ -168,6 +189,8 @@ TEXT_WINDOW_PROCESSES(TEXT_DOCUMENT_FORWARD)
 #define TEXT_DOCUMENT_FORWARD_AND_BROADCAST(name)                    \
     void TTextDocument::name(char* parameters, int32_t capacity)     \
     {                                                                \
+        if (!window)                                                 \
+            return;                                                  \
         window->name(parameters, capacity);                          \
         BroadcastSettingsChanged();                                  \
     }
@@ -178,20 +201,23 @@ TEXT_SETTINGS_PROCESSES(TEXT_DOCUMENT_FORWARD_AND_BROADCAST)
     void TTextDocument::name(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible,      \
                              char* text1, char* text2)                                                           \
     {                                                                                                            \
-        window->name(parameters, enabled, checked, visible, text1, text2);                                       \
+        if (window)                                                                                              \
+            window->name(parameters, enabled, checked, visible, text1, text2);                                   \
+        else if (enabled)                                                                                        \
+            *enabled = HostFalse;                                                                                \
     }
 TEXT_STATES(TEXT_DOCUMENT_FORWARD_STATE)
 #undef TEXT_DOCUMENT_FORWARD_STATE
 
 void TTextDocument::SetupPreferences(char*, int32_t)
 {
-    if (window->TextView->EditPreferences())
+    if (window && window->TextView->EditPreferences())
         takeViewPreferences();
 }
 
 void TTextDocument::SetupPrinter(char*, int32_t)
 {
-    if (window->TextView->SetupPrint(window->PrintTitle))
+    if (window && window->TextView->SetupPrint(window->PrintTitle))
         takeViewPreferences();
 }
 
@@ -204,7 +230,7 @@ void TTextDocument::takeViewPreferences()
 // "Encoding=UTF-8" or "Encoding=Latin-1" reads the file in that encoding.
 void TTextDocument::ReloadTextFile(char* parameters, int32_t)
 {
-    if (ConfirmMessage("Reloading will lose all changes. Continue?"))
+    if (window && ConfirmMessage("Reloading will lose all changes. Continue?"))
     {
         std::string encoding;
         GetParameter(parameters, "Encoding", encoding);
@@ -214,6 +240,8 @@ void TTextDocument::ReloadTextFile(char* parameters, int32_t)
 
 void TTextDocument::OpenDocumentUnderCursor(char*, int32_t)
 {
+    if (!window)
+        return;
     const std::string name = window->TextSource->FileNameAtCursor();
     if (name.empty())
         return;

@@ -4,6 +4,8 @@
 #include "platform/vcl/TextEncoding.h"
 #include "server/TextCommands.h"
 
+#include <QPointer>
+
 #include <optional>
 #include <string>
 
@@ -50,9 +52,15 @@ class TTextWindow;
 // The server document of one text file: its search panel and text window,
 // wrapped in the views "PanelViewName" (view 0) and "EditorViewName" (view
 // 1). Every text process ends at one of its ITextCommands operations.
+//
+// The views own the forms, and a host that embeds them may delete them
+// with its own window: once the window has gone, every operation does
+// nothing and answers as for an empty, unmodified text.
 class TTextDocument : public TImplements<TServerDocument, ITextDocument, ITextCommands, ITextPrintToFile> {
 public:
     TTextDocument(IServerModule* module, const std::string& kind, const std::string& fileName);
+    // A panel the host keeps runs nothing once its document has gone.
+    ~TTextDocument() override;
 
     // Reading a file that exists but cannot be read, or saving that fails,
     // shows why and answers false; the text (the file) stays as it was.
@@ -61,9 +69,6 @@ public:
     int32_t IsUnmodified() override { return ToHostBool(!FromHostBool(GetModified())); }
     int32_t GetModified() override;
     void SetModified(int32_t modified) override;
-
-    TTextWindow* Window() const { return window; }
-    TTextPanel* Panel() const { return panel; }
 
     // ITextDocument
     int32_t GetLineCount() override;
@@ -91,8 +96,8 @@ public:
     void name(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible, char* text1, char* text2) override;
     TEXT_STATES(TEXT_DOCUMENT_DECLARE_STATE)
 #undef TEXT_DOCUMENT_DECLARE_STATE
-    TTextWindow* GetTextWindow() override { return window; }
-    TTextWindow* GetTextWindowObject() override { return window; }
+    TTextWindow* GetTextWindow() override;          // null once the window has gone
+    TTextWindow* GetTextWindowObject() override { return GetTextWindow(); }
     void NoOperation() override {}
 
 protected:
@@ -105,6 +110,6 @@ private:
     void takeViewPreferences();
     int32_t loadFile(std::optional<TTextEncoding> encoding);
 
-    TTextPanel* panel = nullptr;
-    TTextWindow* window = nullptr;
+    QPointer<TTextPanel> panel;
+    QPointer<TTextWindow> window;
 };

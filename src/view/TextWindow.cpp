@@ -451,13 +451,15 @@ void TTextWindow::SetLocationMark(int mark)
         return ClearLocationMark(mark);
     TextSource->SetBookmark(mark);
     LocationMarks[mark] = TextSource->CaretLine();
-    SearchPanel->ShowLocationMark(mark, true);
+    if (SearchPanel)
+        SearchPanel->ShowLocationMark(mark, true);
     giveFocus();
 }
 
 void TTextWindow::ClearLocationMark(int mark)
 {
-    SearchPanel->ShowLocationMark(mark, false);
+    if (SearchPanel)
+        SearchPanel->ShowLocationMark(mark, false);
     TextSource->RemoveBookmark(mark);
     LocationMarks[mark] = -1;
     giveFocus();
@@ -472,7 +474,7 @@ void TTextWindow::JumpToLocationMark(int mark)
 
 void TTextWindow::UpdateLocationMarks(char*, int32_t)
 {
-    for (int mark = 1; mark <= LocationMarkCount; ++mark)
+    for (int mark = 1; SearchPanel && mark <= LocationMarkCount; ++mark)
         SearchPanel->ShowLocationMark(mark, LocationMarks[mark] != -1);
 }
 
@@ -480,6 +482,8 @@ void TTextWindow::UpdateLocationMarks(char*, int32_t)
 
 void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
 {
+    if (!SearchPanel)
+        return;
     ShowWaitCursor();
     QListWidget* list = SearchPanel->lbFoundInstanceList;
     const std::string selected = SearchPanel->GetSelectedFoundInstance();
@@ -503,12 +507,16 @@ void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
 
 void TTextWindow::UpdateSearchListOnPanel(char* parameters, int32_t capacity)
 {
+    if (!SearchPanel)
+        return;
     SearchPanel->EnableHistoryList();
     UpdateFoundInstanceList(parameters, capacity);
 }
 
 void TTextWindow::JumpToLineFromPanel(char*, int32_t)
 {
+    if (!SearchPanel)
+        return;
     const std::string item = SearchPanel->GetSelectedFoundInstance();
     const std::size_t colon = item.find(':');
     int32_t line = 0;

@@ -8,6 +8,7 @@
 #include "view/TextSearchFeedback.h"
 #include "view/TextSource.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -41,7 +42,8 @@ public:
     TTextWindow(QWidget* owner, TTextPanel* searchPanel);
     ~TTextWindow() override;
 
-    TTextPanel* SearchPanel;
+    // The host may delete the panel with its own window before this window.
+    QPointer<TTextPanel> SearchPanel;
     // Index 1 to 10: the line on which the window last set the mark, -1 none.
     std::array<int32_t, LocationMarkCount + 1> LocationMarks;
     std::unique_ptr<TTextSource> TextSource;

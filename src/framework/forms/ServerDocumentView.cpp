@@ -18,9 +18,17 @@ IServerDocument* TServerDocumentView::GetOwnerDocument()
     return ownerDocument;
 }
 
+void TServerDocumentView::ForgetOwnerDocument(IServerDocument* document)
+{
+    if (document == ownerDocument)
+        ownerDocument = nullptr;
+}
+
 void* TServerDocumentView::findInterface(const TGUID& iid)
 {
     if (iid == IServerDocumentView::IID)
         return static_cast<IServerDocumentView*>(this);
+    if (iid == IDocumentBoundView::IID)
+        return static_cast<IDocumentBoundView*>(this);
     return TAbstractServerView::findInterface(iid);
 }
