@@ -28,9 +28,7 @@ TTextDocument::~TTextDocument()
 
 void TTextDocument::CreateViews()
 {
-    panel = new TTextPanel;
-    panel->setWindowTitle("Search");
-    CreateWindow();
+    buildForms();
     auto* editorView = new TServerDocumentView(false, EditorViewName(), this, window);
     auto* panelView = new TServerDocumentView(true, PanelViewName(), this, panel);
     // The views hold the document without a count, the document holds them.
@@ -39,6 +37,21 @@ void TTextDocument::CreateViews()
     panel->SetEditorView(editorView);
     AddView(panelView);
     AddView(editorView);
+}
+
+// Until the views own them, the forms are the document's to free: a part
+// that cannot be built leaves nothing behind.
+void TTextDocument::buildForms()
+{
+    panel = new TTextPanel;
+    panel->setWindowTitle("Search");
+    try {
+        CreateWindow();
+    } catch (...) {
+        delete window.data();
+        delete panel.data();
+        throw;
+    }
 }
 
 void TTextDocument::CreateWindow()

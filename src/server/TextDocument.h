@@ -109,6 +109,7 @@ protected:
 private:
     void takeViewPreferences();
     int32_t loadFile(std::optional<TTextEncoding> encoding);
+    void buildForms();
 
     QPointer<TTextPanel> panel;
     QPointer<TTextWindow> window;

@@ -12,14 +12,17 @@
 #include "host/HostSession.h"
 #include "preferences/EditorPreferences.h"
 #include "server/LibraryLifetime.h"
+#include "server/TextServerModule.h"
 #include "support/TestPaths.h"
 #include "syntax/SyntaxScheme.h"
 #include "syntax/SyntaxSchemeFile.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -104,6 +107,28 @@ TEST_F(LibraryLifetime, AFailedProcessHandlerReachesTheMessageBox)
     }
     launcher.LaunchCommand("Broken", nullptr, 0, nullptr);
     EXPECT_EQ(shown.boxes, (std::vector<std::pair<std::string, std::string>>{{"Halvorn Error", "Disk full"}}));
+}
+
+// Without its gutter pictures a window cannot be built: the host gets no
+// document, the user is told why, and no form of it stays behind.
+TEST_F(LibraryLifetime, ADocumentThatCannotBeBuiltReachesTheMessageBoxAndLeavesNoForm)
+{
+    TShownMessages shown;
+    TLibraryLifetime lifetime;
+    static std::string emptyHostFolder;
+    emptyHostFolder = testpaths::freshDir("no-pictures").string() + "/";
+    HostEntryPoints().ExtractFileDirFromPath = [](const char*, char* buffer) {
+        std::snprintf(buffer, 4096, "%s", emptyHostFolder.c_str());
+    };
+    const QWidgetList before = QApplication::allWidgets();
+    const auto module = TInterfacePtr<IServerModule>::share(new TTextServerModule(&session.client()));
+
+    EXPECT_EQ(module->CreateDocument("VHDL", "/d/top.vhd"), nullptr);
+    EXPECT_EQ(module->GetDocumentCount(), 0);
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    EXPECT_NE(shown.boxes[0].second.find(emptyHostFolder + "System/Buttons/"), std::string::npos)
+        << shown.boxes[0].second;
+    EXPECT_EQ(QApplication::allWidgets().size(), before.size());
 }
 
 TEST_F(LibraryLifetime, HelpFilesAreNamedAfterTheLibraryBesideTheHost)
