@@ -243,14 +243,24 @@ void TDebuggerLink::SendShutDownNotice()
     window_.LinkView.reset();
 }
 
+// A linked process may answer with a change of break points, which sends a
+// notice again (a window linked to its own server does so at once): a
+// notice sent while one is delivered is dropped.
 void TDebuggerLink::RunLinkedProcess(const std::string& notice)
 {
+    if (window_.LinkNoticeRunning)
+        return;
     char buffer[NoticeCapacity];
     CopyToBuffer(std::string_view(notice).substr(0, MaxShortText), buffer, sizeof buffer);
     // The linked server may unlink while its process runs.
     const TInterfacePtr<IServerDocumentView> view = window_.LinkView;
     const std::string process = window_.LinkServerName + ":" + window_.LinkCallBackProcess;
+    // ... or close the window.
+    const QPointer<TTextWindow> window(&window_);
+    window_.LinkNoticeRunning = true;
     RunProcess(process.c_str(), buffer, NoticeCapacity, view.get());
+    if (window)
+        window->LinkNoticeRunning = false;
 }
 
 void TDebuggerLink::ForgetViewOf(IServerDocument* document)

@@ -53,6 +53,8 @@ public:
     std::string LinkServerName;
     std::string LinkCallBackProcess;
     TInterfacePtr<IServerDocumentView> LinkView;
+    // A notice to the linked server is on its way.
+    bool LinkNoticeRunning = false;
     std::string PrintTitle;
 
     virtual std::string LanguageKeyForExtension(const std::string& extension) { return extension; }

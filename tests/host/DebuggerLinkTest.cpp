@@ -220,6 +220,27 @@ TEST_F(DebuggerLink, NoNoticeWithoutACompleteLink)
     EXPECT_TRUE(debugger->notices.empty());
 }
 
+// A window linked to its own server's message process hears its notice as
+// one more change of break points: that change's notice is dropped, so the
+// notice reaches the window once and the link ends there.
+TEST_F(DebuggerLink, AWindowLinkedToItsOwnServerHearsEachNoticeOnce)
+{
+    struct TCase {
+        const char* Action;
+        int32_t BreakPointsLeft;  // the window's change, then the notice's
+    };
+    for (const TCase& test : {TCase{"Toggle", 0}, TCase{"Add", 1}, TCase{"Remove", 0}}) {
+        message("Command=LinkWithDebugger|Action=Link|ServerName=TextEdit|CallBackProcess=ExecuteSystemCommand");
+        placeCaret(4, 0);
+        EXPECT_EQ(TExampleDebugger::BreakPoint(editor.get(), test.Action, 2), "LineNumber=4") << test.Action;
+        EXPECT_EQ(message("Command=BreakPoint|Action=GetAllBreakPoints"),
+                  "Command=BreakPoint|Action=GetAllBreakPoints|" +
+                      std::string(test.BreakPointsLeft ? "LineNumber1=2|" : "") +
+                      "TotalBreakPoints=" + std::to_string(test.BreakPointsLeft))
+            << test.Action;
+    }
+}
+
 // The view a notice comes with: the one with the message's window handle
 // when the server knows it, else the one the message came with.
 TEST_F(DebuggerLink, NoticesComeWithTheViewOfTheLinkedWindow)
