@@ -3,6 +3,7 @@
 #include "framework/HostEntryPoints.h"
 #include "framework/ParameterList.h"
 #include "framework/forms/DialogServices.h"
+#include "framework/forms/ExternalForm.h"
 #include "preferences/EditorPreferences.h"
 #include "server/MessageHooks.h"
 #include "view/RecentExpressionList.h"
@@ -25,6 +26,8 @@ constexpr TLibraryStep libraryLoadSteps[] = {
     {CreateGlobalPreferences, FreeGlobalPreferences},
     {InstallRecentExpressionList, RemoveRecentExpressionList},
     {LoadVFSEntryPoints, ClearVFSEntryPoints},
+    // Views need nothing at load; the forms of those a host kept go first.
+    {[] {}, FreeRemainingForms},
 };
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "framework/forms/ExternalForm.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -16,10 +20,31 @@ protected:
     }
 };
 
+// Every view while it lives.
+std::set<TExternalForm*>& liveViews()
+{
+    static std::set<TExternalForm*> views;
+    return views;
+}
+
 }  // namespace
+
+void FreeRemainingForms()
+{
+    // Without the application its widgets are gone with their windows.
+    if (!QCoreApplication::instance())
+        return;
+    // A form going may take views with it.
+    std::vector<QPointer<QWidget>> forms;
+    for (const TExternalForm* view : liveViews())
+        forms.emplace_back(view->Form());
+    for (const QPointer<QWidget>& form : forms)
+        delete form.data();
+}
 
 TExternalForm::TExternalForm(QWidget* form) : form(form)
 {
+    liveViews().insert(this);
     if (!form)
         return;
     caption = form->windowTitle().toStdString();
@@ -29,6 +54,7 @@ TExternalForm::TExternalForm(QWidget* form) : form(form)
 
 TExternalForm::~TExternalForm()
 {
+    liveViews().erase(this);
     holder.detach();
     delete form.data();
 }

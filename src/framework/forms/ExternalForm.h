@@ -50,3 +50,8 @@ private:
     TInterfacePtr<IExternalFormHolder> holder;
     QPointer<QWidget> form;
 };
+
+// Frees the forms of the views still alive. A host may keep a view past the
+// library's unload, but no form may outlive the library's code, which the
+// application would call into until it ends.
+void FreeRemainingForms();
