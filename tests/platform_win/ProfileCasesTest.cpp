@@ -384,6 +384,12 @@ const std::vector<TProfileCase> Cases = {
     {"KeysTheFileCannotCarryBack", "[s]\r\nk=2\r\n",
      {Write("s", "[x]", "1"), Write("s", "[x", "5]"), Write("s", " ;c", "2"), Names(), Get("s", nullptr, ""), File()},
      "FALSE 87 | FALSE 87 | FALSE 87 | 2 s\0\0\f | 2 k\0\0\f | [s]\r\nk=2\r\n"s},
+    // Deleting one writes nothing, not even where a line looks like it.
+    {"DeletingKeysTheFileCannotCarry", "[s]\r\n[x]=1\r\n;c=2\r\n[b\r\nk=2\r\n",
+     {Age(), Write("s", "[x]", nullptr), Write("s", " ;c", nullptr), Write("s", "[b", nullptr), Mtime(), File()},
+     "aged | TRUE | TRUE | TRUE | old | [s]\r\n[x]=1\r\n;c=2\r\n[b\r\nk=2\r\n"},
+    {"DeletingKeysTheFileCannotCarryCreatesNothing", std::nullopt, {Write("s", "[x]", nullptr), File()},
+     "TRUE | no file"},
     {"UntouchedLinesKeptByteForByte", "[A]\nx = 1\n\n[B]\ny=2",
      {Write("A", "z", "3"), Get("A", "x", ""), Get("B", "y", ""), File(), Write("B", "w", "4"), File()},
      "TRUE | 1 1 | 1 2 | [A]\nx = 1\nz=3\r\n\n[B]\ny=2 | TRUE | [A]\nx = 1\nz=3\r\n\n[B]\ny=2\r\nw=4\r\n"},

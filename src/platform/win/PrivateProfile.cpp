@@ -219,14 +219,20 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
         SetLastError(ERROR_FILE_NOT_FOUND);
         return false;
     }
-    if (!IsValidName(section) || (key && !IsValidKey(key))) {
+    if (!IsValidName(section) || (key && !IsValidName(key))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
     if (!key)
         return ChangeFile(fileName, false, [&](TIniDocument& document) { return document.DeleteSection(section); });
+    // A key the file cannot carry is in no file: deleting it has nothing to do.
     if (!value)
-        return ChangeFile(fileName, false, [&](TIniDocument& document) { return document.DeleteKey(section, key); });
+        return !IsValidKey(key) ||
+               ChangeFile(fileName, false, [&](TIniDocument& document) { return document.DeleteKey(section, key); });
+    if (!IsValidKey(key)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
     return ChangeFile(fileName, true, [&](TIniDocument& document) { return document.SetValue(section, key, value); });
 }
 
