@@ -1,5 +1,7 @@
 #include "platform/memo/widget/WrappedLine.h"
 
+#include "platform/memo/RowWrap.h"
+
 #include <algorithm>
 
 TWrappedLine::TWrappedLine(std::string_view text, const TDisplayColumns& columns, int32_t width)
@@ -7,26 +9,9 @@ TWrappedLine::TWrappedLine(std::string_view text, const TDisplayColumns& columns
 {
     if (width == kNoWrap)
         return;
-    width = std::max(width, 1);
-    int32_t rowCell = 0;
-    int32_t breakAfterBlank = -1;  // the column after the row's last blank
-    int32_t breakCell = 0;         // and its cell
-    int32_t cell = 0;
-    for (int32_t column = 0; column < static_cast<int32_t>(text.size()); column = columns.Next(text, column)) {
-        const char c = text[static_cast<std::size_t>(column)];
-        const int32_t cellWidth = columns.WidthAt(text, column, cell);
-        if (cell + cellWidth - rowCell > width && column > starts_.back()) {
-            const bool atBlank = breakAfterBlank > starts_.back();
-            starts_.push_back(atBlank ? breakAfterBlank : column);
-            rowCell = atBlank ? breakCell : cell;
-            breakAfterBlank = -1;
-        }
-        cell += cellWidth;
-        if (c == ' ' || c == '\t') {
-            breakAfterBlank = column + 1;
-            breakCell = cell;
-        }
-    }
+    starts_ = WrappedRowStarts(text, width, [&](int32_t column, int32_t cell) {
+        return TWrapStep{columns.WidthAt(text, column, cell), columns.Next(text, column)};
+    });
 }
 
 int32_t TWrappedLine::RowOf(int32_t column) const

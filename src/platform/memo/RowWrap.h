@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// One character of a line as the wrapping rule sees it: how wide it is where
+// it starts, and the column after it.
+struct TWrapStep {
+    int32_t width;
+    int32_t next;
+};
+
+// Where the rows of a line start when no row may be wider than `width`: a
+// row ends after the last blank that fits, or inside a word longer than a
+// row, and holds at least one character. `step(column, position)` measures
+// the character at `column` that starts `position` after the line's start,
+// in the units of `width` (cells on the screen, device pixels on paper).
+// The first row starts at 0.
+template <class Step>
+std::vector<int32_t> WrappedRowStarts(std::string_view text, int32_t width, Step step)
+{
+    std::vector<int32_t> starts{0};
+    width = std::max(width, 1);
+    int32_t rowPosition = 0;
+    int32_t breakAfterBlank = -1;  // the column after the row's last blank
+    int32_t breakPosition = 0;     // and its position
+    int32_t position = 0;
+    for (int32_t column = 0; column < static_cast<int32_t>(text.size());) {
+        const TWrapStep character = step(column, position);
+        if (position + character.width - rowPosition > width && column > starts.back()) {
+            const bool atBlank = breakAfterBlank > starts.back();
+            starts.push_back(atBlank ? breakAfterBlank : column);
+            rowPosition = atBlank ? breakPosition : position;
+            breakAfterBlank = -1;
+        }
+        position += character.width;
+        const char c = text[static_cast<std::size_t>(column)];
+        if (c == ' ' || c == '\t') {
+            breakAfterBlank = character.next;
+            breakPosition = position;
+        }
+        column = character.next;
+    }
+    return starts;
+}
