@@ -220,6 +220,13 @@ TEST(HostPrintToPdf, PrintsAFileWithTheSavedPrintOptions)
     const auto right = InkBands(page, page.width() * 9 / 10, page.width());
     ASSERT_FALSE(right.empty());
     EXPECT_NEAR(right[0].top, rows[0].top, 2);
+    // Half an inch of paper around everything printed, where the header's
+    // page number reaches the right margin.
+    const QRect inked = InkedArea(page);
+    const int halfInch = 150 / 2;
+    EXPECT_GE(inked.left(), halfInch - 2);
+    EXPECT_GE(inked.top(), halfInch - 2);
+    EXPECT_NEAR(page.width() - 1 - inked.right(), halfInch, 3);
 
     const TRunResult missing = runHost({"--print-to-pdf", pdf.string(), "/no/such/file.vhd"});
     EXPECT_EQ(missing.ExitStatus, 1);

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -142,6 +145,41 @@ TEST_F(MemoPrinterTest, TheLeftIndentMovesTheTextByItsInches)
             LeftmostInk(indented[0], 0, indented[0].height()) - LeftmostInk(flush[0], 0, flush[0].height());
         EXPECT_NEAR(moved, RenderDpi, 2) << ppi;
     }
+}
+
+// The header and its rule start where the indent puts the printed lines.
+TEST_F(MemoPrinterTest, TheHeaderStandsOverTheIndentedLines)
+{
+    const auto printed = Print("text\n", {poPrintHeader}, ScreenPixelsPerInch);
+    ASSERT_EQ(printed.size(), 1u);
+    const QImage& page = printed[0];
+    const auto bands = InkBands(page, 0, page.width());
+    ASSERT_EQ(bands.size(), 3u);  // header, rule, the line
+    const int lineLeft = LeftmostInk(page, bands[2].top, bands[2].bottom);
+    EXPECT_GE(lineLeft, RenderDpi - 2);
+    EXPECT_NEAR(LeftmostInk(page, bands[0].top, bands[0].bottom), lineLeft, 3);
+    EXPECT_NEAR(LeftmostInk(page, bands[1].top, bands[1].bottom), lineLeft, 3);
+}
+
+// A wrapped line breaks after a blank, as the screen's word wrap does: each
+// printed row holds whole words.
+TEST_F(MemoPrinterTest, WrappedLinesBreakAfterABlank)
+{
+    const std::vector<std::string> words = {"counter", "at_end", "std_logic_vector", "value",
+                                            "rising_edge", "WIDTH", "downto", "unsigned", "x"};
+    std::string line;
+    for (size_t i = 0; line.size() < 600; ++i)
+        line += words[i % words.size()] + " ";
+    Print(line + "\n", {poWrapLines});
+    std::istringstream rows(printedText);
+    int printedRows = 0;
+    for (std::string row; std::getline(rows, row);) {
+        std::istringstream pieces(row);
+        for (std::string piece; pieces >> piece;)
+            EXPECT_NE(std::find(words.begin(), words.end(), piece), words.end()) << piece;
+        printedRows += row.find_first_not_of(" \f") != std::string::npos;
+    }
+    EXPECT_GE(printedRows, 6);
 }
 
 class VhdlPrintTest : public MemoPrinterTest {

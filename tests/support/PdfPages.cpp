@@ -67,6 +67,16 @@ std::vector<TInkBand> InkBands(const QImage& page, int left, int right)
     return bands;
 }
 
+QRect InkedArea(const QImage& page)
+{
+    QRect area;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (IsInk(page.pixel(x, y)))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
 int LeftmostInk(const QImage& page, int top, int bottom)
 {
     for (int x = 0; x < page.width(); ++x)

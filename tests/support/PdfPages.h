@@ -18,6 +18,8 @@ struct TInkBand {
     int bottom;
 };
 std::vector<TInkBand> InkBands(const QImage& page, int left, int right);
+// The smallest rectangle that holds every inked pixel; empty when none.
+QRect InkedArea(const QImage& page);
 // The leftmost inked column within the rows, -1 when none.
 int LeftmostInk(const QImage& page, int top, int bottom);
 // Whether a pixel in the rectangle is clearly coloured (not a grey).

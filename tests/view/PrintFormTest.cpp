@@ -3,6 +3,7 @@
 #include "platform/memo/print/Printers.h"
 #include "preferences/EditorPreferences.h"
 #include "support/DialogDriver.h"
+#include "support/PdfPages.h"
 #include "support/TestPaths.h"
 #include "view/TextPrinting.h"
 
@@ -109,7 +110,11 @@ TEST_F(PrintFormTest, PrintPrintsAtOnceWithTheNewOptions)
     }});
     EXPECT_TRUE(SetupPrint(control, "counter.vhd"));
     EXPECT_TRUE(control.options.Contains(poPrintSel));
-    EXPECT_TRUE(fs::exists(pdf));
+    const auto pages = RenderPdf(pdf, 72);
+    ASSERT_EQ(pages.size(), 1u);
+    // The printer's page margins: half an inch.
+    EXPECT_GE(InkedArea(pages[0]).left(), 36 - 2);
+    EXPECT_GE(InkedArea(pages[0]).top(), 36 - 2);
     // Each print asks anew where its PDF file goes.
     EXPECT_EQ(TPrinters::Instance().PdfFileName(), "");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/qt/QtColors.h"
 #include "platform/memo/MemoText.h"
+#include "platform/memo/RowWrap.h"
 #include "platform/memo/SimpleParser.h"
 #include "platform/memo/TabRack.h"
 #include "platform/vcl/qt/QtFonts.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -108,9 +110,11 @@ public:
         const int digits = static_cast<int>(std::to_string(lastNumber + 1).size());
         digitWidth_ = metrics.horizontalAdvance('0');
         gutterWidth_ = settings.options.Contains(poLineNumbers) ? digitWidth_ * (digits + 2) : 0;
+        // The device paints inside the margins of its page layout.
         page_ = QRect(0, 0, device.width(), device.height());
         const int indent = settings.screenPpi > 0 ? settings.indent * device.logicalDpiX() / settings.screenPpi : 0;
-        textLeft_ = page_.left() + std::clamp(indent, 0, page_.width() / 2) + gutterWidth_;
+        bodyLeft_ = page_.left() + std::clamp(indent, 0, page_.width() / 2);
+        textLeft_ = bodyLeft_ + gutterWidth_;
         StartPage();
     }
 
@@ -119,19 +123,20 @@ public:
     // False when the progress asked to stop.
     bool PrintLine(const TPrintLine& line, int32_t lineCount, const TPrintProgress& progress)
     {
-        int x = textLeft_;
         if (!NextRow(line.number, lineCount, progress))
             return false;
         if (gutterWidth_ > 0)
             DrawLineNumber(line.number);
-        size_t at = 0;
-        while (at < line.text.size()) {
-            size_t end = at;
-            while (end < line.text.size() && line.attrs[end] == line.attrs[at])
-                ++end;
-            if (!DrawRun(line, at, end, x, lineCount, progress))
-                return false;
-            at = end;
+        const std::vector<int> advances = AdvancesOf(line);
+        const std::vector<int32_t> starts = RowStarts(line, advances);
+        for (size_t row = 0; row < starts.size(); ++row) {
+            if (row > 0) {
+                y_ += lineHeight_;
+                if (!NextRow(line.number, lineCount, progress))
+                    return false;
+            }
+            const auto end = row + 1 < starts.size() ? static_cast<size_t>(starts[row + 1]) : RowEnd(line, advances);
+            DrawRow(line, advances, static_cast<size_t>(starts[row]), end);
         }
         y_ += lineHeight_;
         return true;
@@ -151,12 +156,13 @@ private:
     {
         painter_.setFont(plainFont_);
         painter_.setPen(Qt::black);
-        const QRect header(page_.left(), y_, page_.width(), lineHeight_);
+        // Over the printed lines, line numbers and all.
+        const QRect header(bodyLeft_, y_, page_.right() + 1 - bodyLeft_, lineHeight_);
         painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, ToQString(settings_.headerName));
         painter_.drawText(header, Qt::AlignRight | Qt::AlignVCenter, QString("Page %1").arg(pageNumber_));
         const int rule = y_ + lineHeight_ + lineHeight_ / 4;
         painter_.setPen(QPen(Qt::black, std::max(1, lineHeight_ / 16)));
-        painter_.drawLine(page_.left(), rule, page_.right(), rule);
+        painter_.drawLine(bodyLeft_, rule, page_.right(), rule);
         y_ = rule + lineHeight_ / 2;
     }
 
@@ -181,59 +187,94 @@ private:
         painter_.drawText(gutter, Qt::AlignRight | Qt::AlignTop, QString::number(line + 1));
     }
 
-    void SetRunStyle(char attr)
+    // The syntax style of an attribute, when the options print styles.
+    const TFont* StyleOf(char attr) const
     {
-        const TFont* styled = source_.parser && settings_.options.Contains(poPrintSyntax)
-                                  ? source_.parser->GetAttrFont(static_cast<unsigned char>(attr))
-                                  : nullptr;
+        return source_.parser && settings_.options.Contains(poPrintSyntax)
+                   ? source_.parser->GetAttrFont(static_cast<unsigned char>(attr))
+                   : nullptr;
+    }
+
+    QFont RunFont(char attr) const
+    {
         QFont font = plainFont_;
-        if (styled) {
+        if (const TFont* styled = StyleOf(attr)) {
             font.setBold(styled->Style & fsBold);
             font.setItalic(styled->Style & fsItalic);
             font.setUnderline(styled->Style & fsUnderline);
             font.setStrikeOut(styled->Style & fsStrikeOut);
         }
-        painter_.setFont(font);
-        const bool coloured = styled && settings_.options.Contains(poInColor);
-        const QColor color = coloured ? ToQColor(styled->Color) : QColor(Qt::black);
-        painter_.setPen(color.isValid() ? color : QColor(Qt::black));
+        return font;
     }
 
-    // Draws characters [from, to) of the line from x on, in rows as wide as
-    // the page; without poWrapLines what is beyond the page is cut.
-    bool DrawRun(const TPrintLine& line, size_t from, size_t to, int& x, int32_t lineCount,
-                 const TPrintProgress& progress)
+    QColor RunColor(char attr) const
     {
-        SetRunStyle(line.attrs[from]);
-        const QFontMetrics metrics(painter_.font(), &device_);
+        const TFont* styled = settings_.options.Contains(poInColor) ? StyleOf(attr) : nullptr;
+        const QColor color = styled ? ToQColor(styled->Color) : QColor(Qt::black);
+        return color.isValid() ? color : QColor(Qt::black);
+    }
+
+    // The advance of each character in the font of its run, at the
+    // character's first byte; 0 at the bytes after it.
+    std::vector<int> AdvancesOf(const TPrintLine& line) const
+    {
         const std::string_view text = line.text;
         const TCharacters characters = CharactersOf(source_);
-        size_t at = from;
-        while (at < to) {
-            size_t end = at;
-            int width = 0;
-            while (end < to) {
-                const auto next = static_cast<size_t>(characters.Next(text, static_cast<int32_t>(end)));
-                const int advance = metrics.horizontalAdvance(ToQString(text.substr(end, next - end), characters.Encoding()));
-                if (x + width + advance > page_.right() && (x + width > textLeft_))
-                    break;
-                width += advance;
-                end = next;
-            }
-            painter_.drawText(x, y_ + ascent_, ToQString(text.substr(at, end - at), characters.Encoding()));
-            x += width;
-            at = end;
-            if (at < to) {
-                if (!settings_.options.Contains(poWrapLines))
-                    return true;
-                y_ += lineHeight_;
-                if (!NextRow(line.number, lineCount, progress))
-                    return false;
-                SetRunStyle(line.attrs[from]);
-                x = textLeft_;
+        std::vector<int> advances(text.size(), 0);
+        for (size_t at = 0; at < text.size();) {
+            const QFontMetrics metrics(RunFont(line.attrs[at]), &device_);
+            for (const char attr = line.attrs[at]; at < text.size() && line.attrs[at] == attr;) {
+                const auto next = static_cast<size_t>(characters.Next(text, static_cast<int32_t>(at)));
+                advances[at] = metrics.horizontalAdvance(ToQString(text.substr(at, next - at), characters.Encoding()));
+                at = next;
             }
         }
-        return true;
+        return advances;
+    }
+
+    // Wrapped, the line's rows break where the screen's word wrap breaks.
+    std::vector<int32_t> RowStarts(const TPrintLine& line, const std::vector<int>& advances) const
+    {
+        if (!settings_.options.Contains(poWrapLines))
+            return {0};
+        const TCharacters characters = CharactersOf(source_);
+        return WrappedRowStarts(line.text, page_.right() - textLeft_, [&](int32_t column, int32_t) {
+            return TWrapStep{advances[static_cast<size_t>(column)], characters.Next(line.text, column)};
+        });
+    }
+
+    // Without wrapping, the one row ends at the last character that fits.
+    size_t RowEnd(const TPrintLine& line, const std::vector<int>& advances) const
+    {
+        if (settings_.options.Contains(poWrapLines))
+            return line.text.size();
+        const TCharacters characters = CharactersOf(source_);
+        int x = textLeft_;
+        size_t end = 0;
+        while (end < line.text.size() && (x + advances[end] <= page_.right() || end == 0)) {
+            x += advances[end];
+            end = static_cast<size_t>(characters.Next(line.text, static_cast<int32_t>(end)));
+        }
+        return end;
+    }
+
+    // Characters [from, to) of the line, run by run, from the text's left.
+    void DrawRow(const TPrintLine& line, const std::vector<int>& advances, size_t from, size_t to)
+    {
+        const std::string_view text = line.text;
+        const TTextEncoding encoding = CharactersOf(source_).Encoding();
+        int x = textLeft_;
+        for (size_t at = from; at < to;) {
+            size_t end = at;
+            int width = 0;
+            for (; end < to && line.attrs[end] == line.attrs[at]; ++end)
+                width += advances[end];
+            painter_.setFont(RunFont(line.attrs[at]));
+            painter_.setPen(RunColor(line.attrs[at]));
+            painter_.drawText(x, y_ + ascent_, ToQString(text.substr(at, end - at), encoding));
+            x += width;
+            at = end;
+        }
     }
 
     const TPrintSource& source_;
@@ -245,6 +286,7 @@ private:
     int lineHeight_ = 0;
     int ascent_ = 0;
     int gutterWidth_ = 0;
+    int bodyLeft_ = 0;  // where the indent puts line numbers and header
     int textLeft_ = 0;
     int digitWidth_ = 0;
     int bodyTop_ = 0;

@@ -89,6 +89,8 @@ void TPrinters::Configure()
         if (!QCoreApplication::instance())
             return;
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Inside what any printer reaches, until the page setup says else.
+        printer_->setPageMargins(DefaultPageMargins, QPageLayout::Millimeter);
         // A printer outliving the application would be destroyed without it.
         applicationGone_ =
             QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [this] { printer_.reset(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QPrinter>
 
 #include <functional>
@@ -14,6 +15,9 @@ class TPrinters {
 public:
     // The entry that prints into a PDF file.
     static constexpr const char* PdfFileEntry = "Print to PDF file";
+    // The printer's page margins before the user sets them: half an inch,
+    // in millimetres.
+    static constexpr QMarginsF DefaultPageMargins{12.7, 12.7, 12.7, 12.7};
 
     // The names of the printers in the order they are offered.
     using TPrinterQuery = std::function<std::vector<std::string>()>;
