@@ -1,13 +1,18 @@
 #include "view/TextPrinting.h"
 
 #include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/FileDialogs.h"
+#include "framework/forms/ModalRunner.h"
 #include "framework/forms/ServerDialog.h"
 #include "platform/memo/print/Printers.h"
 #include "preferences/EditorPreferences.h"
 #include "view/PrintForm.h"
 #include "platform/vcl/qt/QtText.h"
+#include "platform/win/ProfileFile.h"
+#include "platform/win/UserSettings.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
@@ -16,6 +21,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -29,6 +35,25 @@ bool HavePrinter()
     return false;
 }
 
+// Where the PDF file dialog starts: the folder the last PDF file went to,
+// kept in the user's settings.
+constexpr std::string_view PrintSettingsKey = "Software\\Quorel\\Halvorn";
+constexpr std::string_view PdfSection = "Print To PDF File";
+constexpr std::string_view PdfFolderKey = "Folder";
+
+QString LastPdfFolder()
+{
+    const QString folder =
+        QString::fromStdString(TProfileFile(UserSettingsFile(PrintSettingsKey)).ReadString(PdfSection, PdfFolderKey, ""));
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+void RememberPdfFolder(const QString& fileName)
+{
+    TProfileFile(UserSettingsFile(PrintSettingsKey))
+        .WriteString(PdfSection, PdfFolderKey, QFileInfo(fileName).absolutePath().toStdString());
+}
+
 // The PDF file entry asks where to write, once per print.
 bool ChoosePdfFile(const std::string& title)
 {
@@ -38,10 +63,13 @@ bool ChoosePdfFile(const std::string& title)
     // "counter.vhd" prints into "counter.pdf".
     const QString base = QFileInfo(ToQString(title)).completeBaseName();
     const QString suggested = (base.isEmpty() ? QString("Untitled") : base) + ".pdf";
-    const QString fileName =
-        QFileDialog::getSaveFileName(HostMainWindow(), TPrinters::PdfFileEntry, suggested, "PDF files (*.pdf)");
-    if (fileName.isEmpty())
+    QFileDialog dialog(HostMainWindow(), TPrinters::PdfFileEntry, QDir(LastPdfFolder()).filePath(suggested),
+                       "PDF files (*.pdf)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (RunFileDialog(dialog) != mrOk || dialog.selectedFiles().isEmpty())
         return false;
+    const QString fileName = dialog.selectedFiles().front();
+    RememberPdfFolder(fileName);
     printers.SetPdfFileName(fileName.toStdString());
     return true;
 }

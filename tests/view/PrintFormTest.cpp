@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -234,6 +235,32 @@ TEST_F(PrintFormTest, WithoutPrintersBothOperationsOnlySaySo)
     const std::string message = "There are no printers setup on your computer.";
     EXPECT_EQ(messages, (std::vector<std::string>{message, message}));
     EXPECT_FALSE(fs::exists(pdf));
+}
+
+// The PDF file entry asks for its file at each print; the dialog opens in
+// the folder the last PDF file went to, in a later session too.
+TEST_F(PrintFormTest, ThePdfFileDialogStartsInTheFolderUsedLast)
+{
+    control.preferences.ShowPrintProgress = false;
+    control.ApplyPrintPreferences();
+    const fs::path folder = testpaths::freshDir("pdf-folder");
+    const QString chosen = QString::fromStdString((folder / "first.pdf").string());
+    for (int print = 0; print < 2; ++print) {
+        TPrinters::Instance().SetPdfFileName("");
+        QString startFolder;
+        TScriptedDriver driver({[&](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            startFolder = files.directory().absolutePath();
+            files.selectFile(chosen);
+            dialog.accept();  // the file dialog's own accept takes the chosen name
+        }});
+        Print(control, "counter.vhd");
+        EXPECT_EQ(driver.Runs(), 1u);
+        if (print > 0)
+            EXPECT_EQ(startFolder.toStdString(), folder.string());
+        EXPECT_TRUE(fs::exists(folder / "first.pdf"));
+        fs::remove(folder / "first.pdf");
+    }
 }
 
 TEST(PrintHeaderNameTest, StartsWithTheTitleFollowedByDateAndTime)
