@@ -148,7 +148,11 @@ TEST(AtomicFile, AKilledSaveLeavesTheOldFileAndTheNextSaveRemovesWhatItLeft)
         testpaths::writeFile(folder / name, "keep");
     const int running = open((folder / ".big.txt.saving-live01").c_str(), O_RDONLY);
     ASSERT_EQ(flock(running, LOCK_EX), 0);
-    ASSERT_EQ(ReplaceFileContents(file.string(), "new\n"), 0);
+    // Named without its folder, from the folder itself.
+    const fs::path current = fs::current_path();
+    fs::current_path(folder);
+    EXPECT_EQ(ReplaceFileContents("big.txt", "new\n"), 0);
+    fs::current_path(current);
     close(running);
     EXPECT_EQ(testpaths::readFile(file), "new\n");
     std::vector<std::string> expected = others;

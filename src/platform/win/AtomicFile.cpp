@@ -65,6 +65,13 @@ int SyncFile(const std::string& path)
     return failure;
 }
 
+// The folder of a path, "." for a bare name.
+fs::path FolderOf(const std::string& path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
 // The start of the name of every temporary that a save of `target` makes.
 std::string TemporaryPrefix(const std::string& target)
 {
@@ -143,8 +150,7 @@ private:
 // sees the old one, or could not be made at all.
 bool MustWriteInPlace(const std::string& target, const struct stat& existing)
 {
-    const std::string folder = fs::path(target).parent_path().string();
-    return existing.st_nlink > 1 || access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 ||
+    return existing.st_nlink > 1 || access(FolderOf(target).c_str(), W_OK) != 0 ||
            listxattr(target.c_str(), nullptr, 0) > 0;
 }
 
@@ -201,7 +207,7 @@ int WriteInPlace(const std::string& target, const TTemporaryFileWriter& writeTem
 std::optional<int> ReplaceByRename(const std::string& target, const struct stat* existing,
                                    const TTemporaryFileWriter& writeTemporary)
 {
-    TTemporary temporary(fs::path(target).parent_path(), TemporaryPrefix(target));
+    TTemporary temporary(FolderOf(target), TemporaryPrefix(target));
     if (!temporary.IsOpen())
         return errno;
     if (existing && !TakeOwnerAndMode(temporary.Descriptor(), *existing))
