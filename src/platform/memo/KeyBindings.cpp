@@ -106,6 +106,8 @@ TKeyList DefaultKeys()
     AddEditing(list);
     Bind(list, Ctrl('Y'), C::Redo);
     Bind(list, Key('Z', {ssCtrl, ssShift}), C::Redo);
+    Bind(list, Ctrl('B'), C::MatchBracket);
+    Bind(list, Ctrl(vk::CloseBracket), C::MatchBracket);
     return list;
 }
 
@@ -127,12 +129,14 @@ TKeyList ClassicKeys()
     };
     for (const auto& [letter, command] : blockCommands)
         Bind(list, blockKey, Key(letter), command);
-    const std::pair<char, C> quickCommands[] = {
+    const std::pair<uint16_t, C> quickCommands[] = {
         {'S', C::LineStart}, {'D', C::LineEnd}, {'R', C::FileStart}, {'C', C::FileEnd},
         {'E', C::WindowTop}, {'X', C::WindowBottom}, {'Y', C::DeleteToLineEnd},
+        {vk::OpenBracket, C::MatchBracket}, {vk::CloseBracket, C::MatchBracket},
     };
     for (const auto& [letter, command] : quickCommands)
         Bind(list, quickKey, Key(letter), command);
+    Bind(list, Ctrl(vk::CloseBracket), C::MatchBracket);
     // Digit 1 to 9 and 0 are the bookmarks 1 to 10.
     for (int number = 1; number <= 10; ++number) {
         const auto digit = static_cast<uint16_t>('0' + number % 10);

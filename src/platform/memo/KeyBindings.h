@@ -34,6 +34,7 @@ enum class TEditorCommand {
     BlockBegin, BlockEnd, BlockCopy, BlockDelete, BlockHide, BlockIndent, BlockUnindent,
     BlockUpperCase, BlockLowerCase,
     SetBookmark, GotoBookmark,  // with the bookmark's number as argument
+    MatchBracket,
 };
 
 // A key, or a sequence of two keys, and the operation it runs.
@@ -63,9 +64,10 @@ private:
 
 // The named key binding sets: "Default" (arrows, Home/End, Page Up/Down
 // with Shift, Ctrl and Alt+Shift for column blocks, the clipboard and undo
-// keys, Delete, Backspace, Enter, Tab, Insert) and "Classic" (the same
-// moves with Ctrl+K and Ctrl+Q block and caret commands, Ctrl+Y deleting a
-// line). Names are told apart without regard to case.
+// keys, Delete, Backspace, Enter, Tab, Insert, Ctrl+B and Ctrl+] to the
+// matching bracket) and "Classic" (the same moves with Ctrl+K and Ctrl+Q
+// block and caret commands, Ctrl+Q [, Ctrl+Q ] and Ctrl+] to the matching
+// bracket, Ctrl+Y deleting a line). Names are told apart without regard to case.
 class TKeyMappings {
 public:
     static std::vector<std::string> Names();

@@ -71,6 +71,18 @@ void TKeyDispatcher::SetKeyMapping(std::string_view name)
     pending_.clear();
 }
 
+const TKeyBinding* TKeyDispatcher::BindingOf(uint16_t key, TShiftState shift) const
+{
+    std::vector<TKeyStroke> keys = pending_;
+    keys.push_back({key, shift});
+    const TKeyBinding* binding = keys_.Find(keys);
+    if (!binding && !pending_.empty()) {
+        keys.back().Shift.Exclude(ssCtrl);
+        binding = keys_.Find(keys);
+    }
+    return binding;
+}
+
 bool TKeyDispatcher::KeyDown(uint16_t key, TShiftState shift)
 {
     if (vk::IsModifier(key))
@@ -166,6 +178,7 @@ void TKeyDispatcher::Run(TEditorCommand command, int argument)
     case C::SelectLine: return source_.SelectLine();
     case C::SetBookmark: return source_.SetBookmark(argument);
     case C::GotoBookmark: return source_.GotoBookmark(argument);
+    case C::MatchBracket: return source_.GotoMatchingBracket();
     default: return;
     }
 }

@@ -36,6 +36,9 @@ public:
     // text unless it is a control character.
     void KeyPress(std::string_view character);
     bool WaitsForSecondKey() const { return !pending_.empty(); }
+    // The binding the key would run now, after a waiting first key; nullptr
+    // when it runs none.
+    const TKeyBinding* BindingOf(uint16_t key, TShiftState shift) const;
 
     void Run(TEditorCommand command, int argument = 0);
 

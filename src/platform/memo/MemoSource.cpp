@@ -1,5 +1,6 @@
 #include "platform/memo/MemoSource.h"
 
+#include "platform/memo/BracketMatcher.h"
 #include "platform/memo/LineBreaks.h"
 #include "platform/memo/MemoryClipboard.h"
 
@@ -407,6 +408,17 @@ void TMemoSource::ScrollDownOneLine()
 void TMemoSource::CenterLine(int32_t line)
 {
     viewport_.CenterLine(line);
+}
+
+void TMemoSource::GotoMatchingBracket()
+{
+    const auto pair = TBracketMatcher(text_, &colouring_).At(caret_, text_.LineCount());
+    if (!pair)
+        return;
+    const auto operation = BeginMove();
+    DropSelectionUnlessPersistent();
+    const int32_t side = caret_.column - pair->bracket.column;  // 0: the caret was before its bracket
+    PlaceCaret({pair->partner.line, pair->partner.column + side});
 }
 
 // --- selecting ---

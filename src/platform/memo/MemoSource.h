@@ -141,6 +141,9 @@ public:
     void ScrollUpOneLine();
     void ScrollDownOneLine();
     void CenterLine(int32_t line);
+    // To the partner of the bracket beside the caret, on the same side of
+    // it as the caret was of its own bracket; nothing without a partner.
+    void GotoMatchingBracket();
 
     // --- selecting ---
     void SelectAll();

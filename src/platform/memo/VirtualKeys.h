@@ -24,6 +24,8 @@ constexpr uint16_t Down = 40;
 constexpr uint16_t Insert = 45;
 constexpr uint16_t Delete = 46;
 constexpr uint16_t F1 = 112;
+constexpr uint16_t OpenBracket = 219;   // the key of [ and {
+constexpr uint16_t CloseBracket = 221;  // the key of ] and }
 
 constexpr bool IsModifier(uint16_t key)
 {

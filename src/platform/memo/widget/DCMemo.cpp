@@ -65,13 +65,17 @@ void TDCMemo::AttachSource(TMemoSource& source)
     const std::string mapping = keys_ ? keys_->KeyMapping() : std::string();
     const TKeyList keys = keys_ ? keys_->Keys() : TKeyList();
     source_ = &source;
+    brackets_.reset();
     keys_ = std::make_unique<TKeyDispatcher>(source);
     keys_->SetKeyMapping(mapping);
     keys_->Keys() = keys;
     columns_ = TDisplayColumns(source.TabRack());
     source.Text().AddListener(*this);
     source.Text().Events().SetHandler([this](uint32_t state) { StateChanged(state); });
-    source.Colouring().SetInvalidatedHandler([this] { viewport()->update(); });
+    source.Colouring().SetInvalidatedHandler([this] {
+        brackets_.reset();
+        viewport()->update();
+    });
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         source.SetClipboard(QtClipboard::Instance());
 }
@@ -88,6 +92,7 @@ void TDCMemo::DetachSource()
 
 void TDCMemo::TextChanged(const TextChange& change)
 {
+    brackets_.reset();
     rowCounts_.TextChanged(change);
     const auto digits = std::to_string(source_->Text().LineCount()).size();
     if (digits != lineDigits_)
@@ -97,6 +102,7 @@ void TDCMemo::TextChanged(const TextChange& change)
 
 void TDCMemo::StateChanged(uint32_t state)
 {
+    brackets_.reset();
     if (state & msCaretMoved)
         MakeCaretVisible();
     ViewChanged();
@@ -265,9 +271,26 @@ void TDCMemo::ViewChanged()
     viewport()->update();
 }
 
+void TDCMemo::Jump(const std::function<void()>& move)
+{
+    jumpFrom_ = TMemoRows(*this).Top();
+    move();
+    jumpFrom_.reset();
+}
+
 void TDCMemo::MakeCaretVisible()
 {
     TMemoViewport& view = source_->Viewport();
+    if (jumpFrom_) {
+        // The source scrolled the least distance already: the window is
+        // judged where the jump found it.
+        SetTop(*jumpFrom_);
+        const TMemoRows rows(*this);
+        const TMemoRow caret = rows.RowOf(source_->CaretPos());
+        const int32_t screenRow = rows.ScreenRowOf(caret);
+        if (screenRow < 0 || screenRow >= view.LinesShown())
+            SetTop(rows.TopCentring(caret));
+    }
     if (wordWrap_) {
         // Rows, not lines, decide: from the window's own top row.
         view.SetTopLine(topRowLine_);
@@ -388,7 +411,18 @@ bool TDCMemo::KeyDown(uint16_t key, TShiftState shift)
 {
     if (wordWrap_ && MoveOverRows(key, shift))
         return true;
-    return keys_->KeyDown(key, shift);
+    const TKeyBinding* binding = keys_->BindingOf(key, shift);
+    if (!binding || binding->Command != TEditorCommand::MatchBracket)
+        return keys_->KeyDown(key, shift);
+    Jump([&] { keys_->KeyDown(key, shift); });
+    return true;
+}
+
+const std::optional<TBracketPair>& TDCMemo::MatchedBrackets() const
+{
+    if (!brackets_)
+        brackets_ = TBracketMatcher(source_->Text(), &source_->Colouring()).At(source_->CaretPos(), kBracketReach);
+    return *brackets_;
 }
 
 bool TDCMemo::MoveOverRows(uint16_t key, TShiftState shift)

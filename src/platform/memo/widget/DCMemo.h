@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/memo/BracketMatcher.h"
 #include "platform/memo/CodeTemplateInserter.h"
 #include "platform/memo/KeyDispatcher.h"
 #include "platform/memo/MemoSource.h"
@@ -105,6 +106,10 @@ public:
     void UpdateCaret();
     // Scrolls so that the caret's line and cell are shown.
     void MakeCaretVisible();
+    // Runs a move that may take the caret far: a caret it leaves outside
+    // the window comes to the window's middle; one it leaves inside leaves
+    // the window where it was.
+    void Jump(const std::function<void()>& move);
     // After the view window moved without an editing operation: scroll
     // bars and the picture follow.
     void ViewChanged();
@@ -114,6 +119,10 @@ public:
     // --- where things are (for mouse, tests and the template pop-up) ---
     const TMemoGeometry& Geometry() const { return geometry_; }
     const TDisplayColumns& Columns() const { return columns_; }
+    // The bracket beside the caret and its partner, when it has one at most
+    // kBracketReach lines away; shown highlighted.
+    const std::optional<TBracketPair>& MatchedBrackets() const;
+    static constexpr int32_t kBracketReach = 10000;
     // The text position a point of the viewport hits.
     TextPosition PositionAt(QPoint point) const;
     // The cell rectangle of a text position, in viewport coordinates.
@@ -200,4 +209,7 @@ private:
     int32_t rowCell_ = -1;    // the cell wrapped up and down moves keep, -1 none
     QTimer colourAhead_;      // zero-time, single shot: the next idle moment
     TextPosition rowCellAt_;  // where the last of those moves left the caret
+    std::optional<TMemoRow> jumpFrom_;  // the top row while a jump runs
+    // Found on demand, forgotten when caret, text or colours change.
+    mutable std::optional<std::optional<TBracketPair>> brackets_;
 };

@@ -21,6 +21,8 @@ constexpr char16_t kNulSymbol = 0x00A4;      // currency sign
 
 const QColor kSymbolColor(128, 128, 128);
 const QColor kMarginColor(128, 128, 128);
+const QColor kBracketFrame(0, 120, 215);
+const QColor kBracketFill(0, 120, 215, 56);
 
 }  // namespace
 
@@ -73,6 +75,7 @@ void TMemoPainter::Paint(const QRect& area)
     for (std::size_t index = 0; index < spans.size(); ++index)
         PaintRow(spans[index], geometry.RowTop(firstRow + static_cast<int32_t>(index)));
     PaintMargin();
+    PaintBrackets();
     PaintCaret();
 }
 
@@ -352,6 +355,20 @@ void TMemoPainter::PaintMargin()
         return;
     painter_.setPen(kMarginColor);
     painter_.drawLine(x, 0, x, memo_.viewport()->height());
+}
+
+// A box over each of the two brackets, the text showing through.
+void TMemoPainter::PaintBrackets()
+{
+    const std::optional<TBracketPair>& pair = memo_.MatchedBrackets();
+    if (!pair)
+        return;
+    for (const TextPosition position : {pair->bracket, pair->partner}) {
+        const QRect cell = memo_.CellRect(position).adjusted(0, 0, -1, -1);
+        painter_.fillRect(cell, kBracketFill);
+        painter_.setPen(kBracketFrame);
+        painter_.drawRect(cell);
+    }
 }
 
 void TMemoPainter::PaintCaret()

@@ -55,6 +55,7 @@ private:
     void PaintRow(const RowSpan& span, int y);
     void PaintText(const RowSpan& span, std::string_view text, const RowLook& row, int y);
     void PaintSelectionBeyondText(const RowSpan& span, std::string_view text, int y);
+    void PaintBrackets();
     void PaintCaret();
     void PaintMargin();
     RowLook LookOfRow(int32_t line) const;

@@ -60,8 +60,21 @@ TMemoRow TMemoRows::AtScreenRow(int32_t screenRow) const
 
 TMemoRow TMemoRows::TopShowingLast(TMemoRow row) const
 {
-    const int32_t shown = memo_.MemoSource().Viewport().LinesShown();
-    for (int32_t step = 1; step < shown; ++step)
+    return RowsAbove(row, memo_.MemoSource().Viewport().LinesShown() - 1);
+}
+
+TMemoRow TMemoRows::TopCentring(TMemoRow row) const
+{
+    const TMemoRow centred = RowsAbove(row, memo_.MemoSource().Viewport().LinesShown() / 2);
+    const int32_t lastLine = std::max(memo_.MemoSource().Text().LineCount() - 1, 0);
+    if (row.line > lastLine)
+        return centred;
+    return std::min(centred, TopShowingLast({lastLine, Wrapped(lastLine).RowCount() - 1}));
+}
+
+TMemoRow TMemoRows::RowsAbove(TMemoRow row, int32_t count) const
+{
+    for (int32_t step = 0; step < count; ++step)
         row = Previous(row);
     return row;
 }

@@ -36,7 +36,13 @@ public:
     TMemoRow AtScreenRow(int32_t screenRow) const;
     // The top row that shows row as the window's last.
     TMemoRow TopShowingLast(TMemoRow row) const;
+    // The top row that shows row in the window's middle, or higher when
+    // the window would show space beyond the text's end.
+    TMemoRow TopCentring(TMemoRow row) const;
 
 private:
+    // count rows up, or the first row.
+    TMemoRow RowsAbove(TMemoRow row, int32_t count) const;
+
     const TDCMemo& memo_;
 };
