@@ -6,6 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -78,6 +82,53 @@ TEST_F(PreferencesDialogTest, OpensOnThePreferencesWithTheFocusOnDefault)
         EXPECT_EQ(Find<TColorBox>(dialog, "BackgroundColor").Color(), clAqua);
         EXPECT_EQ(Find<QLabel>(dialog, "FontLabel").text(), "Liberation Sans, 14 pt");
         EXPECT_EQ(Find<QComboBox>(dialog, "KeyMapping").currentText(), "My own keys");
+        Press(dialog, "Cancel");
+    }});
+    EXPECT_FALSE(ShowPreferencesDialog(preferences));
+}
+
+// The font dialog opens on the family drawn for the editor's font and
+// lists the fixed-pitch families first; what it chooses is what is stored.
+TEST_F(PreferencesDialogTest, TheFontDialogOpensOnTheDrawnFontWithFixedPitchFamiliesFirst)
+{
+    preferences.Font.Name = "Courier New";
+    preferences.Font.SetSize(10);
+    QString chosen;
+    TScriptedDriver driver({[](QDialog& dialog) {
+                                Press(dialog, "ChangeFontButton");
+                                Press(dialog, "OK");
+                            },
+                            [&chosen](QDialog& chooser) {
+                                auto& families = Find<QListWidget>(chooser, "FamilyList");
+                                ASSERT_GT(families.count(), 1);
+                                EXPECT_EQ(families.currentItem()->text(), QFontInfo(QFont("Courier New")).family());
+                                int firstProportional = families.count();
+                                for (int row = families.count() - 1; row >= 0; --row)
+                                    if (!QFontDatabase::isFixedPitch(families.item(row)->text()))
+                                        firstProportional = row;
+                                for (int row = firstProportional; row < families.count(); ++row)
+                                    EXPECT_FALSE(QFontDatabase::isFixedPitch(families.item(row)->text())) << row;
+                                EXPECT_TRUE(QFontDatabase::isFixedPitch(families.item(0)->text()));
+                                EXPECT_EQ(Find<QSpinBox>(chooser, "SizeEdit").value(), 10);
+                                families.setCurrentRow(families.count() - 1);
+                                chosen = families.currentItem()->text();
+                                Find<QSpinBox>(chooser, "SizeEdit").setValue(13);
+                                Press(chooser, "OK");
+                            }});
+    ASSERT_TRUE(ShowPreferencesDialog(preferences));
+    EXPECT_EQ(preferences.Font.Name, chosen.toStdString());
+    EXPECT_EQ(preferences.Font.Size(), 13);
+}
+
+// A font the system lacks altogether is drawn in another family, which the
+// dialog names; a stand-in the system keeps for the font keeps its name.
+TEST_F(PreferencesDialogTest, TheFontLabelNamesTheFamilyDrawnForAMissingFont)
+{
+    preferences.Font.Name = "No Such Font Anywhere";
+    preferences.Font.SetSize(11);
+    TScriptedDriver driver({[](QDialog& dialog) {
+        EXPECT_EQ(Find<QLabel>(dialog, "FontLabel").text(),
+                  QFontInfo(QFont("No Such Font Anywhere")).family() + ", 11 pt");
         Press(dialog, "Cancel");
     }});
     EXPECT_FALSE(ShowPreferencesDialog(preferences));

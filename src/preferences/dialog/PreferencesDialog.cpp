@@ -10,11 +10,11 @@
 #include "platform/vcl/qt/QtFonts.h"
 #include "preferences/EditorPreferences.h"
 #include "framework/forms/ColorBox.h"
+#include "preferences/dialog/FontChooser.h"
 #include "preferences/dialog/PreferencesEntries.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +23,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -201,16 +202,15 @@ void TPreferencesDialog::UpdateWrapButtons()
 
 void TPreferencesDialog::ShowWorkingFont()
 {
-    FontLabel->setText(ToQString(workingFont_.Name) + ", " + QString::number(workingFont_.Size()) + " pt");
+    FontLabel->setText(ToQString(DrawnFontName(workingFont_)) + ", " + QString::number(workingFont_.Size()) + " pt");
 }
 
 void TPreferencesDialog::ChangeFont()
 {
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, ToQFont(workingFont_), this);
-    if (!chosen)
+    const std::optional<QFont> font = ChooseFont(ToQFont(workingFont_), this);
+    if (!font)
         return;
-    AssignQFont(workingFont_, font);
+    AssignQFont(workingFont_, *font);
     ShowWorkingFont();
 }
 
