@@ -339,6 +339,33 @@ TEST_F(LanguageSetupTest, EditingAShippedLanguageWritesTheUsersCopyAndRestoreDro
     EXPECT_THAT(Extensions("VHDL"), ElementsAre("vhd"));
 }
 
+// The open documents take a confirmed scheme at once, not only when the
+// setup closes: the caller hears of each scheme saved, and of no other.
+TEST_F(LanguageSetupTest, ASchemeConfirmedInTheSchemeEditorIsAnnouncedAtOnce)
+{
+    AddLanguage("A");
+    struct TCase {
+        const char* answer;
+        int announced;
+    };
+    for (const TCase& entry : {TCase{"OK", 1}, TCase{"Cancel", 0}}) {
+        int announced = 0;
+        bool announcedWhileOpen = false;
+        TDialogScript script({[&](QDialog& form) {
+                                  Click(form, "Syntax");
+                                  announcedWhileOpen = announced > 0;
+                                  Click(form, "Exit");
+                              },
+                              [&](QDialog& editor) {
+                                  Click(editor, "CaseSensitive");
+                                  Click(editor, entry.answer);
+                              }});
+        ShowLanguageSetup(clBlack, clWhite, manager_, "", [&] { ++announced; });
+        EXPECT_EQ(announced, entry.announced) << entry.answer;
+        EXPECT_EQ(announcedWhileOpen, entry.announced > 0) << entry.answer;
+    }
+}
+
 TEST_F(LanguageSetupTest, ALongAssociationListIsTakenWhole)
 {
     AddLanguage("A");

@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -88,10 +89,11 @@ bool AskLanguageName(const char* caption, std::string& name)
 
 }  // namespace
 
-TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground,
-                             TLanguageManager& manager, const std::string& currentExtension)
+TLanguageForm::TLanguageForm(TColor defaultForeground, TColor defaultBackground, TLanguageManager& manager,
+                             const std::string& currentExtension, std::function<void()> schemeSaved)
     : TServerDialog(),
       manager_(manager),
+      schemeSaved_(std::move(schemeSaved)),
       defaultForeground_(defaultForeground),
       defaultBackground_(defaultBackground)
 {
@@ -338,7 +340,8 @@ void TLanguageForm::SyntaxClicked()
         return;
     if (!ShowSyntaxSchemeEditor(defaultForeground_, defaultBackground_, *scheme))
         return;
-    FileStep([&] { scheme->SaveToFile(manager_.WritableSyntaxFile(language)); });
+    if (FileStep([&] { scheme->SaveToFile(manager_.WritableSyntaxFile(language)); }) && schemeSaved_)
+        schemeSaved_();
     Refill(manager_.LanguageExists(scheme->Name) ? scheme->Name : language);
 }
 
@@ -396,9 +399,9 @@ bool TLanguageForm::eventFilter(QObject* watched, QEvent* event)
     return TServerDialog::eventFilter(watched, event);
 }
 
-bool ShowLanguageSetup(TColor defaultForeground, TColor defaultBackground,
-                       TLanguageManager& manager, const std::string& currentExtension)
+bool ShowLanguageSetup(TColor defaultForeground, TColor defaultBackground, TLanguageManager& manager,
+                       const std::string& currentExtension, std::function<void()> schemeSaved)
 {
-    TLanguageForm form(defaultForeground, defaultBackground, manager, currentExtension);
+    TLanguageForm form(defaultForeground, defaultBackground, manager, currentExtension, std::move(schemeSaved));
     return form.ShowModal() == mrOk;
 }

@@ -3,6 +3,7 @@
 #include "framework/forms/ServerDialog.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -17,8 +18,9 @@ using TColor = int32_t;
 // and to the language files; there is nothing to cancel.
 class TLanguageForm : public TServerDialog {
 public:
+    // schemeSaved: run whenever the scheme editor's result went into its file.
     TLanguageForm(TColor defaultForeground, TColor defaultBackground, TLanguageManager& manager,
-                  const std::string& currentExtension);
+                  const std::string& currentExtension, std::function<void()> schemeSaved = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +47,7 @@ private:
     void AssociationsClicked();
 
     TLanguageManager& manager_;
+    std::function<void()> schemeSaved_;
     TColor defaultForeground_;
     TColor defaultBackground_;
     QListWidget* list_ = nullptr;
@@ -62,6 +65,7 @@ private:
     QMenu* menu_ = nullptr;
 };
 
-// True when closed with "Exit".
-bool ShowLanguageSetup(TColor defaultForeground, TColor defaultBackground,
-                       TLanguageManager& manager, const std::string& currentExtension);
+// True when closed with "Exit". schemeSaved runs as soon as a scheme the
+// user confirmed in the scheme editor is saved, while the setup stays open.
+bool ShowLanguageSetup(TColor defaultForeground, TColor defaultBackground, TLanguageManager& manager,
+                       const std::string& currentExtension, std::function<void()> schemeSaved = {});
