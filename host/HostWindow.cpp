@@ -306,8 +306,9 @@ void THostWindow::buildToolBar(const std::vector<TServerDescription>& descriptio
 
 void THostWindow::buildStatusBar()
 {
-    // Where the caret is, the mode, the state, the encoding and line breaks.
-    const std::pair<int32_t, int> panels[] = {{1, 90}, {2, 80}, {3, 80}, {5, 110}};
+    // The document's language, where the caret is, the mode, the state, the
+    // encoding and line breaks.
+    const std::pair<int32_t, int> panels[] = {{4, 90}, {1, 90}, {2, 80}, {3, 80}, {5, 110}};
     for (const auto& [panel, width] : panels) {
         auto* label = new QLabel(this);
         label->setObjectName(QString("StatusPanel%1").arg(panel));

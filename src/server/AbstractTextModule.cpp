@@ -19,20 +19,25 @@ void TAbstractTextModule::DestroyDocument(IServerDocument* document)
     TServerModule::DestroyDocument(document);
 }
 
+void ForEachTextWindow(IServerModule& module, const std::function<void(IServerDocument&, TTextWindow&)>& visit)
+{
+    for (int32_t index = 0; index < module.GetDocumentCount(); ++index) {
+        const auto document = TInterfacePtr<IServerDocument>::adopt(module.GetDocument(index));
+        const auto commands = document.query<ITextCommands>();
+        if (TTextWindow* window = commands ? commands->GetTextWindow() : nullptr)
+            visit(*document.get(), *window);
+    }
+}
+
 void TAbstractTextModule::closeLinksOf(IServerDocument* closing)
 {
-    for (int32_t index = 0; index < GetDocumentCount(); ++index) {
-        const auto document = TInterfacePtr<IServerDocument>::adopt(GetDocument(index));
-        const auto commands = document.query<ITextCommands>();
-        TTextWindow* window = commands ? commands->GetTextWindow() : nullptr;
-        if (!window)
-            continue;
-        TDebuggerLink link(*window);
-        if (document.get() == closing)
+    ForEachTextWindow(*this, [closing](IServerDocument& document, TTextWindow& window) {
+        TDebuggerLink link(window);
+        if (&document == closing)
             link.SendShutDownNotice();
         else
             link.ForgetViewOf(closing);
-    }
+    });
 }
 
 void TAbstractTextModule::ReceiveNotification(INotification* notification)

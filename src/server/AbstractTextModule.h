@@ -2,7 +2,14 @@
 
 #include "framework/forms/ServerModule.h"
 
+#include <functional>
 #include <string>
+
+class TTextWindow;
+
+// Visits the text window of every text document of the module, in the
+// order the documents were made.
+void ForEachTextWindow(IServerModule& module, const std::function<void(IServerDocument&, TTextWindow&)>& visit);
 
 // A module of text documents. It keeps its documents in step with the shared
 // editor preferences: when any document announces a settings change (code 5),

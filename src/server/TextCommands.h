@@ -171,6 +171,12 @@ struct ITextCommands : IUnknown {
     // 139
     virtual void WordWrapState(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible,
         char* text1, char* text2) = 0;
+    // 140: checked while the shared insert mode is on.
+    virtual void ToggleInsertModeState(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible,
+        char* text1, char* text2) = 0;
+    // 141: checked while auto indent is on.
+    virtual void ToggleAutoIndentState(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible,
+        char* text1, char* text2) = 0;
 
 protected:
     ~ITextCommands() = default;

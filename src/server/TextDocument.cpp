@@ -9,6 +9,7 @@
 #include "framework/forms/ClientMessageBox.h"
 #include "preferences/EditorPreferences.h"
 #include "preferences/SettingsConfirmation.h"
+#include "server/AbstractTextModule.h"
 #include "view/TextPanel.h"
 #include "view/TextView.h"
 #include "view/TextWindow.h"
@@ -57,7 +58,27 @@ void TTextDocument::buildForms()
 void TTextDocument::CreateWindow()
 {
     window = new TTextWindow(nullptr, panel);
+    window->Peers = {[this] { return moduleWindows(); }, [this](TTextWindow& shown) { bringToFront(shown); }};
     window->OpenDocument(GetFileName());
+}
+
+std::vector<TTextWindow*> TTextDocument::moduleWindows()
+{
+    std::vector<TTextWindow*> windows;
+    if (const auto module = TInterfacePtr<IServerModule>::adopt(GetModule()))
+        ForEachTextWindow(*module.get(), [&windows](IServerDocument&, TTextWindow& found) { windows.push_back(&found); });
+    return windows;
+}
+
+void TTextDocument::bringToFront(TTextWindow& shown)
+{
+    const auto module = TInterfacePtr<IServerModule>::adopt(GetModule());
+    if (!module || !CurrentClient)
+        return;
+    ForEachTextWindow(*module.get(), [&shown](IServerDocument& document, TTextWindow& found) {
+        if (&found == &shown)
+            CurrentClient->ShowDocument(&document);
+    });
 }
 
 // --- loading and saving ---

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class TTextPanel;
 class TTextWindow;
@@ -47,7 +48,8 @@ class TTextWindow;
 // The processes after which the document announces a settings change.
 #define TEXT_SETTINGS_PROCESSES(X) X(EditSyntax) X(SetupLanguage) X(ToggleAutoIndent) X(ToggleInsertMode) X(WordWrap)
 
-#define TEXT_STATES(X) X(CopyState) X(PasteState) X(CutState) X(UndoState) X(RedoState) X(WordWrapState)
+#define TEXT_STATES(X) X(CopyState) X(PasteState) X(CutState) X(UndoState) X(RedoState) X(WordWrapState) \
+    X(ToggleInsertModeState) X(ToggleAutoIndentState)
 
 // The server document of one text file: its search panel and text window,
 // wrapped in the views "PanelViewName" (view 0) and "EditorViewName" (view
@@ -110,6 +112,8 @@ private:
     void takeViewPreferences();
     int32_t loadFile(std::optional<TTextEncoding> encoding);
     void buildForms();
+    std::vector<TTextWindow*> moduleWindows();
+    void bringToFront(TTextWindow& shown);
 
     QPointer<TTextPanel> panel;
     QPointer<TTextWindow> window;

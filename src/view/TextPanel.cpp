@@ -13,6 +13,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
 
 #include <algorithm>
 
@@ -66,6 +72,43 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int top
     return Place(check, name, 14, top, std::max(width, check->sizeHint().width()), 20);
 }
 
+// The data a found-instance entry carries beside its text.
+constexpr int DocumentRole = Qt::UserRole;
+constexpr int LineTextRole = Qt::UserRole + 1;
+
+// Shows each found instance with its line's text after it, cut where the
+// list ends; the entry's own text stays what is selected and jumped to.
+class TFoundInstanceDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // As wide as the list: the text is cut there, with an ellipsis.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(parent()))
+            size.setWidth(list->viewport()->width());
+        return size;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString line = index.data(LineTextRole).toString();
+        if (!line.isEmpty())
+            option->text += "  " + line;
+    }
+};
+
+// Blanks and tabs at either end go; a tab inside shows as a blank.
+QString ShownLineText(std::string_view lineText, TTextEncoding encoding)
+{
+    std::string shown = Trim(std::string(lineText));
+    std::replace(shown.begin(), shown.end(), '\t', ' ');
+    return ToQString(shown, encoding);
+}
+
 }  // namespace
 
 TTextPanel::TTextPanel(QWidget* parent) : QWidget(parent)
@@ -92,6 +135,9 @@ TTextPanel::TTextPanel(QWidget* parent) : QWidget(parent)
     searchResultsBevel = Bevel(this, "SearchResultsBevel", 126);
     lbSearchHistoryList = List(this, "lbSearchHistoryList", 134, 99);
     lbFoundInstanceList = List(this, "lbFoundInstanceList", 240, 97);
+    lbFoundInstanceList->setItemDelegate(new TFoundInstanceDelegate(lbFoundInstanceList));
+    lbFoundInstanceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbFoundInstanceList->setTextElideMode(Qt::ElideRight);
     butGoto = Place(new QPushButton("Goto", this), "butGoto", 16, 344, 75, 24);
     Label(this, "Label4", "Search Options", 8, 384);
     searchOptionsBevel = Bevel(this, "SearchOptionsBevel", 400);
@@ -153,6 +199,38 @@ std::string TTextPanel::GetSelectedFoundInstance() const
 {
     const QList<QListWidgetItem*> selected = lbFoundInstanceList->selectedItems();
     return selected.isEmpty() ? std::string() : FromQString(selected.front()->text().left(maxShortText));
+}
+
+std::string TTextPanel::GetSelectedFoundDocument() const
+{
+    const QList<QListWidgetItem*> selected = lbFoundInstanceList->selectedItems();
+    return selected.isEmpty() ? std::string() : FromQString(selected.front()->data(DocumentRole).toString());
+}
+
+void TTextPanel::AddFoundInstance(int32_t line, const std::string& fileName, std::string_view lineText,
+                                  TTextEncoding encoding)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", line);
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    auto* item = new QListWidgetItem(ToQString(number + (":" + name)), lbFoundInstanceList);
+    item->setData(DocumentRole, ToQString(fileName));
+    item->setData(LineTextRole, ShownLineText(lineText, encoding));
+    item->setToolTip(item->data(LineTextRole).toString());
+}
+
+void TTextPanel::TakeSearchFrom(const TTextPanel& other)
+{
+    ebSearchText->setText(other.ebSearchText->text());
+    for (auto [mine, theirs] : {std::pair{chkCaseSensitive, other.chkCaseSensitive},
+                                {chkWholeWord, other.chkWholeWord},
+                                {chkRegularExpression, other.chkRegularExpression},
+                                {chkDoAllTextDocument, other.chkDoAllTextDocument}})
+        mine->setChecked(theirs->isChecked());
+    lbFoundInstanceList->clear();
+    for (int row = 0; row < other.lbFoundInstanceList->count(); ++row)
+        lbFoundInstanceList->addItem(other.lbFoundInstanceList->item(row)->clone());
+    lbFoundInstanceList->setCurrentRow(other.lbFoundInstanceList->currentRow());
 }
 
 void TTextPanel::SelectFoundInstance(const std::string& text)

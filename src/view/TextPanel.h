@@ -1,10 +1,13 @@
 #pragma once
 
 #include "framework/Interfaces.h"
+#include "platform/vcl/TextEncoding.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 class QCheckBox;
 class QFrame;
@@ -29,6 +32,17 @@ public:
     QString SearchText() const;
     // The selected found instance, at most 255 characters; empty when none.
     std::string GetSelectedFoundInstance() const;
+    // The file of the selected found instance; empty when none is selected
+    // or the entry names none.
+    std::string GetSelectedFoundDocument() const;
+    // An entry for a match on the one-based line of the named file: the
+    // line number, ":" and the bare file name, with the line's text (in its
+    // document's encoding) beside.
+    void AddFoundInstance(int32_t line, const std::string& fileName, std::string_view lineText,
+                          TTextEncoding encoding);
+    // The search text, options, found instances and their selection of
+    // another panel, so that the search goes on from here.
+    void TakeSearchFrom(const TTextPanel& other);
     // Selects the entry equal to text without regard to case, or none.
     void SelectFoundInstance(const std::string& text);
     void EnableHistoryList();

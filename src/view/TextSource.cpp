@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,11 +168,12 @@ void TTextSource::EditSchemeOfExtension(TColor fontColor, TColor backColor)
     }
 }
 
-void TTextSource::EditLanguageSetup(TColor fontColor, TColor backColor)
+void TTextSource::EditLanguageSetup(TColor fontColor, TColor backColor, std::function<void()> schemeSaved)
 {
     languageManager_.Load();
-    SaveWhatChanges(languageManager_,
-                    [&] { ShowLanguageSetup(fontColor, backColor, languageManager_, fileExtension_); });
+    SaveWhatChanges(languageManager_, [&] {
+        ShowLanguageSetup(fontColor, backColor, languageManager_, fileExtension_, std::move(schemeSaved));
+    });
 }
 
 std::string TTextSource::FileNameAtCursor() const

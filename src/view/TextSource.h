@@ -64,8 +64,9 @@ public:
     // The scheme editor on the language's scheme file, saved when confirmed;
     // says so when the extension has no language.
     void EditSyntaxScheme(TColor fontColor, TColor backColor);
-    // The language setup dialog on the language manager.
-    void EditLanguageSetup(TColor fontColor, TColor backColor);
+    // The language setup dialog on the language manager; schemeSaved runs
+    // whenever a scheme edited from it is saved.
+    void EditLanguageSetup(TColor fontColor, TColor backColor, std::function<void()> schemeSaved = {});
 
     // The selected text when the selection covers one line (or one line
     // and the empty start of the next), otherwise the word at the caret with

@@ -77,13 +77,6 @@ void SetStatusText(int32_t panel, const std::string& text)
         manager->SetStatusText(panel, text.c_str());
 }
 
-std::string FoundInstanceItem(int32_t line)
-{
-    char number[16];
-    std::snprintf(number, sizeof number, "%04d", line);
-    return std::string(number) + ":Doc1";
-}
-
 // The encoding and the kind of line break new lines take, as the status
 // bar shows them.
 std::string FileFormatText(const TTextSource& source)
@@ -121,8 +114,10 @@ TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel)
     // The host's window swallows activation events of its forms: a return
     // to this window shows as focus coming back into it.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (holdsFocus(now) && !holdsFocus(old))
-            CheckFileChangedOnDisk();
+        if (!holdsFocus(now) || holdsFocus(old))
+            return;
+        showStatus();
+        CheckFileChangedOnDisk();
     });
 }
 
@@ -224,6 +219,8 @@ bool TTextWindow::LoadDocument(const std::string& fileName, std::optional<TTextE
     OpenDocument(fileName);
     if (exists)
         showContentNotice(fileName);
+    // The host gives the texts set while it loads a document to that document.
+    showStatus();
     return true;
 }
 
@@ -297,8 +294,10 @@ bool TTextWindow::SaveDocument(const std::string& format, const std::string& fil
     // Saved under a new name, the text is coloured by the language of its new extension.
     const std::string previousKey = TextSource->FileExtension();
     takeNameOf(fileName);
-    if (TextSource->FileExtension() != previousKey)
+    if (TextSource->FileExtension() != previousKey) {
         reloadLanguage();
+        showStatus();
+    }
     return true;
 }
 
@@ -438,6 +437,16 @@ int32_t TTextWindow::CaretCharacterColumn() const
     return TextSource->Characters().CountBefore(TextSource->GetLine(caret.line), caret.column);
 }
 
+// Every panel the window writes, as the current document's.
+void TTextWindow::showStatus()
+{
+    updateStatusBar(msCaretMoved | msInsertModeChanged);
+    const std::string language =
+        TextSource->LanguageManager().LanguageOfExtension(TextSource->FileExtension());
+    SetStatusText(4, language.empty() ? "No language" : language);
+    SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
+}
+
 void TTextWindow::giveFocus()
 {
     TextView->setFocus();
@@ -489,20 +498,46 @@ void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
     const std::string selected = SearchPanel->GetSelectedFoundInstance();
     list->setEnabled(false);
     list->clear();
-    // Nothing is found for a text the document's encoding cannot hold.
-    const std::string text = EncodedText(SearchPanel->SearchText(), TextSource->Encoding()).value_or(std::string());
     try {
-        for (int32_t line = text.empty() ? -1 : TextSource->FindFirstInstance(text, SearchPanel->chkCaseSensitive->isChecked(),
-                                                          SearchPanel->chkRegularExpression->isChecked(),
-                                                          SearchPanel->chkWholeWord->isChecked());
-             line != -1; line = TextSource->FindNextInstance())
-            list->addItem(ToQString(FoundInstanceItem(line)));
+        for (TTextWindow* window : searchedWindows())
+            window->listInstancesOn(*SearchPanel);
     } catch (const ESearchError& error) {
         ShowErrorMessage(error.what());
     }
     list->setEnabled(true);
     SearchPanel->SelectFoundInstance(selected);
     ShowArrowCursor();
+}
+
+std::vector<TTextWindow*> TTextWindow::searchedWindows()
+{
+    if (SearchPanel->chkDoAllTextDocument->isChecked() && Peers.List)
+        return Peers.List();
+    return {this};
+}
+
+void TTextWindow::listInstancesOn(TTextPanel& panel)
+{
+    // Nothing is found for a text this document's encoding cannot hold.
+    const TTextEncoding encoding = TextSource->Encoding();
+    const std::string text = EncodedText(panel.SearchText(), encoding).value_or(std::string());
+    if (text.empty())
+        return;
+    for (int32_t line = TextSource->FindFirstInstance(text, panel.chkCaseSensitive->isChecked(),
+                                                      panel.chkRegularExpression->isChecked(),
+                                                      panel.chkWholeWord->isChecked());
+         line != -1; line = TextSource->FindNextInstance())
+        panel.AddFoundInstance(line, TextSource->FileName(), TextSource->Text().Line(line - 1), encoding);
+}
+
+TTextWindow* TTextWindow::windowOf(const std::string& fileName)
+{
+    if (fileName.empty() || fileName == TextSource->FileName() || !Peers.List)
+        return this;
+    const std::vector<TTextWindow*> windows = Peers.List();
+    const auto found = std::ranges::find_if(
+        windows, [&fileName](const TTextWindow* window) { return window->TextSource->FileName() == fileName; });
+    return found == windows.end() ? nullptr : *found;
 }
 
 void TTextWindow::UpdateSearchListOnPanel(char* parameters, int32_t capacity)
@@ -523,9 +558,19 @@ void TTextWindow::JumpToLineFromPanel(char*, int32_t)
     if (colon == std::string::npos || TrimmedView(item.substr(0, colon)).empty() ||
         !TextToInteger(Trim(item.substr(0, colon)), line))
         return;
-    SelectLineAt(line - 1, 0);
-    TextView->repaint();
-    SearchPanel->lbFoundInstanceList->setFocus();
+    // An instance in another document: that one comes to the front, and
+    // its panel goes on with this search.
+    TTextWindow* target = windowOf(SearchPanel->GetSelectedFoundDocument());
+    if (!target)
+        return;
+    if (target != this) {
+        target->SearchPanel->TakeSearchFrom(*SearchPanel);
+        if (Peers.Show)
+            Peers.Show(*target);
+    }
+    target->TextView->Jump([&] { target->SelectLineAt(line - 1, 0); });
+    target->TextView->repaint();
+    target->SearchPanel->lbFoundInstanceList->setFocus();
 }
 
 void TTextWindow::ShowCodeTemplates(char*, int32_t)
@@ -538,12 +583,18 @@ void TTextWindow::EditSyntax(char*, int32_t)
 {
     TextSource->EditSyntaxScheme(TextView->Font().Color, TextView->Color());
     reloadLanguage();
+    showStatus();
 }
 
 void TTextWindow::SetupLanguage(char*, int32_t)
 {
-    TextSource->EditLanguageSetup(TextView->Font().Color, TextView->Color());
+    // A confirmed scheme shows in every open text at once, the setup still open.
+    TextSource->EditLanguageSetup(TextView->Font().Color, TextView->Color(), [this] {
+        for (TTextWindow* window : Peers.List ? Peers.List() : std::vector<TTextWindow*>{this})
+            window->reloadLanguage();
+    });
     reloadLanguage();
+    showStatus();
 }
 
 void TTextWindow::PrintDocument(char*, int32_t)
@@ -607,6 +658,16 @@ void TTextWindow::ToggleAutoIndent(char*, int32_t)
     GlobalPreferences().AutoIndentMode = !GlobalPreferences().AutoIndentMode;
 }
 
+void TTextWindow::ToggleInsertModeState(const char*, int32_t*, int32_t* checked, int32_t*, char*, char*)
+{
+    SetChecked(checked, GlobalPreferences().InsertMode);
+}
+
+void TTextWindow::ToggleAutoIndentState(const char*, int32_t*, int32_t* checked, int32_t*, char*, char*)
+{
+    SetChecked(checked, GlobalPreferences().AutoIndentMode);
+}
+
 void TTextWindow::Undo(char*, int32_t)
 {
     ShowWaitCursor();
@@ -650,7 +711,7 @@ void TTextWindow::RedoState(const char*, int32_t* enabled, int32_t*, int32_t*, c
 
 void TTextWindow::Find(char*, int32_t)
 {
-    findReplace_.Find();
+    TextView->Jump([this] { findReplace_.Find(); });
 }
 
 void TTextWindow::FindAndReplace(char*, int32_t)
@@ -660,18 +721,20 @@ void TTextWindow::FindAndReplace(char*, int32_t)
 
 void TTextWindow::FindNext(char*, int32_t)
 {
-    findReplace_.FindNext();
+    TextView->Jump([this] { findReplace_.FindNext(); });
 }
 
 void TTextWindow::GotoLineNumber(char* parameters, int32_t)
 {
     std::string value;
-    if (GetParameter(parameters, "NewLineNumber", value)) {
-        int32_t line = 0;
-        if (TextToInteger(value, line))
-            TextSource->GotoLine(line);
-    } else if (GotoLineDialog)
-        TextSource->GotoLineWithDialog(GotoLineDialog);
+    TextView->Jump([&] {
+        if (GetParameter(parameters, "NewLineNumber", value)) {
+            int32_t line = 0;
+            if (TextToInteger(value, line))
+                TextSource->GotoLine(line);
+        } else if (GotoLineDialog)
+            TextSource->GotoLineWithDialog(GotoLineDialog);
+    });
 }
 
 // --- text access ---

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -92,6 +93,14 @@ public:
     // The go-to-line dialog; without one, "GotoLineNumber" without a line
     // number does nothing.
     TTextSource::TGotoLineDialog GotoLineDialog;
+    // The text windows of the server's open documents, in the order they
+    // were opened, and how one of them comes to the front; the document
+    // sets them. Without them a search covers only this window.
+    struct TPeers {
+        std::function<std::vector<TTextWindow*>()> List;
+        std::function<void(TTextWindow&)> Show;
+    };
+    TPeers Peers;
 
     // When the file's bytes changed on disk since it was read or saved:
     // reloads an unmodified text, asks before reloading a modified one; the
@@ -231,6 +240,8 @@ public:
     void UndoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
     void RedoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
     void WordWrapState(const char* parameters, int32_t*, int32_t* checked, int32_t*, char*, char*);
+    void ToggleInsertModeState(const char*, int32_t*, int32_t* checked, int32_t*, char*, char*);
+    void ToggleAutoIndentState(const char*, int32_t*, int32_t* checked, int32_t*, char*, char*);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -246,6 +257,11 @@ private:
     static TDiskStamp StampOf(const std::string& fileName);
 
     void selectCaretLine();
+    // The windows a search from the panel covers.
+    std::vector<TTextWindow*> searchedWindows();
+    // Adds this text's matches to the panel's found instances.
+    void listInstancesOn(TTextPanel& panel);
+    TTextWindow* windowOf(const std::string& fileName);
     void reloadLanguage();
     // Print title and language key of the file name.
     void takeNameOf(const std::string& fileName);
@@ -255,6 +271,7 @@ private:
     void updateStatusBar(uint32_t state);
     // The caret's column in characters, as a person counts them.
     int32_t CaretCharacterColumn() const;
+    void showStatus();
     void giveFocus();
     std::string readFile(const std::string& fileName);
     // The file as on disk now holds these bytes.

@@ -342,8 +342,8 @@ TEST_F(AbiDocument, ThePanelListsEachMatchingLineAndJumpsToIt)
 
     auto* found = panelControl<QListWidget>(document, "lbFoundInstanceList");
     ASSERT_EQ(found->count(), 2);
-    EXPECT_EQ(found->item(0)->text(), "0003:Doc1");
-    EXPECT_EQ(found->item(1)->text(), "0040:Doc1");
+    EXPECT_EQ(found->item(0)->text(), "0003:search.vhd");
+    EXPECT_EQ(found->item(1)->text(), "0040:search.vhd");
     EXPECT_TRUE(found->isEnabled());
     for (int view : {0, 1})
         formOf(document, view)->grab().save(
@@ -364,7 +364,7 @@ TEST_F(AbiDocument, ThePanelListsEachMatchingLineAndJumpsToIt)
     run(document, "UpdateFoundInstanceList");
     EXPECT_EQ(found->count(), 3);
     ASSERT_EQ(found->selectedItems().size(), 1);
-    EXPECT_EQ(found->selectedItems().front()->text(), "0040:Doc1");
+    EXPECT_EQ(found->selectedItems().front()->text(), "0040:search.vhd");
 
     panelControl<QLineEdit>(document, "ebSearchText")->setText("no such text");
     panelControl<QPushButton>(document, "butSearch")->click();

@@ -60,7 +60,8 @@ const char* const textCommandSlots[] = {
     "SetupPrinter", "SetupLanguage", "SetWordToLowerCase", "SetWordToUpperCase", "ShowCodeTemplates",
     "ToggleAutoIndent", "ToggleInsertMode", "Undo", "UnindentTextBlock", "UpdateFoundInstanceList",
     "UpdateLocationMarks", "UpdateSearchListOnPanel", "WordWrap", "GetTextWindowObject", "CopyState",
-    "PasteState", "CutState", "UndoState", "RedoState", "WordWrapState",
+    "PasteState", "CutState", "UndoState", "RedoState", "WordWrapState", "ToggleInsertModeState",
+    "ToggleAutoIndentState",
 };
 
 // A module of another server, as a notice names it.
@@ -320,7 +321,7 @@ TEST_F(AbiServer, ProcessesWithoutTextDocumentDoNothing)
     EXPECT_EQ(foreign.references, 1);
 }
 
-TEST_F(AbiServer, SixProcessesAskTheDocumentForTheirState)
+TEST_F(AbiServer, EightProcessesAskTheDocumentForTheirState)
 {
     TRecordingTextDocument document;
     document.stateAnswer = HostFalse;
@@ -328,7 +329,7 @@ TEST_F(AbiServer, SixProcessesAskTheDocumentForTheirState)
         document.calls.clear();
         const TState state = stateOf(process.c_str(), &document.view);
         const bool decidesEnabled = process == "Copy" || process == "Cut" || process == "Paste" || process == "Undo" || process == "Redo";
-        const bool decidesChecked = process == "WordWrap";
+        const bool decidesChecked = process == "WordWrap" || process == "ToggleInsertMode" || process == "ToggleAutoIndent";
         EXPECT_EQ(state.Enabled, decidesEnabled ? HostFalse : HostTrue) << process;
         EXPECT_EQ(state.Checked, HostFalse) << process;
         EXPECT_EQ(state.Visible, HostTrue) << process;

@@ -130,7 +130,7 @@ public:
     void name(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible, char* text1, \
               char* text2) override \
     { \
-        recordState(#name, parameters, std::strcmp(#name, "WordWrapState") == 0 ? checked : enabled); \
+        recordState(#name, parameters, answersChecked(#name) ? checked : enabled); \
     }
     RECORD_PROCESS(Clear)
     RECORD_PROCESS(ClearLocationMark1)
@@ -266,6 +266,8 @@ public:
     RECORD_STATE(UndoState)
     RECORD_STATE(RedoState)
     RECORD_STATE(WordWrapState)
+    RECORD_STATE(ToggleInsertModeState)
+    RECORD_STATE(ToggleAutoIndentState)
 #undef RECORD_PROCESS
 #undef RECORD_STATE
     TTextWindow* GetTextWindow() override { return record("GetTextWindow"); }
@@ -295,6 +297,14 @@ private:
             std::strncpy(parameters, reply.c_str(), capacity - 1);
             parameters[capacity - 1] = '\0';
         }
+    }
+    // The states of modes are check marks; the others enable their entries.
+    static bool answersChecked(const char* operation)
+    {
+        for (const char* mode : {"WordWrapState", "ToggleInsertModeState", "ToggleAutoIndentState"})
+            if (std::strcmp(operation, mode) == 0)
+                return true;
+        return false;
     }
     void recordState(const char* operation, const char* parameters, int32_t* decided)
     {

@@ -45,7 +45,8 @@ const char* const registrationOrder[] = {
     "UpdateSearchListOnPanel", "WordWrap",
 };
 
-const std::set<std::string> processesWithState = {"Copy", "Cut", "Paste", "Undo", "Redo", "WordWrap"};
+const std::set<std::string> processesWithState = {"Copy", "Cut", "Paste", "Undo", "Redo", "WordWrap",
+                                                   "ToggleAutoIndent", "ToggleInsertMode"};
 
 struct TRegistration {
     std::string Name;
@@ -108,8 +109,9 @@ TEST_F(ProcessHandlers, StateHandlersReachTheirStateOperations)
         ASSERT_EQ(document.calls.size(), 1u) << registration.Name;
         EXPECT_EQ(document.calls[0].Operation, registration.Name + "State");
         EXPECT_EQ(document.calls[0].Parameters, "Limit=Margin");
-        // The recording document answers WordWrapState in Checked, the rest in Enabled.
-        const bool isWordWrap = registration.Name == "WordWrap";
+        // The recording document answers the modes in Checked, the rest in Enabled.
+        const bool isWordWrap = registration.Name == "WordWrap" || registration.Name == "ToggleAutoIndent" ||
+                                registration.Name == "ToggleInsertMode";
         EXPECT_EQ(enabled, isWordWrap ? HostTrue : HostFalse) << registration.Name;
         EXPECT_EQ(checked, isWordWrap ? HostFalse : HostTrue) << registration.Name;
         EXPECT_EQ(visible, HostTrue);
