@@ -48,7 +48,7 @@ TAnsiOutput::TAnsiOutput(const TStylePalette& palette, TOutputBuffer& out)
     changes_.reserve((count + 1) * count);
     for (std::size_t from = 0; from <= count; ++from)
         for (std::size_t to = 0; to < count; ++to)
-            changes_.push_back(escapeBetween(from < count ? &looks_.Style(from) : nullptr, looks_.Style(to)));
+            changes_.emplace_back(escapeBetween(from < count ? &looks_.Style(from) : nullptr, looks_.Style(to)));
 }
 
 TAnsiOutput::~TAnsiOutput()
@@ -56,18 +56,20 @@ TAnsiOutput::~TAnsiOutput()
     if (current_ < looks_.Count()) out_ << "\x1b[0m";
 }
 
-const std::string& TAnsiOutput::Change(std::size_t to) const { return changes_[current_ * looks_.Count() + to]; }
+const TAnsiOutput::TEscape& TAnsiOutput::Change(std::size_t to) const { return changes_[current_ * looks_.Count() + to]; }
 
 void TAnsiOutput::EndLine(int32_t, std::string_view text, std::string_view attrs)
 {
-    std::string& out = out_.Text();
+    // At most one escape a character, each taking a whole slot of room.
+    char* out = out_.Room(text.size() * (MaxVisibleBytes + sizeof(TEscape)) + 1);
     ForEachLookRun(text, attrs, looks_.LookOf(), [&](uint16_t look, std::string_view piece) {
         if (look != current_) {
-            out += Change(look);
+            out = Change(look).WriteTo(out);
             current_ = look;
         }
-        AppendVisible(out, piece);
+        out = WriteVisible(out, piece);
     });
-    out += '\n';
+    *out++ = '\n';
+    out_.Commit(out);
     out_.Written();
 }

@@ -21,12 +21,14 @@ public:
     void EndLine(int32_t line, std::string_view text, std::string_view attrs);
 
 private:
-    const std::string& Change(std::size_t to) const;
+    // The longest escape, all codes changing, is 46 bytes.
+    using TEscape = TFixedPiece<64>;
+    const TEscape& Change(std::size_t to) const;
 
     const TLookTable looks_;
     // The escape from look a to look b at a * count + b, with a == count
     // for the terminal's own colours.
-    std::vector<std::string> changes_;
+    std::vector<TEscape> changes_;
     TOutputBuffer& out_;
     std::size_t current_;
 };

@@ -4,6 +4,7 @@
 #include "VisibleText.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -55,35 +56,38 @@ std::string className(std::size_t look)
 }  // namespace
 
 THtmlOutput::THtmlOutput(const TStylePalette& palette, const std::string& title, TOutputBuffer& out)
-    : looks_(palette, drawnAlike), openings_(looks_.Count()), out_(out)
+    : looks_(palette, drawnAlike), out_(out)
 {
-    std::string& text = out_.Text();
-    text += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    std::string text = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
     AppendHtml(text, title);
     text += "</title>\n<style>\nbody{margin:0;background-color:" + hex(palette.Default().Back) + "}\npre{margin:0;" +
             css(palette.Default()) + "}\n";
     // Look 0 is the default: its text needs no span.
+    openings_.emplace_back("");
     for (std::size_t look = 1; look < looks_.Count(); ++look) {
         text += "." + className(look) + "{" + css(looks_.Style(look)) + "}\n";
-        openings_[look] = "<span class=\"" + className(look) + "\">";
+        openings_.emplace_back("<span class=\"" + className(look) + "\">");
     }
-    text += "</style>\n</head>\n<body>\n<pre>";
+    out_ << text << "</style>\n</head>\n<body>\n<pre>";
 }
 
 THtmlOutput::~THtmlOutput() { out_ << "</pre>\n</body>\n</html>\n"; }
 
 void THtmlOutput::EndLine(int32_t, std::string_view text, std::string_view attrs)
 {
-    std::string& out = out_.Text();
+    static constexpr std::string_view closing = "</span>";
+    // At most one span a character, its opening taking a whole slot of room.
+    char* out = out_.Room(text.size() * (MaxHtmlBytes + sizeof(TOpening) + closing.size()) + 1);
     ForEachLookRun(text, attrs, looks_.LookOf(), [&](uint16_t look, std::string_view piece) {
         if (look == 0) {
-            AppendHtml(out, piece);
+            out = WriteHtml(out, piece);
             return;
         }
-        out += openings_[look];
-        AppendHtml(out, piece);
-        out += "</span>";
+        out = WriteHtml(openings_[look].WriteTo(out), piece);
+        std::memcpy(out, closing.data(), closing.size());
+        out += closing.size();
     });
-    out += '\n';
+    *out++ = '\n';
+    out_.Commit(out);
     out_.Written();
 }

@@ -22,6 +22,8 @@ public:
 
 private:
     const TLookTable looks_;
-    std::vector<std::string> openings_;  // by look; empty for the default look
+    // "<span class=" and a name of at most two letters in quotes.
+    using TOpening = TFixedPiece<32>;
+    std::vector<TOpening> openings_;  // by look; empty for the default look
     TOutputBuffer& out_;
 };

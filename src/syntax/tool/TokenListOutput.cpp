@@ -2,7 +2,8 @@
 
 void TTokenListOutput::EndLine(int32_t line, std::string_view text, std::string_view)
 {
-    std::string& out = out_.Text();
+    std::string& out = scratch_;
+    out.clear();
     for (const TTokenPiece& piece : pieces_.Line()) {
         out += std::to_string(line);
         out += '\t';
@@ -22,5 +23,6 @@ void TTokenListOutput::EndLine(int32_t line, std::string_view text, std::string_
         }
         out += '\n';
     }
+    out_ << out;
     out_.Written();
 }

@@ -19,4 +19,5 @@ public:
 private:
     TTokenPieces pieces_;
     TOutputBuffer& out_;
+    std::string scratch_;  // the line's output
 };

@@ -21,63 +21,78 @@ bool holds(uint64_t word, unsigned char c)
 }
 bool holdsHtmlSpecial(uint64_t word) { return holdsUnprintable(word) || holds(word, '&') || holds(word, '<') || holds(word, '>'); }
 
-void appendSpecial(std::string& out, unsigned char c)
+char* put(char* out, std::string_view bytes)
+{
+    std::memcpy(out, bytes.data(), bytes.size());
+    return out + bytes.size();
+}
+
+char* writeSpecial(char* out, unsigned char c)
 {
     if (c < 0x20 || c == 0x7F) {
         const unsigned picture = c == 0x7F ? 0x2421 : 0x2400 + c;
-        out += static_cast<char>(0xE0 | (picture >> 12));
-        out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (picture & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (picture >> 12));
+        *out++ = static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (picture & 0x3F));
     } else {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+char* writeHtmlSpecial(char* out, unsigned char c)
+{
+    switch (c) {
+    case '&': return put(out, "&amp;");
+    case '<': return put(out, "&lt;");
+    case '>': return put(out, "&gt;");
+    default: return writeSpecial(out, c);
     }
 }
 
-// Copies runs of plain characters in one step each; words of eight plain
-// bytes are passed over whole.
+// Words of eight plain bytes are copied whole; the other bytes one by one.
 template <class Plain, class PlainWord, class Special>
-void appendText(std::string& out, std::string_view text, Plain isPlain, PlainWord isPlainWord, Special special)
+char* writeText(char* out, std::string_view text, Plain isPlain, PlainWord isPlainWord, Special special)
 {
     const char* bytes = text.data();
-    std::size_t run = 0;
-    std::size_t i = 0;
     const auto byte = [&](std::size_t at) {
         const auto c = static_cast<unsigned char>(bytes[at]);
-        if (isPlain(c)) return;
-        out.append(bytes + run, at - run);
-        special(c);
-        run = at + 1;
+        if (isPlain(c))
+            *out++ = static_cast<char>(c);
+        else
+            out = special(out, c);
     };
+    std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         uint64_t word;
         std::memcpy(&word, bytes + i, 8);
-        if (isPlainWord(word)) continue;
+        if (isPlainWord(word)) {
+            std::memcpy(out, &word, 8);
+            out += 8;
+            continue;
+        }
         for (std::size_t at = i; at < i + 8; ++at) byte(at);
     }
     for (; i < text.size(); ++i) byte(i);
-    out.append(bytes + run, text.size() - run);
+    return out;
 }
 
 }  // namespace
 
-void AppendVisible(std::string& out, std::string_view text)
+char* WriteVisible(char* out, std::string_view text)
 {
-    appendText(
-        out, text, plain, [](uint64_t word) { return !holdsUnprintable(word); },
-        [&out](unsigned char c) { appendSpecial(out, c); });
+    return writeText(out, text, plain, [](uint64_t word) { return !holdsUnprintable(word); }, writeSpecial);
+}
+
+char* WriteHtml(char* out, std::string_view text)
+{
+    return writeText(out, text, plainHtml, [](uint64_t word) { return !holdsHtmlSpecial(word); }, writeHtmlSpecial);
 }
 
 void AppendHtml(std::string& out, std::string_view text)
 {
-    appendText(
-        out, text, plainHtml, [](uint64_t word) { return !holdsHtmlSpecial(word); },
-        [&out](unsigned char c) {
-            switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: appendSpecial(out, c);
-            }
-        });
+    const std::size_t size = out.size();
+    out.resize(size + text.size() * MaxHtmlBytes);
+    out.resize(static_cast<std::size_t>(WriteHtml(out.data() + size, text) - out.data()));
 }
