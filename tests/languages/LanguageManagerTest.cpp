@@ -91,8 +91,13 @@ protected:
     // reach dates far ahead.
     void DateIndex(time_t seconds, long nanoseconds = 0) const
     {
+        DateFile(folder_ / "Languages.ini", seconds, nanoseconds);
+    }
+
+    static void DateFile(const fs::path& file, time_t seconds, long nanoseconds = 0)
+    {
         const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
-        ASSERT_EQ(utimensat(AT_FDCWD, (folder_ / "Languages.ini").c_str(), times, 0), 0);
+        ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
     }
 
     // The folder of the edge cases, as the user's own languages: CUPL with
@@ -576,11 +581,19 @@ TEST_F(ShippedAndUserLanguagesTest, SaveWritesTheUsersIndexWithPathsRelativeToEi
     EXPECT_EQ(ShippedFiles(), shippedBefore_);
 }
 
-TEST_F(ShippedAndUserLanguagesTest, TheUsersFirstIndexIsReadEvenWhenOlderThanTheShippedOne)
+// The user's first index may match the shipped one in time and size: it is
+// another file all the same.
+TEST_F(ShippedAndUserLanguagesTest, TheUsersFirstIndexIsReadEvenWhenItLooksLikeTheShippedOne)
 {
+    const std::string shippedIndex = testpaths::readFile(shipped_ / "Languages.ini");
+    constexpr time_t evenSecond = 1'700'000'000;
+    DateFile(shipped_ / "Languages.ini", evenSecond);
     manager_.Load();
-    WriteIndex("[FileAssociations]\r\nx=A\r\n");
-    AgeIndex();
+    std::string ownIndex = "[FileAssociations]\r\nx=A\r\n";
+    ownIndex += "[Pad]\r\n" + std::string(shippedIndex.size() - ownIndex.size() - 9, 'p') + "\r\n";
+    WriteIndex(ownIndex);
+    ASSERT_EQ(ownIndex.size(), shippedIndex.size());
+    DateIndex(evenSecond);
 
     manager_.Load();
 
