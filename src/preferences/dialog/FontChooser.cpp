@@ -44,9 +44,13 @@ TFontChooser::TFontChooser(const QFont& initial, QWidget* owner)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel("&Font:", this), 0, 0);
+    auto* familyCaption = new QLabel("&Font:", this);
+    familyCaption->setBuddy(families_);
+    auto* sizeCaption = new QLabel("&Size:", this);
+    sizeCaption->setBuddy(size_);
+    layout->addWidget(familyCaption, 0, 0);
     layout->addWidget(families_, 1, 0, 4, 1);
-    layout->addWidget(new QLabel("&Size:", this), 0, 1);
+    layout->addWidget(sizeCaption, 0, 1);
     layout->addWidget(size_, 1, 1);
     layout->addWidget(bold_, 2, 1);
     layout->addWidget(italic_, 3, 1);
