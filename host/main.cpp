@@ -15,6 +15,8 @@
 #include "platform/win/Folders.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <functional>
@@ -63,6 +65,11 @@ struct TApplication {
 // and every window that waits for an answer is reported there and closed.
 struct THeadlessHost {
     TApplication qt;
+    // The host's own settings (window, recent files) stay as the user left
+    // them: a run without a window keeps its own in a folder that goes
+    // with it.
+    QTemporaryDir ownSettings;
+    bool settingsAside = (QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ownSettings.path()), true);
     TBatchDialogs dialogs{std::cerr};
     THostSession session{dialogs};
     TUnattendedModals modals{std::cerr};

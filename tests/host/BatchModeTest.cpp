@@ -233,22 +233,31 @@ TEST(HostPrintToPdf, PrintsAFileWithTheSavedPrintOptions)
     EXPECT_NE(missing.Err.find("/no/such/file.vhd"), std::string::npos) << missing.Err;
 }
 
-// Taking a picture of a dialog changes nothing on disk, though the dialogs
-// on the way run as for a user and are closed again.
-TEST(HostWindowed, PicturesOfTheLanguageDialogsChangeNoFile)
+// Taking a picture changes nothing on disk, though the dialogs on the way
+// run as for a user and are closed again, and the host keeps no recent
+// files of such a run.
+TEST(HostWindowed, PicturesChangeNoFile)
 {
     const fs::path installation = copiedInstallation();
     const fs::path data = testpaths::freshDir("picture-data");
+    const fs::path config = testpaths::freshDir("picture-config");
+    const std::string environment = "env XDG_DATA_HOME=" + quoted(data.string()) + " XDG_CONFIG_HOME=" + quoted(config.string());
+    const fs::path host = installation / "texthost";
+    // The server writes its first settings once.
+    runHostAt(host, {"--screenshot", (data.parent_path() / "first.png").string(), example("uart_tx.v")}, environment);
     const auto installed = contentsOf(installation / "System");
-    for (const char* dialog : {"LanguageSetup", "Associations", "CodeTemplates", "SyntaxScheme"}) {
+    const auto configured = contentsOf(config);
+    for (const char* dialog : {"LanguageSetup", "Associations", "CodeTemplates", "SyntaxScheme", ""}) {
         const fs::path picture = testpaths::freshDir("pictures") / "dialog.png";
-        const TRunResult result =
-            runHostAt(installation / "texthost", {"--screenshot-dialog", dialog, picture.string(), example("counter.vhd")},
-                      "env XDG_DATA_HOME=" + quoted(data.string()));
+        const std::vector<std::string> arguments =
+            *dialog ? std::vector<std::string>{"--screenshot-dialog", dialog, picture.string(), example("counter.vhd")}
+                    : std::vector<std::string>{"--screenshot", picture.string(), example("counter.vhd")};
+        const TRunResult result = runHostAt(host, arguments, environment);
         EXPECT_EQ(result.ExitStatus, 0) << dialog << ": " << result.Err;
         EXPECT_TRUE(fs::exists(picture)) << dialog;
         EXPECT_TRUE(contentsOf(installation / "System") == installed) << dialog;
         EXPECT_TRUE(contentsOf(data).empty()) << dialog;
+        EXPECT_TRUE(contentsOf(config) == configured) << dialog;
     }
 }
 
