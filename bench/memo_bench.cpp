@@ -107,7 +107,8 @@ void BM_CountBreaksWithMemchr(benchmark::State& state)
 BENCHMARK(BM_CountBreaksWithMemchr)->Unit(benchmark::kMillisecond);
 
 // The bytes are handed over (as a file reader would); copying them is
-// outside the timing.
+// outside the timing. With the argument 1 the encoding is found first, as a
+// document loads a file.
 void BM_LoadFromBytes(benchmark::State& state)
 {
     MemoText text;
@@ -116,27 +117,23 @@ void BM_LoadFromBytes(benchmark::State& state)
         std::string bytes = Corpus();
         text.LoadFromBytes("");
         state.ResumeTiming();
+        if (state.range(0) != 0)
+            benchmark::DoNotOptimize(EncodingOf(bytes));
         text.LoadFromBytes(std::move(bytes));
         benchmark::DoNotOptimize(text.LineCount());
     }
 }
-BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromBytes)->Arg(0)->Arg(1)->ArgName("findingTheEncoding")->Unit(benchmark::kMillisecond);
 
-// The same as a document loads a file: its encoding found first.
-void BM_LoadFindingTheEncoding(benchmark::State& state)
+// Finding the encoding alone: one pass over the bytes.
+void BM_FindTheEncoding(benchmark::State& state)
 {
-    MemoText text;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string bytes = Corpus();
-        text.LoadFromBytes("");
-        state.ResumeTiming();
+    const std::string& bytes = Corpus();
+    for (auto _ : state)
         benchmark::DoNotOptimize(EncodingOf(bytes));
-        text.LoadFromBytes(std::move(bytes));
-        benchmark::DoNotOptimize(text.LineCount());
-    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_LoadFindingTheEncoding)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindTheEncoding)->Unit(benchmark::kMillisecond);
 
 // Including the copy of the bytes into the store.
 void BM_LoadFromCopiedBytes(benchmark::State& state)

@@ -79,6 +79,25 @@ int32_t TCharacters::Previous(std::string_view text, int32_t column) const
     return StartOf(text, CodePointBefore(text, column));
 }
 
+int32_t TCharacters::StepUtf8(std::string_view text, int32_t& column) const
+{
+    const TCodePoint point = DecodeUtf8(text, static_cast<std::size_t>(column));
+    if (point.length == 0) {
+        ++column;
+        return 1;
+    }
+    column += point.length;
+    if (JoinsPrevious(point.value))
+        return 0;
+    return utf8proc_charwidth(static_cast<utf8proc_int32_t>(point.value)) == 2 ? 2 : 1;
+}
+
+bool TCharacters::JoinsAtUtf8(std::string_view text, int32_t column) const
+{
+    const TCodePoint point = DecodeUtf8(text, static_cast<std::size_t>(column));
+    return point.length > 0 && column > 0 && JoinsPrevious(point.value);
+}
+
 int32_t TCharacters::CellsOfUtf8(std::string_view text, int32_t column) const
 {
     const TCodePoint point = DecodeUtf8(text, static_cast<std::size_t>(column));

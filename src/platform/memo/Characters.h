@@ -38,6 +38,24 @@ public:
             return 1;
         return CellsOfUtf8(text, column);
     }
+    // Walks a line a code point at a time, for loops that count cells: the
+    // cells of the code point (or stray byte) at column, 0 for a mark drawn
+    // with the one before, and column moved behind it. One test per byte on
+    // ASCII.
+    int32_t Step(std::string_view text, int32_t& column) const
+    {
+        if (!IsUtf8() || static_cast<unsigned char>(text[static_cast<std::size_t>(column)]) < 0x80) {
+            ++column;
+            return 1;
+        }
+        return StepUtf8(text, column);
+    }
+    // Whether the code point at column is a mark of the character before.
+    bool JoinsAt(std::string_view text, int32_t column) const
+    {
+        return IsUtf8() && static_cast<std::size_t>(column) < text.size() &&
+               static_cast<unsigned char>(text[static_cast<std::size_t>(column)]) >= 0x80 && JoinsAtUtf8(text, column);
+    }
     // How many characters the columns before column hold.
     int32_t CountBefore(std::string_view text, int32_t column) const;
 
@@ -56,6 +74,8 @@ private:
                (at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80);
     }
     int32_t NextUtf8(std::string_view text, int32_t column) const;
+    int32_t StepUtf8(std::string_view text, int32_t& column) const;
+    bool JoinsAtUtf8(std::string_view text, int32_t column) const;
     int32_t CellsOfUtf8(std::string_view text, int32_t column) const;
 
     TTextEncoding encoding_;

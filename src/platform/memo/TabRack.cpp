@@ -78,29 +78,33 @@ int32_t TTabRack::PreviousStop(int32_t column) const
     return previous;
 }
 
-int32_t TTabRack::CellsAt(std::string_view text, int32_t column, int32_t visual) const
-{
-    if (text[static_cast<std::size_t>(column)] == '\t')
-        return NextStop(visual) - visual;
-    return characters_.CellsAt(text, column);
-}
-
 int32_t TTabRack::VisualColumn(std::string_view text, int32_t column) const
 {
     const auto inText = std::min<int32_t>(column, static_cast<int32_t>(text.size()));
     int32_t visual = 0;
-    for (int32_t index = 0; index < inText; index = characters_.Next(text, index))
-        visual = Saturated(int64_t{visual} + CellsAt(text, index, visual));
+    for (int32_t index = 0; index < inText;) {
+        if (text[static_cast<std::size_t>(index)] == '\t') {
+            visual = NextStop(visual);
+            ++index;
+            continue;
+        }
+        visual = Saturated(int64_t{visual} + characters_.Step(text, index));
+    }
     return Saturated(int64_t{visual} + (column - inText));
 }
 
 int32_t TTabRack::ColumnAt(std::string_view text, int32_t visual) const
 {
     int32_t shown = 0;
-    for (int32_t index = 0; index < static_cast<int32_t>(text.size()); index = characters_.Next(text, index)) {
-        if (shown >= visual)
+    for (int32_t index = 0; index < static_cast<int32_t>(text.size());) {
+        if (shown >= visual && !characters_.JoinsAt(text, index))
             return index;
-        shown = Saturated(int64_t{shown} + CellsAt(text, index, shown));
+        if (text[static_cast<std::size_t>(index)] == '\t') {
+            shown = NextStop(shown);
+            ++index;
+            continue;
+        }
+        shown = Saturated(int64_t{shown} + characters_.Step(text, index));
     }
     return Saturated(static_cast<int64_t>(text.size()) + std::max(visual - shown, 0));
 }

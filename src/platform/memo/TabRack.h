@@ -49,9 +49,6 @@ public:
 private:
     static std::vector<int32_t> Parse(const std::string& text);
 
-    // The cells of the character at column that starts at cell visual.
-    int32_t CellsAt(std::string_view text, int32_t column, int32_t visual) const;
-
     TCharacters characters_;
     std::string text_;
     std::vector<int32_t> stops_;  // strictly increasing, positive, never empty

@@ -108,14 +108,18 @@ bool IsValidUtf8(std::string_view bytes)
 {
     std::size_t at = 0;
     while (at < bytes.size()) {
-        // Plain ASCII, the common case, eight bytes at a time.
-        uint64_t word = 0;
-        if (at + sizeof word <= bytes.size()) {
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-            if ((word & kHighBits) == 0) {
-                at += sizeof word;
+        // Plain ASCII, the common case, a block of words at a time.
+        uint64_t words[4];
+        if (at + sizeof words <= bytes.size()) {
+            std::memcpy(words, bytes.data() + at, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0) {
+                at += sizeof words;
                 continue;
             }
+        }
+        if (Byte(bytes[at]) < 0x80) {
+            ++at;
+            continue;
         }
         const std::size_t length = SequenceLength(bytes, at);
         if (length == 0)

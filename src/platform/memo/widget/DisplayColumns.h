@@ -19,15 +19,26 @@ public:
     int32_t CellOf(std::string_view text, int32_t column) const { return tabs_->VisualColumn(text, column); }
     // How many cells the character at column takes.
     int32_t WidthAt(std::string_view text, int32_t column) const;
-    // The same for a character at a cell already known: loops that walk a
-    // line keep their cell and need not count it from the start again.
-    int32_t WidthAt(std::string_view text, int32_t column, int32_t cell) const
+    // For loops that walk a line and keep their cell: the column after the
+    // character at column, and in width the cells it takes at cell.
+    int32_t Step(std::string_view text, int32_t column, int32_t cell, int32_t& width) const
     {
-        return text[static_cast<std::size_t>(column)] == '\t' ? tabs_->NextStop(cell) - cell
-                                                               : tabs_->Characters().CellsAt(text, column);
+        const auto at = static_cast<std::size_t>(column);
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '\t') {
+            width = tabs_->NextStop(cell) - cell;
+            return column + 1;
+        }
+        const TCharacters& characters = tabs_->Characters();
+        const bool single = byte < 0x80 && (at + 1 == text.size() || static_cast<unsigned char>(text[at + 1]) < 0x80);
+        if (!characters.IsUtf8() || single) {
+            width = 1;
+            return column + 1;
+        }
+        width = characters.CellsAt(text, column);
+        return characters.Next(text, column);
     }
-    // The column of the character after the one at column.
-    int32_t Next(std::string_view text, int32_t column) const { return tabs_->Characters().Next(text, column); }
+    // The start of the character before column.
     int32_t Previous(std::string_view text, int32_t column) const { return tabs_->Characters().Previous(text, column); }
 
     // The caret column for a hit at boundary cell (the left edge of that

@@ -196,9 +196,9 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
     const TDisplayColumns& columns = memo_.Columns();
     int32_t cell = 0;
     for (int32_t column = span.from, next = 0; column < span.to && cell < rightCell_; column = next) {
-        next = columns.Next(text, column);
+        int32_t width = 0;
+        next = columns.Step(text, column, span.rowCell + cell, width);
         const char c = text[static_cast<std::size_t>(column)];
-        const int32_t width = columns.WidthAt(text, column, span.rowCell + cell);
         if (cell + width > leftCell_) {
             const auto attr = attrs && static_cast<std::size_t>(column) < attrs->size()
                                   ? static_cast<uint8_t>((*attrs)[static_cast<std::size_t>(column)])

@@ -10,7 +10,9 @@ TWrappedLine::TWrappedLine(std::string_view text, const TDisplayColumns& columns
     if (width == kNoWrap)
         return;
     starts_ = WrappedRowStarts(text, width, [&](int32_t column, int32_t cell) {
-        return TWrapStep{columns.WidthAt(text, column, cell), columns.Next(text, column)};
+        int32_t cellWidth = 0;
+        const int32_t next = columns.Step(text, column, cell, cellWidth);
+        return TWrapStep{cellWidth, next};
     });
 }
 
