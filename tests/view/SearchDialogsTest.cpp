@@ -1,6 +1,7 @@
 #include "platform/memo/MemoFindReplace.h"
 #include "platform/memo/MemoSource.h"
 #include "support/DialogDriver.h"
+#include "support/TestPaths.h"
 #include "view/RadioGroup.h"
 #include "view/ReplaceDialog.h"
 #include "view/SearchDialog.h"
@@ -226,6 +227,7 @@ TEST_F(SearchDialogsTest, GroupsHoldTheirControlsWithinTheirFrames)
 // The text window's processes run with these dialogs.
 TEST(TextWindowSearch, FindAndGotoLineRunThroughTheServerDialogs)
 {
+    testpaths::installBesideExecutable();  // the window reads its gutter pictures from there
     TSearchOptions::Shared() = TSearchOptions();
     TTextWindow window(nullptr, nullptr);
     window.TextSource->Text().LoadFromBytes("alpha\nbeta\ngamma beta\n");
