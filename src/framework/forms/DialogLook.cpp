@@ -23,7 +23,8 @@ void applyGreyTextRule(QWidget& widget)
     palette.setColor(widget.foregroundRole(), ToQColor(cl3DDkShadow));
     widget.setPalette(palette);
     QFont font = widget.font();
-    font.setFamily(QStringLiteral("Arial"));
+    // Built at run time: Qt's font cache keeps the name past the library's unload.
+    font.setFamily(QString::fromLatin1("Arial"));
     widget.setFont(font);
 }
 
