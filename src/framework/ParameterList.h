@@ -12,11 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// Names and read values are cut to this many characters.
-constexpr size_t ParameterTextLimit = 255;
-
 struct TParameter {
-    std::string Name;   // trimmed, at most ParameterTextLimit characters
+    std::string Name;   // trimmed, at most ShortTextLength characters
     std::string Value;  // as it stood in the text
 };
 
@@ -47,12 +44,12 @@ void AddParameter(TParameterList& list, std::string_view name, std::string_view 
 void ClearParameters(TParameterList& list);
 
 // True when `text` has an entry `name`; `value` is then its value cut to
-// ParameterTextLimit characters and trimmed, otherwise empty. Null or empty
+// ShortTextLength characters and trimmed, otherwise empty. Null or empty
 // text answers false. The last text parsed is kept in the process-wide cache,
 // so asking the same text again does not parse it again.
 bool GetParameter(const char* text, std::string_view name, std::string& value);
 // The same into a caller's buffer of `capacity` bytes (the value is cut to
-// what fits), with the name cut to ParameterTextLimit characters.
+// what fits), with the name cut to ShortTextLength characters.
 bool GetParameter(const char* text, const char* name, char* value, int32_t capacity);
 
 // Rewrites `text` so that the entry `name` has the trimmed `value`; the entry

@@ -3,10 +3,15 @@
 // Small text and number routines shared by the whole server. Text is 8-bit;
 // case rules touch the ASCII letters only, so every other byte stays as is.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// The most characters a short text holds: a name, a word, a parameter, an
+// item or value the host, the files and the dialogs pass. Longer ones are cut.
+constexpr std::size_t ShortTextLength = 255;
 
 // Without the characters with codes 0 to 32 at either end.
 std::string_view TrimmedView(std::string_view text);

@@ -21,7 +21,7 @@ constexpr std::string_view SyntaxSchemesSection = "SyntaxSchemes";
 constexpr std::string_view CodeTemplatesSection = "CodeTemplates";
 constexpr std::string_view FileAssociationsSection = "FileAssociations";
 
-std::string_view Cut(std::string_view text) { return text.substr(0, MaxLanguageTextLength); }
+std::string_view Cut(std::string_view text) { return text.substr(0, ShortTextLength); }
 
 bool HasControlCharacter(std::string_view text)
 {
@@ -35,13 +35,6 @@ bool IsProfileKey(std::string_view key)
     const std::string_view trimmed = TrimmedView(key);
     return !trimmed.empty() && !HasControlCharacter(key) && key.find('=') == std::string_view::npos &&
            trimmed.front() != '[' && trimmed.front() != ';';
-}
-
-std::string ExecutablePath()
-{
-    std::error_code error;
-    const fs::path path = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : path.string();
 }
 
 bool EndsWithExtension(const std::string& fileName, const std::string& extension)
@@ -131,12 +124,17 @@ bool IsValidLanguageName(std::string_view name)
 
 bool IsValidExtension(std::string_view extension) { return IsProfileKey(extension); }
 
-std::string TLanguageManager::BaseFolder() const
+std::string HostInstallationFolder()
 {
     std::string folder = ExtractFileDirFromPath(ExecutablePath());
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+std::string TLanguageManager::BaseFolder() const
+{
+    return HostInstallationFolder();
 }
 
 // Without the host's folder neither tree is known: the user's tree mirrors

@@ -24,9 +24,6 @@ public:
     std::string Language;
 };
 
-// Every text handed to or read from the index file is cut to this length.
-constexpr size_t MaxLanguageTextLength = 255;
-
 // A language name becomes a file name below the language folder and a key of
 // the index file, so it must be neither blank nor hold a path separator, "..",
 // a control character or "=", nor start with "[" or ";".
@@ -34,6 +31,10 @@ bool IsValidLanguageName(std::string_view name);
 // An extension is a key of the index file: not blank, no control character
 // or "=", not starting with "[" or ";".
 bool IsValidExtension(std::string_view extension);
+
+// The host's installation folder, with a trailing "/": the folder the host
+// names for its executable. Empty when the executable cannot be found.
+std::string HostInstallationFolder();
 
 // The languages of the host installation: one scheme file per language in
 // the language folder, template files beside them, and the index file that

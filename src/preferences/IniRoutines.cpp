@@ -13,7 +13,6 @@
 namespace {
 
 constexpr uint32_t ValueBufferSize = 257;
-constexpr size_t MaxValueLength = 255;
 
 std::string& ProfilePath()
 {
@@ -63,7 +62,7 @@ std::string ReadIniString(std::string_view section, std::string_view key, std::s
     const uint32_t length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
                                                      std::string(defaultValue).c_str(), buffer, sizeof buffer,
                                                      ProfilePath().c_str());
-    return std::string(buffer, std::min<size_t>(length, MaxValueLength));
+    return std::string(buffer, std::min<size_t>(length, ShortTextLength));
 }
 
 int32_t ReadIniInteger(std::string_view section, std::string_view key, int32_t defaultValue)

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "framework/TextUtilities.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// Text of at most 255 characters: longer text is cut when it is assigned,
-// so the limit holds however the text arrives (file, dialog, copy).
+// Text of at most ShortTextLength characters: longer text is cut when it is
+// assigned, so the limit holds however the text arrives (file, dialog, copy).
 class TShortText {
 public:
-    static constexpr size_t MaxLength = 255;
-
     TShortText() = default;
-    TShortText(std::string_view text) : text_(text.substr(0, MaxLength)) {}
+    TShortText(std::string_view text) : text_(text.substr(0, ShortTextLength)) {}
     TShortText(const char* text) : TShortText(std::string_view(text)) {}
     TShortText(const std::string& text) : TShortText(std::string_view(text)) {}
 

@@ -205,7 +205,7 @@ void TDebuggerLink::QueryDirtyFlag(char* parameters, int32_t capacity)
 void TDebuggerLink::GetWordAtCursor(char* parameters, int32_t capacity)
 {
     EmptyBuffer(parameters, capacity);
-    SetParameter(parameters, capacity, "WordAtCursor", window_.TextSource->WordAtCaret().substr(0, MaxShortText));
+    SetParameter(parameters, capacity, "WordAtCursor", window_.TextSource->WordAtCaret().substr(0, ShortTextLength));
 }
 
 int32_t TDebuggerLink::LineOf(const char* parameters) const
@@ -251,7 +251,7 @@ void TDebuggerLink::RunLinkedProcess(const std::string& notice)
     if (window_.LinkNoticeRunning)
         return;
     char buffer[NoticeCapacity];
-    CopyToBuffer(std::string_view(notice).substr(0, MaxShortText), buffer, sizeof buffer);
+    CopyToBuffer(std::string_view(notice).substr(0, ShortTextLength), buffer, sizeof buffer);
     // The linked server may unlink while its process runs.
     const TInterfacePtr<IServerDocumentView> view = window_.LinkView;
     const std::string process = window_.LinkServerName + ":" + window_.LinkCallBackProcess;
@@ -281,7 +281,7 @@ void TDebuggerLink::CrossProbeChoose(char* parameters, int32_t capacity)
     std::string id = window_.TextSource->SelectedText();
     if (id.ends_with("\r\n"))
         id.resize(id.size() - 2);
-    id.resize(std::min(id.size(), MaxShortText));
+    id.resize(std::min(id.size(), ShortTextLength));
     if (id.empty()) {
         SetParameter(parameters, capacity, "Result", "False");
         return;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int maxShortText = 255;
 constexpr int rightMargin = 8;
 
 template <class Control>
@@ -192,13 +191,13 @@ void TTextPanel::SetEditorView(IServerDocumentView* view)
 
 QString TTextPanel::SearchText() const
 {
-    return ebSearchText->text().left(maxShortText);
+    return ebSearchText->text().left(ShortTextLength);
 }
 
 std::string TTextPanel::GetSelectedFoundInstance() const
 {
     const QList<QListWidgetItem*> selected = lbFoundInstanceList->selectedItems();
-    return selected.isEmpty() ? std::string() : FromQString(selected.front()->text().left(maxShortText));
+    return selected.isEmpty() ? std::string() : FromQString(selected.front()->text().left(ShortTextLength));
 }
 
 std::string TTextPanel::GetSelectedFoundDocument() const

@@ -17,7 +17,7 @@ namespace {
 
 std::string Shortened(std::string_view text)
 {
-    return std::string(text.substr(0, MaxShortText));
+    return std::string(text.substr(0, ShortTextLength));
 }
 
 bool FileExists(const std::string& path)

@@ -14,9 +14,6 @@
 
 class TSyntaxParser;
 
-// Names, words and texts a text window hands on are cut to this many characters.
-constexpr std::size_t MaxShortText = 255;
-
 // The text storage of a text window. It knows the file's name and
 // extension, takes the language of that extension from its language manager
 // and loads the language's scheme and code templates; it finds the

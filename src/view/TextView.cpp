@@ -1,13 +1,11 @@
 #include "view/TextView.h"
 
-#include "framework/HostEntryPoints.h"
-#include "framework/InterfacePtr.h"
-#include "framework/ServerGlobals.h"
+#include "framework/HostGUI.h"
+#include "languages/LanguageManager.h"
 #include "preferences/dialog/PreferencesDialog.h"
 
 #include <QEvent>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -74,17 +72,6 @@ TOptionSet<Option> Applied(TOptionSet<Option> set, const OptionPreference<Option
     return set;
 }
 
-// The folder of the host program, with a trailing "/".
-std::string HostFolder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string folder = error ? std::string() : ExtractFileDirFromPath(program.string());
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 // Gutter bitmaps are drawn on a background colour that the bottom-left
 // pixel gives; it shows the gutter through.
 QImage LoadPicture(const std::string& path)
@@ -100,15 +87,6 @@ QImage LoadPicture(const std::string& path)
                 picture.setPixel(x, y, qRgba(0, 0, 0, 0));
     return picture;
 }
-
-TInterfacePtr<IGUIManager> HostGUIManager()
-{
-    if (!CurrentClient)
-        return {};
-    return TInterfacePtr<IGUIManager>::adopt(CurrentClient->GetGUIManager());
-}
-
-constexpr int32_t HostBoolean(bool on) { return on ? -1 : 0; }
 
 }  // namespace
 
@@ -139,7 +117,7 @@ void TTextView::DefineLineStyles()
 
 void TTextView::LoadGutterPictures()
 {
-    const std::string folder = HostFolder() + "System/Buttons/";
+    const std::string folder = HostInstallationFolder() + "System/Buttons/";
     for (const LineStateLook& look : LineStateLooks) {
         QImage picture = LoadPicture(folder + look.pictureFile);
         const int own = GutterImgs().IndexOf(look.name);
@@ -221,16 +199,8 @@ TPrintSource TTextView::PrintSource() const
 
 bool TTextView::KeyDown(uint16_t key, TShiftState shift)
 {
-    if (const TInterfacePtr<IGUIManager> manager = HostGUIManager()) {
-        if (manager->IsShortcut(key, HostBoolean(shift.Contains(ssAlt)), HostBoolean(shift.Contains(ssShift)),
-                                HostBoolean(shift.Contains(ssCtrl)))) {
-            keyTakenByHost_ = true;
-            manager->RunPendingShortcut();
-            return true;
-        }
-    }
-    keyTakenByHost_ = false;
-    return TDCMemo::KeyDown(key, shift);
+    keyTakenByHost_ = ForwardKeyToHost(key, shift.Contains(ssAlt), shift.Contains(ssShift), shift.Contains(ssCtrl));
+    return keyTakenByHost_ || TDCMemo::KeyDown(key, shift);
 }
 
 void TTextView::KeyPress(std::string_view character)

@@ -304,8 +304,8 @@ bool TTextWindow::SaveDocument(const std::string& format, const std::string& fil
 void TTextWindow::takeNameOf(const std::string& fileName)
 {
     // The document's name heads every printed page.
-    PrintTitle = std::filesystem::path(fileName).filename().string().substr(0, MaxShortText);
-    std::string extension = VFS_ExtractFileExt(fileName).substr(0, MaxShortText);
+    PrintTitle = std::filesystem::path(fileName).filename().string().substr(0, ShortTextLength);
+    std::string extension = VFS_ExtractFileExt(fileName).substr(0, ShortTextLength);
     if (!extension.empty())
         extension.erase(0, 1);
     TextSource->SetFileExtension(LanguageKeyForExtension(extension));
@@ -612,10 +612,10 @@ void TTextWindow::reloadLanguage()
 
 void TTextWindow::JumpToHelpTopicUnderCursor(char*, int32_t)
 {
-    const std::string word = TextSource->WordAtCaret().substr(0, MaxShortText);
+    const std::string word = TextSource->WordAtCaret().substr(0, ShortTextLength);
     if (word.empty())
         return;
-    char parameters[MaxShortText + 1];
+    char parameters[ShortTextLength + 1];
     CopyToBuffer("Topic = " + word, parameters, sizeof parameters);
     RunProcess("Client:RunHelpTopic", parameters, sizeof parameters, nullptr);
 }

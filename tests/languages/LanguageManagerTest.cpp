@@ -339,7 +339,7 @@ TEST_F(LanguageManagerTest, ADamagedIndexFileGivesOnlyItsReadableAssociations)
     EXPECT_EQ(manager_.LanguageOfExtension("h"), "C");
     EXPECT_EQ(manager_.LanguageOfExtension(";x"), "");
     for (int i = 0; i < manager_.AssociationCount(); ++i)
-        EXPECT_LE(manager_.Associations(i)->Extension.size(), MaxLanguageTextLength);
+        EXPECT_LE(manager_.Associations(i)->Extension.size(), ShortTextLength);
 }
 
 TEST_F(LanguageManagerTest, SetTemplateFileNeedsAnExistingLanguageWhileSetSyntaxFileAddsOne)

@@ -19,7 +19,7 @@ QLineEdit* NewTextEdit(const char* name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setMaxLength(MaxItemTextLength);
+    edit->setMaxLength(static_cast<int>(ShortTextLength));
     return edit;
 }
 

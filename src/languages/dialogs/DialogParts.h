@@ -24,10 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The item dialogs pass texts of at most this many characters.
-constexpr int MaxItemTextLength = 255;
-
-// A one-line edit that takes at most MaxItemTextLength characters.
+// A one-line edit that takes at most ShortTextLength characters.
 QLineEdit* NewTextEdit(const char* name, QWidget* parent);
 QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent);
 QCheckBox* NewCheck(const char* name, const QString& caption, bool checked, QWidget* parent);

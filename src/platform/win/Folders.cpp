@@ -39,11 +39,17 @@ std::string UserDataFolder()
     return data.empty() ? "" : data + "/Quorel";
 }
 
-std::string ExecutableFolder()
+std::string ExecutablePath()
 {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : executable.parent_path().string() + "/";
+    return error ? std::string() : executable.string();
+}
+
+std::string ExecutableFolder()
+{
+    const std::string executable = ExecutablePath();
+    return executable.empty() ? executable : fs::path(executable).parent_path().string() + "/";
 }
 
 bool ForceDirectories(const std::string& path)

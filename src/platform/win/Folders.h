@@ -19,6 +19,9 @@ std::string MakerDataFolder();
 // same relative places.
 std::string UserDataFolder();
 
+// The running program's executable file; empty when it cannot be found.
+std::string ExecutablePath();
+
 // The folder of the running program's executable, with a trailing "/";
 // empty when it cannot be found. The host installation lies below it.
 std::string ExecutableFolder();
