@@ -108,6 +108,14 @@ THostWindow::THostWindow(THostClient& client, const std::vector<TServerDescripti
     buildToolBar(descriptions);
     buildStatusBar();
     client_.setMainWindowHandle(static_cast<TWindowHandle>(winId()));
+    // A keystroke may set several texts: the titles and the tool bar follow
+    // them once, when the event loop next turns.
+    stateRefresh_.setSingleShot(true);
+    stateRefresh_.setInterval(0);
+    connect(&stateRefresh_, &QTimer::timeout, this, [this] {
+        updateTitles();
+        refreshStates(nullptr);
+    });
     client_.guiManager().setStatusListener(
         [this](int32_t panel, const std::string& text) { showStatusText(panel, text); });
     client_.setDocumentListener([this](IServerDocument* document, THostClient::TDocumentEvent event) {
@@ -522,8 +530,7 @@ void THostWindow::showStatusText(int32_t panel, const std::string& text)
         found->second->setText(QString::fromStdString(text));
     else
         statusBar()->showMessage(QString::fromStdString(text));
-    updateTitles();
-    refreshStates(nullptr);
+    stateRefresh_.start();
 }
 
 void THostWindow::updateTitles()

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QSettings>
+#include <QTimer>
 
 #include <map>
 #include <optional>
@@ -120,6 +121,7 @@ private:
     std::map<int32_t, QLabel*> statusPanels_;
     // While a document loads: the status texts it sets.
     std::optional<std::map<int32_t, std::string>> openingStatus_;
+    QTimer stateRefresh_;
     int untitledCount_ = 0;
     int panelWidth_;
     bool panelsShown_ = true;

@@ -1,6 +1,7 @@
 #include "view/TextWindow.h"
 
 #include "framework/HostEntryPoints.h"
+#include "framework/HostGUI.h"
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
 #include "framework/Stream.h"
@@ -66,15 +67,6 @@ std::string ReadAll(TStream& stream)
             return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-}
-
-void SetStatusText(int32_t panel, const std::string& text)
-{
-    if (!CurrentClient)
-        return;
-    const auto manager = TInterfacePtr<IGUIManager>::adopt(CurrentClient->GetGUIManager());
-    if (manager)
-        manager->SetStatusText(panel, text.c_str());
 }
 
 // The encoding and the kind of line break new lines take, as the status
@@ -175,7 +167,7 @@ bool TTextWindow::OpenDocument(const std::string& fileName)
     UpdateLocationMarks(nullptr, 0);
     TextSource->Text().SetModified(false);
     diskStamp_ = StampOf(fileName);
-    SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
+    setStatusText(FileFormatPanel, FileFormatText(*TextSource));
     return true;
 }
 
@@ -231,10 +223,10 @@ void TTextWindow::showContentNotice(const std::string& fileName)
     const std::string name = std::filesystem::path(fileName).filename().string();
     switch (TextSource->FileFormat().Content) {
     case TTextFileFormat::TContent::HoldsNul:
-        SetStatusText(0, name + " holds NUL bytes; every byte is kept as it was read.");
+        SetHostStatusText(0, name + " holds NUL bytes; every byte is kept as it was read.");
         break;
     case TTextFileFormat::TContent::NotText:
-        SetStatusText(0, name + " does not look like text; every byte is kept as it was read.");
+        SetHostStatusText(0, name + " does not look like text; every byte is kept as it was read.");
         break;
     case TTextFileFormat::TContent::Text:
         break;
@@ -244,7 +236,7 @@ void TTextWindow::showContentNotice(const std::string& fileName)
 void TTextWindow::LoadFromStream(TStream& stream)
 {
     TextSource->ReplaceText(ReadAll(stream));
-    SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
+    setStatusText(FileFormatPanel, FileFormatText(*TextSource));
 }
 
 void TTextWindow::SaveToStream(TStream& stream)
@@ -353,7 +345,7 @@ void TTextWindow::reloadKeepingPlace(std::string bytes)
     const TextPosition caret{TextSource->CaretLine(), TextSource->CaretColumn()};
     const std::vector<int32_t> breakPoints = breakPointLines();
     TextSource->ReloadFromBytes(std::move(bytes));
-    SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
+    setStatusText(FileFormatPanel, FileFormatText(*TextSource));
     const int32_t lastLine = std::max(0, TextSource->Text().LineCount() - 1);
     TextSource->SetCaretPos({std::min(caret.line, lastLine), caret.column});
     forgetVanishedMarks();
@@ -422,13 +414,13 @@ void TTextWindow::EditorStateChanged(uint32_t state)
 void TTextWindow::updateStatusBar(uint32_t state)
 {
     if (state & msCaretMoved)
-        SetStatusText(1, IntegerToText(TextSource->CaretLine() + 1) + ": " + IntegerToText(CaretCharacterColumn() + 1));
+        setStatusText(1, IntegerToText(TextSource->CaretLine() + 1) + ": " + IntegerToText(CaretCharacterColumn() + 1));
     if (state & msTextNotEncodable)
-        SetStatusText(0, "Latin-1 cannot hold that text: it was left out. Reopen the file as UTF-8 to write it.");
+        SetHostStatusText(0, "Latin-1 cannot hold that text: it was left out. Reopen the file as UTF-8 to write it.");
     if (state & msInsertModeChanged)
-        SetStatusText(2, TMemoSource::InsertMode() ? "Insert" : "Overwrite");
+        setStatusText(2, TMemoSource::InsertMode() ? "Insert" : "Overwrite");
     const char* status = TextSource->ReadOnly() ? "Read Only" : TextSource->Text().Modified() ? "Modified" : "";
-    SetStatusText(3, status);
+    setStatusText(3, status);
 }
 
 int32_t TTextWindow::CaretCharacterColumn() const
@@ -437,14 +429,25 @@ int32_t TTextWindow::CaretCharacterColumn() const
     return TextSource->Characters().CountBefore(TextSource->GetLine(caret.line), caret.column);
 }
 
+void TTextWindow::setStatusText(int32_t panel, const std::string& text)
+{
+    const auto [shown, first] = shownStatus_.try_emplace(panel, text);
+    if (!first && shown->second == text)
+        return;
+    shown->second = text;
+    SetHostStatusText(panel, text);
+}
+
 // Every panel the window writes, as the current document's.
 void TTextWindow::showStatus()
 {
+    // Another document's texts may stand in the bar now.
+    shownStatus_.clear();
     updateStatusBar(msCaretMoved | msInsertModeChanged);
     const std::string language =
         TextSource->LanguageManager().LanguageOfExtension(TextSource->FileExtension());
-    SetStatusText(4, language.empty() ? "No language" : language);
-    SetStatusText(FileFormatPanel, FileFormatText(*TextSource));
+    setStatusText(4, language.empty() ? "No language" : language);
+    setStatusText(FileFormatPanel, FileFormatText(*TextSource));
 }
 
 void TTextWindow::giveFocus()

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -269,6 +270,9 @@ private:
     // The status bar's panel of the encoding and the line-break kind.
     static constexpr int32_t FileFormatPanel = 5;
     void updateStatusBar(uint32_t state);
+    // Sends a panel's text unless the host got that text from this window
+    // last. Panel 0's messages go out each time, straight to the host.
+    void setStatusText(int32_t panel, const std::string& text);
     // The caret's column in characters, as a person counts them.
     int32_t CaretCharacterColumn() const;
     void showStatus();
@@ -289,4 +293,6 @@ private:
     std::size_t diskBytesHash_ = 0;
     bool checkingDisk_ = false;
     QMetaObject::Connection focusWatch_;
+    // Panel -> the text this window last sent it.
+    std::map<int32_t, std::string> shownStatus_;
 };

@@ -149,6 +149,34 @@ TEST_F(HostWindow, EntriesFollowTheStatesTheLauncherAnswers)
     EXPECT_FALSE(action("View>Word Wrap", "&Window")->isChecked());
 }
 
+// A keystroke sets several status texts; the tool bar asks for its states
+// once for all of them, when the event loop turns.
+TEST_F(HostWindow, StatusTextsOfOneTurnRefreshTheToolBarOnce)
+{
+    ASSERT_TRUE(window->openFile(file("a.vhd").string()));
+    QAction* save = nullptr;
+    for (QAction* tool : window->toolBar()->actions())
+        if (tool->text() == "Save")
+            save = tool;
+    ASSERT_TRUE(save);
+    auto asked = std::make_shared<int>(0);
+    auto enabled = std::make_shared<bool>(false);
+    client.registerHostCommand("FileSave", [] {}, [asked, enabled] {
+        ++*asked;
+        return THostClient::TCommandState{*enabled};
+    });
+    QApplication::processEvents();
+    *asked = 0;
+    *enabled = true;
+    for (const char* text : {"1: 2", "Modified", "1: 3"})
+        client.guiManager().SetStatusText(1, text);
+    EXPECT_EQ(window->statusPanelText(1), "1: 3");
+    EXPECT_EQ(*asked, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(*asked, 1);
+    EXPECT_TRUE(save->isEnabled());
+}
+
 // No process shows line numbers: the host writes the preferences file and
 // tells the servers, as a module of its own, that the settings changed.
 TEST_F(HostWindow, LineNumbersAreSetThroughThePreferencesFile)
