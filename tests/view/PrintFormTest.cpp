@@ -216,8 +216,9 @@ TEST_F(PrintFormTest, TheMarginIsCheckedWhenTheFocusMovesToAnotherControlOnly)
         });
         EXPECT_FALSE(SetupPrint(control, "counter.vhd"));
         EXPECT_EQ(messages, c.checked ? std::vector<std::string>{"Please enter a number"} : std::vector<std::string>{});
-        if (c.checked)
+        if (c.checked) {
             EXPECT_TRUE(backInTheField);
+        }
     }
 }
 
@@ -256,8 +257,9 @@ TEST_F(PrintFormTest, ThePdfFileDialogStartsInTheFolderUsedLast)
         }});
         Print(control, "counter.vhd");
         EXPECT_EQ(driver.Runs(), 1u);
-        if (print > 0)
+        if (print > 0) {
             EXPECT_EQ(startFolder.toStdString(), folder.string());
+        }
         EXPECT_TRUE(fs::exists(folder / "first.pdf"));
         fs::remove(folder / "first.pdf");
     }
