@@ -45,6 +45,31 @@ TEST(WrappedLineTest, RowsBreakAfterTheLastBlankThatFits)
     }
 }
 
+TEST(WrappedLineTest, RowsCountCellsOfCharactersAndNeverBreakInsideOne)
+{
+    struct Case {
+        std::string text;
+        int32_t width;
+        std::vector<int32_t> starts;
+    };
+    const Case cases[] = {
+        {"a\xE6\xB8\xA9" "b", 2, {0, 1, 4}},                          // a 温 b: the wide one moves down whole
+        {"caf\xC3\xA9 d\xC3\xA9lai", 6, {0, 6}},                       // café délai: é takes one cell
+        {"e\xCC\x81" "e\xCC\x81" "e\xCC\x81", 2, {0, 6}},               // marks stay with their base
+    };
+    TTabRack tabs;
+    tabs.SetCharacters(TCharacters(TTextEncoding::Utf8));
+    const TDisplayColumns columns(tabs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TWrappedLine wrapped(c.text, columns, c.width);
+        std::vector<int32_t> starts;
+        for (int32_t row = 0; row < wrapped.RowCount(); ++row)
+            starts.push_back(wrapped.RowStart(row));
+        EXPECT_EQ(starts, c.starts);
+    }
+}
+
 class WrapTest : public ::testing::Test {
 protected:
     void SetUp() override
