@@ -139,6 +139,16 @@ TEST_F(Utf8Edit, AColumnBlockTakesTheCharactersInItsCells)
     EXPECT_EQ(source.SelectedText(), "\xE6\xB8\xA9\r\nbc");
 }
 
+TEST_F(Utf8Edit, APastedBlockGoesInAtTheSameCellOnEveryLine)
+{
+    // é is two bytes, 温 two cells: cell 2 is column 3 on line 0, 2 on line
+    // 1, the end of 温 (column 3) on line 2.
+    LoadUtf8("a\xC3\xA9z\nabz\n\xE6\xB8\xA9z", {0, 3});
+    clipboard.SetContent({"1\r\n2\r\n3", true, TTextEncoding::Utf8});
+    source.Paste();
+    EXPECT_EQ(Contents(source), "a\xC3\xA9" "1z\nab2z\n\xE6\xB8\xA9" "3z");
+}
+
 TEST_F(Utf8Edit, TypingAndOverwritingPutWholeCharacters)
 {
     LoadUtf8("ab", {0, 1});

@@ -519,12 +519,15 @@ void TMemoSource::InsertAtCaret(std::string_view text)
 
 void TMemoSource::InsertBlock(std::string_view text)
 {
+    // Every piece goes in at the caret's cell, wherever that is on its line.
     const TextPosition at = caret_;
+    const int32_t cell = tabs_.VisualColumn(LineText(at.line), at.column);
     TextPosition end = at;
     int32_t line = at.line;
     SplitLines(text, [&](std::string_view piece) {
-        end = {line, at.column + static_cast<int32_t>(piece.size())};
-        text_.InsertText({line++, at.column}, piece);
+        const int32_t column = tabs_.ColumnAt(LineText(line), cell);
+        end = {line, column + static_cast<int32_t>(piece.size())};
+        text_.InsertText({line++, column}, piece);
     });
     PlaceCaret(end, Reach::PastFileEnd);
 }
