@@ -16,6 +16,9 @@ public:
         std::string Prompt;
         std::string DocumentType;
         std::vector<std::string> FileTypes;   // "FileType1", "FileType2", ... in order
+        // Where the dialog starts: a folder, or a file whose folder it shows
+        // with its name offered; empty for the dialog's own choice.
+        std::string StartPath;
     };
 
     virtual ~THostDialogs() = default;

@@ -6,7 +6,6 @@
 #include "HostPaths.h"
 #include "OpenFileFilters.h"
 #include "framework/ParameterList.h"
-#include "framework/TextUtilities.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -439,6 +438,8 @@ void THostWindow::openChosenFiles()
     request.Prompt = "Open";
     request.DocumentType = "Text";
     request.FileTypes = InstalledOpenFileFilters();
+    if (const THostDocumentPage* page = currentPage(); page && !page->isUntitled())
+        request.StartPath = std::filesystem::path(page->fileName()).parent_path().string();
     for (const std::string& path : client_.dialogs().chooseFilesToOpen(request))
         openFile(path);
 }
@@ -562,15 +563,16 @@ bool THostWindow::saveCurrentAs()
 
 bool THostWindow::saveAs(THostDocumentPage* page)
 {
-    char request[HostParameterCapacity] = {};
-    CopyToBuffer("Dialog=FileOpenSave|Mode=1|Prompt=Save As|DocumentType=Text|FileType1=All Files (*)", request,
-                 sizeof request);
-    client_.RunProcess("Client:RunCommonDialog", request, sizeof request, nullptr);
-    std::string result, path;
-    if (!GetParameter(request, "Result", result) || !TextEquals(result, "True") || !GetParameter(request, "Path", path)
-        || path.empty())
+    THostDialogs::TFileRequest request;
+    request.Save = true;
+    request.Prompt = "Save As";
+    request.DocumentType = "Text";
+    request.FileTypes = {"All Files (*)"};
+    request.StartPath = page->fileName();
+    const auto path = client_.dialogs().chooseFile(request);
+    if (!path || path->empty())
         return false;
-    return save(page, std::filesystem::absolute(path).lexically_normal().string());
+    return save(page, std::filesystem::absolute(*path).lexically_normal().string());
 }
 
 bool THostWindow::save(THostDocumentPage* page, const std::string& path)

@@ -30,8 +30,9 @@ std::optional<std::string> THostWindowDialogs::chooseFile(const TFileRequest& re
 {
     const QString caption = QString::fromStdString(request.Prompt);
     const QString filters = fileFilters(request);
-    const QString path = request.Save ? QFileDialog::getSaveFileName(owner_, caption, QString(), filters)
-                                      : QFileDialog::getOpenFileName(owner_, caption, QString(), filters);
+    const QString start = QString::fromStdString(request.StartPath);
+    const QString path = request.Save ? QFileDialog::getSaveFileName(owner_, caption, start, filters)
+                                      : QFileDialog::getOpenFileName(owner_, caption, start, filters);
     if (path.isEmpty())
         return std::nullopt;
     return path.toStdString();
@@ -43,8 +44,9 @@ std::vector<std::string> THostWindowDialogs::chooseFilesToOpen(const TFileReques
 {
     const QString filters = fileFilters(request);
     QString selected = filters.section(";;", -1);
-    const QStringList paths = QFileDialog::getOpenFileNames(owner_, QString::fromStdString(request.Prompt), QString(),
-                                                            filters, &selected);
+    const QStringList paths = QFileDialog::getOpenFileNames(owner_, QString::fromStdString(request.Prompt),
+                                                            QString::fromStdString(request.StartPath), filters,
+                                                            &selected);
     std::vector<std::string> files;
     for (const QString& path : paths)
         files.push_back(path.toStdString());

@@ -55,7 +55,12 @@ public:
         return answer;
     }
     void showError(const std::string& text) override { errors.push_back(text); }
-    std::optional<std::string> chooseFile(const TFileRequest&) override { return std::exchange(nextFile, std::nullopt); }
+    std::optional<std::string> chooseFile(const TFileRequest& request) override
+    {
+        fileRequests.push_back(request);
+        return std::exchange(nextFile, std::nullopt);
+    }
+    std::vector<TFileRequest> fileRequests;
     std::vector<std::string> chooseFilesToOpen(const TFileRequest& request) override
     {
         openRequests.push_back(request);
@@ -564,6 +569,26 @@ TEST_F(HostWindow, OpenTakesSeveralFilesWithTheLanguageFiltersBeforeAllFiles)
     EXPECT_FALSE(answers.openRequests[0].Save);
     EXPECT_EQ(answers.openRequests[0].FileTypes.back(), "All files (*)");
     EXPECT_TRUE(answers.errors.empty());
+}
+
+TEST_F(HostWindow, FileDialogsStartBesideTheCurrentDocument)
+{
+    action("File", "&Open...")->trigger();
+    window->newDocument();
+    const std::string untitled = window->currentPage()->fileName();
+    window->saveCurrentAs();
+    const fs::path path = file("sub folder é/a.vhd");
+    window->openFile(path.string());
+    action("File", "&Open...")->trigger();
+    window->saveCurrentAs();
+
+    ASSERT_EQ(answers.openRequests.size(), 2u);
+    EXPECT_EQ(answers.openRequests[0].StartPath, "");
+    EXPECT_EQ(answers.openRequests[1].StartPath, path.parent_path().string());
+    ASSERT_EQ(answers.fileRequests.size(), 2u);
+    EXPECT_TRUE(answers.fileRequests[0].Save);
+    EXPECT_EQ(answers.fileRequests[0].StartPath, untitled);
+    EXPECT_EQ(answers.fileRequests[1].StartPath, path.string());
 }
 
 // The host's settings live in the suite's own config folder; each case
