@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -168,6 +169,24 @@ void BM_TypeOneCharacterOnLongLines(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TypeOneCharacterOnLongLines)->Unit(benchmark::kMillisecond);
+
+// The window as the screen gets it: a key event typed into the shown
+// editor, then the paint of what the editor asked to repaint (the idle
+// colouring ahead is not part of it).
+void BM_TypeKeyOnLongLinesShown(benchmark::State& state)
+{
+    static Frame frame(4000);
+    frame.memo.MemoSource().SetCaretPos({50, 2000});
+    frame.memo.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(&frame.memo, &press);
+        QApplication::sendPostedEvents(&frame.memo, QEvent::UpdateRequest);
+    }
+    frame.memo.hide();
+}
+BENCHMARK(BM_TypeKeyOnLongLinesShown)->Unit(benchmark::kMillisecond);
 
 // With word wrap the scroll bar counts rows: all lines are wrapped once when
 // wrap comes on, then only the lines an edit touches.

@@ -92,12 +92,70 @@ void TDCMemo::DetachSource()
 
 void TDCMemo::TextChanged(const TextChange& change)
 {
+    // Boxes drawn on another line, or not known, go with a whole repaint.
+    const bool bracketsElsewhere =
+        !brackets_ || (*brackets_ && ((*brackets_)->bracket.line != change.start.line ||
+                                      (*brackets_)->partner.line != change.start.line));
     brackets_.reset();
     rowCounts_.TextChanged(change);
     const auto digits = std::to_string(source_->Text().LineCount()).size();
     if (digits != lineDigits_)
         Relayout();
-    viewport()->update();
+    TakeEdit(change, bracketsElsewhere);
+}
+
+void TDCMemo::TakeEdit(const TextChange& change, bool bracketsElsewhere)
+{
+    const int32_t line = change.start.line;
+    const bool oneLine = change.kind != TextChange::Kind::Reset && change.end.line == line && !wordWrap_ &&
+                         !bracketsElsewhere && !editSpreads_ && (!lineEdit_ || lineEdit_->line == line);
+    if (!oneLine) {
+        lineEdit_.reset();
+        editSpreads_ = true;
+        viewport()->update();
+        return;
+    }
+    if (!lineEdit_)
+        lineEdit_ = TLineEdit{line, source_->Colouring().EndState(line)};
+    UpdateLine(line);
+}
+
+bool TDCMemo::CaretLineOnly()
+{
+    const int32_t line = shown_.caretLine;
+    if (editSpreads_ || shown_.elsewhere || (lineEdit_ && lineEdit_->line != line))
+        return false;
+    const TMemoViewport& view = source_->Viewport();
+    if (view.TopLine() != shown_.topLine || view.LeftColumn() != shown_.leftColumn || source_->CaretLine() != line)
+        return false;
+    NoteShown();
+    if (shown_.elsewhere)
+        return false;
+    // A new end state colours the lines below it anew.
+    if (!lineEdit_ || !options_.Contains(moColorSyntax) || !source_->SyntaxParser())
+        return true;
+    source_->Colouring().Update(view.TopLine(), view.BottomLine());
+    return source_->Colouring().EndState(line) == lineEdit_->endState;
+}
+
+void TDCMemo::UpdateLine(int32_t line)
+{
+    const TMemoViewport& view = source_->Viewport();
+    if (!view.ShowsLine(line))
+        return;
+    const TMemoGeometry& geometry = Geometry();
+    viewport()->update(0, geometry.RowTop(line - view.TopLine()), viewport()->width(), geometry.lineHeight);
+}
+
+void TDCMemo::NoteShown()
+{
+    const TMemoViewport& view = source_->Viewport();
+    const int32_t caretLine = source_->CaretLine();
+    const TMemoSelection& selection = source_->Selection();
+    const std::optional<TBracketPair>& pair = MatchedBrackets();
+    shown_ = {view.TopLine(), view.LeftColumn(), caretLine,
+              (!selection.Empty() && (selection.Start().line != caretLine || selection.End().line != caretLine)) ||
+                  (pair && (pair->bracket.line != caretLine || pair->partner.line != caretLine))};
 }
 
 void TDCMemo::StateChanged(uint32_t state)
@@ -105,7 +163,7 @@ void TDCMemo::StateChanged(uint32_t state)
     brackets_.reset();
     if (state & msCaretMoved)
         MakeCaretVisible();
-    ViewChanged();
+    OperationShown();
     if (OnStateChange)
         OnStateChange(*this, state);
 }
@@ -269,6 +327,21 @@ void TDCMemo::ViewChanged()
 {
     SyncScrollBars();
     viewport()->update();
+    NoteShown();
+    lineEdit_.reset();
+    editSpreads_ = false;
+}
+
+void TDCMemo::OperationShown()
+{
+    lineRepainted_ = CaretLineOnly();
+    if (!lineRepainted_) {
+        ViewChanged();
+        return;
+    }
+    SyncScrollBars();
+    UpdateLine(source_->CaretLine());
+    lineEdit_.reset();
 }
 
 void TDCMemo::Jump(const std::function<void()>& move)
@@ -358,9 +431,16 @@ void TDCMemo::paintEvent(QPaintEvent* event)
     TMemoPainter(*this, painter).Paint(event->rect());
     const TMemoViewport& view = source_->Viewport();
     const MemoText& text = source_->Text();
-    const int32_t last = std::min(view.BottomLine(), text.LineCount() - 1);
+    // The lines painted are the only ones that may have grown (rows are
+    // lines without word wrap).
+    int32_t first = view.TopLine();
+    int32_t last = std::min(view.BottomLine(), text.LineCount() - 1);
+    if (!wordWrap_) {
+        first = std::max(first, view.TopLine() + geometry_.RowAt(event->rect().top()));
+        last = std::min(last, view.TopLine() + geometry_.RowAt(event->rect().bottom()));
+    }
     int32_t widest = widestCells_;
-    for (int32_t line = view.TopLine(); line <= last; ++line) {
+    for (int32_t line = first; line <= last; ++line) {
         const std::string_view shown = text.Line(line);
         widest = std::max(widest, columns_.CellOf(shown, static_cast<int32_t>(shown.size())));
     }
@@ -492,13 +572,16 @@ bool TDCMemo::event(QEvent* event)
 
 void TDCMemo::keyPressEvent(QKeyEvent* event)
 {
+    lineRepainted_ = false;
     const uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
     const bool taken = key != 0 && KeyDown(key, ShiftStateOf(event->modifiers()));
     // Alt with a key makes no character (but AltGr, Ctrl+Alt, does).
     const bool alt = event->modifiers().testFlag(Qt::AltModifier) && !event->modifiers().testFlag(Qt::ControlModifier);
     if (!taken && !alt)
         TypeText(event->text());
-    ViewChanged();
+    // A key that changed its line alone repainted that line already.
+    if (!lineRepainted_)
+        ViewChanged();
     event->accept();
 }
 

@@ -164,6 +164,18 @@ private:
     void DetachSource();
     void TextChanged(const TextChange& change) override;
     void StateChanged(uint32_t state);
+    // An edit within one line repaints that line's row alone while nothing
+    // else of the picture changes; any other asks for the whole window.
+    void TakeEdit(const TextChange& change, bool bracketsElsewhere);
+    // Whether all an operation changed lies on the caret's line, which it
+    // did not leave, the window standing where it was.
+    bool CaretLineOnly();
+    // The view change at an operation's end: the caret's line alone, or all.
+    void OperationShown();
+    void UpdateLine(int32_t line);
+    // What the picture showed at the last view change, as far as a one-line
+    // edit must leave it.
+    void NoteShown();
     void Relayout();
     void SyncScrollBars();
     // With word wrap: the first row shown among all rows, and the top at one.
@@ -212,4 +224,18 @@ private:
     std::optional<TMemoRow> jumpFrom_;  // the top row while a jump runs
     // Found on demand, forgotten when caret, text or colours change.
     mutable std::optional<std::optional<TBracketPair>> brackets_;
+    struct TLineEdit {
+        int32_t line;
+        uint32_t endState;  // the line's colouring end state before the edit
+    };
+    std::optional<TLineEdit> lineEdit_;  // the one line edited since the last view change
+    bool editSpreads_ = false;           // an edit since then needs the whole window
+    bool lineRepainted_ = false;         // the last view change repainted the caret's line alone
+    struct TShown {
+        int32_t topLine = -1;
+        int32_t leftColumn = -1;
+        int32_t caretLine = -1;
+        bool elsewhere = true;  // a selection or bracket box beyond the caret's line
+    };
+    TShown shown_;
 };

@@ -56,8 +56,11 @@ void TMemoPainter::Paint(const QRect& area)
                          row.row == 0, row.row + 1 == wrapped.RowCount()});
         row = TMemoRows::Next(row, wrapped);
     }
+    // The whole screen keeps its colours when a part of it is painted.
+    const TMemoViewport& view = memo_.MemoSource().Viewport();
     if (colourSyntax_ && !spans.empty())
-        memo_.MemoSource().Colouring().Update(spans.front().line, spans.back().line);
+        memo_.MemoSource().Colouring().Update(std::min(spans.front().line, view.TopLine()),
+                                              std::max(spans.back().line, view.BottomLine()));
     const int height = memo_.viewport()->height();
     painter_.setClipRect(area);
     if (geometry.GutterWidth() > 0) {
