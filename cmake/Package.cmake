@@ -21,6 +21,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/host/desktop/texthost-mime.xml DESTINATION s
 
 # A Debian package of that layout. Qt's libraries come from the linked
 # programs; the picture and font packages Qt loads at run time are named.
+# DejaVu is named too: with Liberation alone fontconfig answers Liberation
+# Mono for sans-serif, and the whole window would be set in it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME textedit)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -31,7 +33,7 @@ set(CPACK_PACKAGE_CONTACT "TextEdit developers <textedit@localhost>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, shared-mime-info, desktop-file-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland, shared-mime-info, desktop-file-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-wayland
   libpcre2-dev libutf8proc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-wqy-zenhei xvfb xauth
+  fonts-dejavu-core fonts-liberation2 fonts-wqy-zenhei xvfb xauth
   hyperfine ccache xdotool poppler-utils python3 dpkg-dev file
 )
 
