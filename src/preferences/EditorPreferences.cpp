@@ -63,9 +63,10 @@ const std::array<TKey, 33> CurrentKeys = {{
     {"PrintIndent", &T::PrintIndent},
 }};
 
-// A key of our own beyond the known file: read when the user wrote it there,
-// never written, so that a saved file stays the known one.
+// A key of our own beyond the known file: present only while it differs from
+// the default, so that a file saved with the defaults stays the known one.
 const TKey NewFileEncodingKey{"NewFileEncoding", &T::NewFileEncoding};
+
 
 const std::array<TKey, 7> OlderKeys = {{
     {"InsertMode", &T::InsertMode},
@@ -124,6 +125,14 @@ void WriteField(const T& preferences, std::string_view section, const TKey& key)
                    [&](double T::*field) { WriteIniReal(section, key.name, preferences.*field); },
                },
                key.field);
+}
+
+void WriteNewFileEncoding(const T& preferences)
+{
+    if (preferences.NewFileEncoding == T().NewFileEncoding)
+        DeleteIniKey(CurrentSection, NewFileEncodingKey.name);
+    else
+        WriteField(preferences, CurrentSection, NewFileEncodingKey);
 }
 
 // A stored size wins over the stored height; without one the height stands.
@@ -260,6 +269,7 @@ void SavePreferences()
     for (const TKey& key : CurrentKeys)
         WriteField(preferences, CurrentSection, key);
     WriteFont(preferences.Font, CurrentSection);
+    WriteNewFileEncoding(preferences);
 }
 
 bool ReloadPreferencesOnChange(std::string_view notifyingModuleName, std::string_view ownModuleName)

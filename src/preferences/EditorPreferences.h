@@ -55,7 +55,7 @@ public:
     bool ShowPrintProgress;
     bool WrapLinesForPrinting;
     double PrintIndent;  // left print margin in inches
-    TShortText NewFileEncoding;  // "UTF-8" or "Latin-1": how a new document is written; read, never saved
+    TShortText NewFileEncoding;  // "UTF-8" or "Latin-1": how a new document is written; saved only when not the default
 };
 
 // The process-wide preferences. The library's load/unload object calls

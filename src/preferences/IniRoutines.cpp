@@ -111,4 +111,6 @@ void WriteIniReal(std::string_view section, std::string_view key, double value)
     WriteIniString(section, key, RealToText(value));
 }
 
+void DeleteIniKey(std::string_view section, std::string_view key) { TProfileFile(ProfilePath()).DeleteKey(section, key); }
+
 bool IniSectionExists(std::string_view section) { return TProfileFile(ProfilePath()).SectionExists(section); }

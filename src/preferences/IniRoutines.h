@@ -32,6 +32,7 @@ void WriteIniInteger(std::string_view section, std::string_view key, int32_t val
 void WriteIniBoolean(std::string_view section, std::string_view key, bool value);
 void WriteIniByte(std::string_view section, std::string_view key, uint8_t value);
 void WriteIniReal(std::string_view section, std::string_view key, double value);
+void DeleteIniKey(std::string_view section, std::string_view key);
 
 // True when the section holds at least one key.
 bool IniSectionExists(std::string_view section);

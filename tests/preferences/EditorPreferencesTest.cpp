@@ -137,15 +137,23 @@ TEST_F(PreferencesFile, SavedValuesLoadBackExceptKeyMapping)
     EXPECT_EQ(Prefs().KeyMapping, "Default");
 }
 
-TEST_F(PreferencesFile, TheEncodingOfNewDocumentsIsReadButNeverWritten)
+// The key is ours, beyond the known file: written while it is not the
+// default and removed when it is again.
+TEST_F(PreferencesFile, TheEncodingOfNewDocumentsIsSavedOnlyAwayFromTheDefault)
 {
     EXPECT_EQ(Prefs().NewFileEncoding, "UTF-8");
     Store("[Text Preferences]\r\nInsertMode=True\r\nNewFileEncoding=Latin-1\r\n");
     LoadPreferences();
     EXPECT_EQ(Prefs().NewFileEncoding, "Latin-1");
-    Prefs().NewFileEncoding = "UTF-8";
     SavePreferences();
     EXPECT_NE(Stored().find("NewFileEncoding=Latin-1\r\n"), std::string::npos);
+
+    Prefs().NewFileEncoding = "UTF-8";
+    SavePreferences();
+    EXPECT_EQ(Stored().find("NewFileEncoding"), std::string::npos);
+    Prefs().NewFileEncoding = "Latin-1";
+    LoadPreferences();
+    EXPECT_EQ(Prefs().NewFileEncoding, "Latin-1");  // a missing key keeps the value
 }
 
 TEST_F(PreferencesFile, OlderSectionAloneIsReadAndKeptOnSave)

@@ -32,7 +32,8 @@ bool Same(const TTextEditorPreferences& a, const TTextEditorPreferences& b)
            a.DisableDragging == b.DisableDragging && a.UseSpecialSymbols == b.UseSpecialSymbols &&
            a.BlockIndent == b.BlockIndent && a.TabStops == b.TabStops && a.WindowColor == b.WindowColor &&
            a.Font == b.Font && a.WordWrap == b.WordWrap && a.WrapAtMargin == b.WrapAtMargin &&
-           a.VisibleMargin == b.VisibleMargin && a.MarginWidth == b.MarginWidth && a.KeyMapping == b.KeyMapping;
+           a.VisibleMargin == b.VisibleMargin && a.MarginWidth == b.MarginWidth && a.KeyMapping == b.KeyMapping &&
+           a.NewFileEncoding == b.NewFileEncoding;
 }
 
 // Every edited field away from its default.
@@ -51,6 +52,7 @@ void Customise(TTextEditorPreferences& preferences)
     preferences.Font.Name = "Liberation Sans";
     preferences.Font.SetSize(14);
     preferences.KeyMapping = "Classic";
+    preferences.NewFileEncoding = "Latin-1";
 }
 
 std::string Message(QDialog& dialog)
@@ -82,6 +84,7 @@ TEST_F(PreferencesDialogTest, OpensOnThePreferencesWithTheFocusOnDefault)
         EXPECT_EQ(Find<TColorBox>(dialog, "BackgroundColor").Color(), clAqua);
         EXPECT_EQ(Find<QLabel>(dialog, "FontLabel").text(), "Liberation Sans, 14 pt");
         EXPECT_EQ(Find<QComboBox>(dialog, "KeyMapping").currentText(), "My own keys");
+        EXPECT_EQ(Find<QComboBox>(dialog, "NewFileEncoding").currentText(), "Latin-1");
         Press(dialog, "Cancel");
     }});
     EXPECT_FALSE(ShowPreferencesDialog(preferences));
@@ -144,6 +147,7 @@ TEST_F(PreferencesDialogTest, DefaultShowsTheDefaultsAndCancelKeepsThePreference
         EXPECT_EQ(Find<QLabel>(dialog, "FontLabel").text(), "Courier New, 10 pt");
         EXPECT_EQ(Find<QLineEdit>(dialog, "TabStops").text(), "4,7");
         EXPECT_FALSE(Find<QRadioButton>(dialog, "WrapAtMargin").isEnabled());
+        EXPECT_EQ(Find<QComboBox>(dialog, "NewFileEncoding").currentText(), "UTF-8");
         Press(dialog, "Cancel");
     }});
     EXPECT_FALSE(ShowPreferencesDialog(preferences));
@@ -178,6 +182,36 @@ TEST_F(PreferencesDialogTest, UntickingWordWrapDisablesTheWrapChoiceButStillWrit
     EXPECT_TRUE(preferences.WrapAtMargin);
     EXPECT_FALSE(preferences.DisableDragging);
     EXPECT_EQ(preferences.KeyMapping, "Classic");
+}
+
+struct TEncodingCase {
+    const char* stored;
+    const char* shown;
+    int picked;  // the entry chosen before OK
+    const char* written;
+};
+
+// The list offers the two encodings; a name it does not know shows as the
+// UTF-8 a new document then gets.
+TEST_F(PreferencesDialogTest, TheEncodingOfNewDocumentsIsChosenFromTheTwoEncodings)
+{
+    for (const TEncodingCase& c : {TEncodingCase{"Latin-1", "Latin-1", 0, "UTF-8"},
+                                   TEncodingCase{"UTF-8", "UTF-8", 1, "Latin-1"},
+                                   TEncodingCase{"latin-1", "Latin-1", 1, "Latin-1"},
+                                   TEncodingCase{"EBCDIC", "UTF-8", 0, "UTF-8"}}) {
+        preferences.NewFileEncoding = c.stored;
+        TScriptedDriver driver({[&](QDialog& dialog) {
+            auto& encodings = Find<QComboBox>(dialog, "NewFileEncoding");
+            ASSERT_EQ(encodings.count(), 2);
+            EXPECT_EQ(encodings.itemText(0), "UTF-8");
+            EXPECT_EQ(encodings.itemText(1), "Latin-1");
+            EXPECT_EQ(encodings.currentText(), c.shown) << c.stored;
+            encodings.setCurrentIndex(c.picked);
+            Press(dialog, "OK");
+        }});
+        EXPECT_TRUE(ShowPreferencesDialog(preferences));
+        EXPECT_EQ(preferences.NewFileEncoding, c.written) << c.stored;
+    }
 }
 
 struct TEntryCase {

@@ -8,6 +8,7 @@
 #include "platform/memo/KeyBindings.h"
 #include "platform/vcl/qt/FormLayout.h"
 #include "platform/vcl/qt/QtFonts.h"
+#include "platform/vcl/TextEncoding.h"
 #include "preferences/EditorPreferences.h"
 #include "framework/forms/ColorBox.h"
 #include "preferences/dialog/FontChooser.h"
@@ -163,6 +164,15 @@ QWidget* TPreferencesDialog::BuildGeneralPage()
     FontLabel->setGeometry(140, 201, 130, 17);
     connect(AddButton(page, "ChangeFontButton", "Change...", 272, 196), &QPushButton::clicked, this,
             &TPreferencesDialog::ChangeFont);
+
+    auto* encodingLabel = new QLabel("New &file encoding:", page);
+    encodingLabel->setGeometry(12, 239, 125, 17);
+    NewFileEncoding = new QComboBox(page);
+    NewFileEncoding->setObjectName("NewFileEncoding");
+    for (const TTextEncoding encoding : {TTextEncoding::Utf8, TTextEncoding::Latin1})
+        NewFileEncoding->addItem(ToQString(EncodingName(encoding)));
+    NewFileEncoding->setGeometry(140, 236, 120, 22);
+    encodingLabel->setBuddy(NewFileEncoding);
     return page;
 }
 
@@ -185,6 +195,9 @@ void TPreferencesDialog::FillControls(const TTextEditorPreferences& preferences)
     KeyMapping->setCurrentIndex(known);
     if (known < 0)
         KeyMapping->setEditText(ToQString(preferences.KeyMapping.str()));
+    // An unknown stored name shows as the encoding it gives a new document.
+    const TTextEncoding encoding = EncodingNamed(preferences.NewFileEncoding.str()).value_or(TTextEncoding::Utf8);
+    NewFileEncoding->setCurrentText(ToQString(EncodingName(encoding)));
     UpdateWrapButtons();
 }
 
@@ -251,6 +264,7 @@ void TPreferencesDialog::WriteBack() const
     preferences_.Font = workingFont_;
     preferences_.WindowColor = BackgroundColor->Color();
     preferences_.KeyMapping = FromQString(KeyMapping->currentText());
+    preferences_.NewFileEncoding = FromQString(NewFileEncoding->currentText());
 }
 
 bool ShowPreferencesDialog(TTextEditorPreferences& preferences)

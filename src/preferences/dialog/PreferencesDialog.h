@@ -43,6 +43,7 @@ private:
     QRadioButton* WrapAtMargin = nullptr;
     QRadioButton* WrapAtWindow = nullptr;
     QComboBox* KeyMapping = nullptr;
+    QComboBox* NewFileEncoding = nullptr;
     QLineEdit* BlockIndent = nullptr;
     QLineEdit* MarginWidth = nullptr;
     QLineEdit* TabStops = nullptr;
