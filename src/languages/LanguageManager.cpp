@@ -157,7 +157,12 @@ std::string TLanguageManager::FilePath(const std::string& root, const std::strin
     // such a path would be the file of another language ("C.syn" is C's).
     const std::string stem = root + directory + std::string(Cut(language));
     const std::string path = ForceFileNameExtension(stem, extension);
-    return path == stem + "." + extension ? path : std::string();
+    if (path != stem + "." + extension)
+        return {};
+    // A fresh user has no folder yet; every writer of a new language file
+    // comes through here.
+    ForceDirectories(root + directory);
+    return path;
 }
 
 std::string TLanguageManager::SyntaxFilePath(std::string_view language) const

@@ -144,6 +144,15 @@ TEST_F(LanguageSetupTest, NewRefusesInvalidNamesAndMakesASchemeFileNamedAfterThe
     EXPECT_EQ(scheme->Name, "My Lang");
 }
 
+TEST_F(LanguageSetupTest, NewMakesTheUsersLanguageFolderWhenThereIsNoneYet)
+{
+    fs::remove_all(UserDataFolder());
+    const auto seen = RunSetup([](QDialog& form) { Click(form, "New"); }, {TypeOk("Edit", "Fresh")});
+    EXPECT_THAT(seen, ElementsAre(" Language Setup", "New Language Name"));
+    EXPECT_THAT(Names(), ElementsAre("Fresh"));
+    EXPECT_TRUE(fs::is_regular_file(folder_ / "Fresh.syn"));
+}
+
 TEST_F(LanguageSetupTest, NewOverAnExistingLanguageAsksFirst)
 {
     AddLanguage("A");
