@@ -107,8 +107,8 @@ void BM_CountBreaksWithMemchr(benchmark::State& state)
 BENCHMARK(BM_CountBreaksWithMemchr)->Unit(benchmark::kMillisecond);
 
 // The bytes are handed over (as a file reader would); copying them is
-// outside the timing. With the argument 1 the encoding is found first, as a
-// document loads a file.
+// outside the timing. The load finds the encoding on the way, as a document
+// loads a file.
 void BM_LoadFromBytes(benchmark::State& state)
 {
     MemoText text;
@@ -117,15 +117,13 @@ void BM_LoadFromBytes(benchmark::State& state)
         std::string bytes = Corpus();
         text.LoadFromBytes("");
         state.ResumeTiming();
-        if (state.range(0) != 0)
-            benchmark::DoNotOptimize(EncodingOf(bytes));
-        text.LoadFromBytes(std::move(bytes));
+        benchmark::DoNotOptimize(text.LoadFromBytes(std::move(bytes)));
         benchmark::DoNotOptimize(text.LineCount());
     }
 }
-BENCHMARK(BM_LoadFromBytes)->Arg(0)->Arg(1)->ArgName("findingTheEncoding")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond);
 
-// Finding the encoding alone: one pass over the bytes.
+// Finding the encoding in a pass of its own, as a check before a load would.
 void BM_FindTheEncoding(benchmark::State& state)
 {
     const std::string& bytes = Corpus();

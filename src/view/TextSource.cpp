@@ -73,11 +73,21 @@ void TTextSource::SetFileExtension(std::string_view extension)
     fileExtension_ = Shortened(extension);
 }
 
+// Without a chosen encoding it is found while the lines are split. A
+// byte-order mark, valid UTF-8 itself, is set apart first and goes back to
+// the first line when the rest is no UTF-8.
 void TTextSource::LoadFromBytes(std::string bytes, std::optional<TTextEncoding> encoding)
 {
-    SetEncoding(encoding ? *encoding : EncodingOf(bytes));
+    SetEncoding(encoding.value_or(TTextEncoding::Utf8));
     takeFormatOf(bytes);
-    Text().LoadFromBytes(std::move(bytes));
+    Text().LoadFromBytes(std::move(bytes), [&](TTextEncoding found) {
+        if (!encoding)
+            SetEncoding(found);
+    });
+    if (Encoding() == TTextEncoding::Latin1 && fileFormat_.ByteOrderMark) {
+        fileFormat_.ByteOrderMark = false;
+        Text().LoadFromBytes(std::string(TTextFileFormat::Utf8Mark) + Text().FileBytes());
+    }
 }
 
 void TTextSource::takeFormatOf(std::string& bytes)

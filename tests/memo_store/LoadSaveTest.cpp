@@ -1,5 +1,6 @@
 #include "platform/memo/LineBreaks.h"
 #include "platform/memo/MemoText.h"
+#include "platform/vcl/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,43 @@ TEST(LoadSaveTest, LoadingClearsModifiedUndoAndLineData)
     EXPECT_FALSE(text.CanUndo());
     EXPECT_FALSE(text.GetBookmarks().Find(2).has_value());
     EXPECT_EQ(text.GetLineStates().FirstLineWithMark(0), -1);
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    TTextEncoding encoding;
+};
+
+// The encoding is found while the lines are split: a high byte in any place
+// of the sixteen-byte steps, before or after a break, must count.
+TEST(LoadSaveTest, LoadingFindsTheEncodingOfTheBytes)
+{
+    const std::string ascii16 = "entity top is po";
+    const EncodingCase cases[] = {
+        {"empty", "", TTextEncoding::Utf8},
+        {"ASCII lines", ascii16 + "\r\n" + ascii16 + ascii16 + "\n", TTextEncoding::Utf8},
+        {"UTF-8 across a step", ascii16.substr(0, 15) + "\xC3\xA9\n", TTextEncoding::Utf8},
+        {"Latin-1 in the tail", ascii16 + "caf\xE9", TTextEncoding::Latin1},
+        {"Latin-1 in a step before the break", "caf\xE9" + ascii16 + "\nx", TTextEncoding::Latin1},
+        {"Latin-1 right after a break", "a\n\xE9" + ascii16 + ascii16, TTextEncoding::Latin1},
+        {"Latin-1 on the last line", ascii16 + "\n" + ascii16 + "\n\xFF", TTextEncoding::Latin1},
+        {"a break inside a sequence", "\xE2\x86\n\x92", TTextEncoding::Latin1},
+        {"UTF-8 on many lines", "\xE2\x86\x92\r\n\xE6\xB8\xA9\r\xC2\xB5", TTextEncoding::Utf8},
+    };
+    for (const EncodingCase& c : cases) {
+        MemoText text;
+        EXPECT_EQ(text.LoadFromBytes(c.bytes), c.encoding) << c.name;
+    }
+    // One stray byte, then one character, at every place around the steps.
+    const std::string lines = ascii16 + "\n" + ascii16.substr(0, 5) + "\r\n" + ascii16 + ascii16 + "\r";
+    for (std::size_t at = 0; at <= lines.size(); ++at)
+        for (const std::string inserted : {"\xE9"s, "\xC3\xA9"s}) {
+            std::string bytes = lines;
+            bytes.insert(at, inserted);
+            MemoText text;
+            EXPECT_EQ(text.LoadFromBytes(bytes), EncodingOf(bytes)) << at << " " << inserted.size();
+        }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,21 +12,32 @@
 namespace linebreaks_detail {
 
 // The first CR or LF in [from, end), or end. Sixteen bytes at a time where
-// the processor allows, since loading a large file is one long scan.
-inline const char* FindBreakByte(const char* from, const char* end)
+// the processor allows, since loading a large file is one long scan. Sets
+// highByte when a byte before it is 0x80 or above, which costs the scan
+// next to nothing and spares a second pass to find the encoding.
+inline const char* FindBreakByte(const char* from, const char* end, bool& highByte)
 {
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
+    __m128i high = _mm_setzero_si128();
     while (end - from >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-        if (mask != 0)
-            return from + __builtin_ctz(static_cast<unsigned>(mask));
+        if (mask != 0) {
+            const int at = __builtin_ctz(static_cast<unsigned>(mask));
+            const int highBefore = _mm_movemask_epi8(bytes) & ((1 << at) - 1);
+            highByte = highByte || highBefore != 0 || _mm_movemask_epi8(high) != 0;
+            return from + at;
+        }
+        high = _mm_or_si128(high, bytes);
         from += 16;
     }
+    highByte = highByte || _mm_movemask_epi8(high) != 0;
 #endif
-    return std::find_if(from, end, [](char c) { return c == '\n' || c == '\r'; });
+    const char* const found = std::find_if(from, end, [](char c) { return c == '\n' || c == '\r'; });
+    highByte = highByte || std::any_of(from, found, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return found;
 }
 
 }  // namespace linebreaks_detail
@@ -55,7 +67,8 @@ void SplitLines(std::string_view text, OnLine&& onLine)
     const char* cursor = text.data();
     const char* const end = cursor + text.size();
     for (;;) {
-        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end);
+        bool highByte = false;
+        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end, highByte);
         onLine(std::string_view(cursor, static_cast<std::size_t>(lineEnd - cursor)));
         if (lineEnd == end)
             return;
@@ -73,23 +86,32 @@ inline std::size_t CountLineBreaks(std::string_view text)
 
 // The lines of a file with the break each ends with, by the same rule; a
 // break at the very end adds no line, it is the last line's. Calls
-// onLine(std::string_view, TLineBreak) at least once.
+// onLine(std::string_view, TLineBreak) at least once, or
+// onLine(std::string_view, TLineBreak, bool) where the last tells whether
+// the line holds a byte of 0x80 or above.
 template <typename OnLine>
 void SplitFileLines(std::string_view text, OnLine&& onLine)
 {
+    const auto report = [&](std::string_view line, TLineBreak lineBreak, bool highByte) {
+        if constexpr (std::is_invocable_v<OnLine, std::string_view, TLineBreak, bool>)
+            onLine(line, lineBreak, highByte);
+        else
+            onLine(line, lineBreak);
+    };
     const char* const end = text.data() + text.size();
     const char* cursor = text.data();
     for (;;) {
-        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end);
+        bool highByte = false;
+        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end, highByte);
         const std::string_view line(cursor, static_cast<std::size_t>(lineEnd - cursor));
         if (lineEnd == end) {
-            onLine(line, TLineBreak::None);
+            report(line, TLineBreak::None, highByte);
             return;
         }
         const bool crlf = *lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n';
         const TLineBreak lineBreak = crlf ? TLineBreak::CrLf : *lineEnd == '\r' ? TLineBreak::Cr : TLineBreak::Lf;
         cursor = lineEnd + (crlf ? 2 : 1);
-        onLine(line, lineBreak);
+        report(line, lineBreak, highByte);
         if (cursor == end)
             return;
     }

@@ -30,7 +30,7 @@ LineStore::LineStore()
     Load({});
 }
 
-void LineStore::Load(std::string text)
+TTextEncoding LineStore::Load(std::string text)
 {
     // The old bytes are kept until the new lines are in place, so that a
     // line too long for a column leaves the store as it was.
@@ -38,11 +38,15 @@ void LineStore::Load(std::string text)
     adopted_ = std::move(text);
     std::vector<LineRef> lines;
     std::size_t used = 0;
+    // Line breaks are ASCII, which no UTF-8 sequence holds: the text is
+    // valid UTF-8 when each line is, and an ASCII line is.
+    bool utf8 = true;
     try {
         // A guess that saves regrowing for typical line lengths; pages
         // reserved beyond the real count are never touched.
         lines.reserve(adopted_.size() / 32 + 1);
-        SplitFileLines(adopted_, [&](std::string_view piece, TLineBreak lineBreak) {
+        SplitFileLines(adopted_, [&](std::string_view piece, TLineBreak lineBreak, bool highByte) {
+            utf8 = utf8 && (!highByte || IsValidUtf8(piece));
             char* data = adopted_.data() + (piece.data() - adopted_.data());
             const uint32_t length = CheckedLength(piece.size());
             lines.push_back({data, length, length, static_cast<uint32_t>(lineBreak)});
@@ -58,6 +62,7 @@ void LineStore::Load(std::string text)
     freeLength_ = 0;
     held_ = adopted_.size();
     wasted_ = held_ - used;
+    return utf8 ? TTextEncoding::Utf8 : TTextEncoding::Latin1;
 }
 
 LineStore::LineRef LineStore::Allocate(std::size_t capacity)

@@ -2,6 +2,7 @@
 
 #include "platform/memo/GapVector.h"
 #include "platform/memo/LineBreaks.h"
+#include "platform/vcl/TextEncoding.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,8 +48,9 @@ public:
 
     // Replaces every line by the lines of text with their breaks (split as
     // SplitFileLines does; at least one line). The store keeps the bytes of
-    // text and points into them.
-    void Load(std::string text);
+    // text and points into them. Returns the encoding text reads in, found
+    // on the way: UTF-8 when it is valid UTF-8, else Latin-1.
+    TTextEncoding Load(std::string text);
 
     void Insert(int32_t index, std::string_view text, TLineBreak lineBreak);
     void Erase(int32_t index, int32_t count);

@@ -76,16 +76,19 @@ std::string MemoText::TextBetween(TextPosition from, TextPosition to, std::strin
     return result;
 }
 
-void MemoText::LoadFromBytes(std::string bytes)
+TTextEncoding MemoText::LoadFromBytes(std::string bytes, const std::function<void(TTextEncoding)>& onEncoding)
 {
     StateEvents::Operation operation(events_);
-    lines_.Load(std::move(bytes));
+    const TTextEncoding encoding = lines_.Load(std::move(bytes));
+    if (onEncoding)
+        onEncoding(encoding);
     newLineBreak_ = LineBreak(0) == TLineBreak::None ? TLineBreak::Lf : LineBreak(0);
     history_.Clear();
     history_.MarkSaved();
     ForEachLineData([this](LineData& data) { data.LinesReset(LineCount()); });
     Notify({TextChange::Kind::Reset, {0, 0}, EndPosition()});
     SetModifiedState(false);
+    return encoding;
 }
 
 void MemoText::LoadInFormat(std::string bytes, TLineBreak each, TLineBreak last)

@@ -10,6 +10,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,11 @@ public:
     // Replaces the text: a line ends at CR LF, lone CR or lone LF, a break
     // at the very end adds no line, NUL bytes are kept. Clears the undo
     // history and the modified flag, resets all line data. Allowed while
-    // ReadOnly (it is not an edit).
-    void LoadFromBytes(std::string bytes);
+    // ReadOnly (it is not an edit). The encoding the bytes read in
+    // (EncodingOf), found while they are split into lines, goes to
+    // onEncoding before the reset is announced, so that listeners see the
+    // text in it; it is also returned.
+    TTextEncoding LoadFromBytes(std::string bytes, const std::function<void(TTextEncoding)>& onEncoding = {});
     // The same, but every line takes the break `each` and the last one
     // `last`, whatever the bytes held: a text put in the place of another
     // in the other's format.
