@@ -204,7 +204,9 @@ bool TTextWindow::LoadDocument(const std::string& fileName, std::optional<TTextE
     if (exists) {
         std::string bytes = readFile(fileName);
         diskBytesHash_ = std::hash<std::string_view>()(bytes);
-        TextSource->LoadFromBytes(std::move(bytes), encoding);
+        if (encoding)
+            chosenEncoding_ = encoding;
+        TextSource->LoadFromBytes(std::move(bytes), chosenEncoding_);
     } else {
         TextSource->SetEncoding(EncodingNamed(GlobalPreferences().NewFileEncoding.str()).value_or(TTextEncoding::Utf8));
     }
@@ -344,6 +346,9 @@ void TTextWindow::reloadKeepingPlace(std::string bytes)
 {
     const TextPosition caret{TextSource->CaretLine(), TextSource->CaretColumn()};
     const std::vector<int32_t> breakPoints = breakPointLines();
+    // Set first: the byte-order mark and the lines are read in it.
+    if (const TTextEncoding encoding = chosenEncoding_.value_or(EncodingOf(bytes)); encoding != TextSource->Encoding())
+        TextView->SetEncoding(encoding);
     TextSource->ReloadFromBytes(std::move(bytes));
     setStatusText(FileFormatPanel, FileFormatText(*TextSource));
     const int32_t lastLine = std::max(0, TextSource->Text().LineCount() - 1);

@@ -16,6 +16,7 @@
 #include <map>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -291,6 +292,9 @@ private:
     TTextSearchFeedback searchFeedback_;
     TDiskStamp diskStamp_;
     std::size_t diskBytesHash_ = 0;
+    // Chosen with Reopen As: every later read of the file keeps it; without
+    // a choice each read finds the encoding of the bytes it reads.
+    std::optional<TTextEncoding> chosenEncoding_;
     bool checkingDisk_ = false;
     QMetaObject::Connection focusWatch_;
     // Panel -> the text this window last sent it.

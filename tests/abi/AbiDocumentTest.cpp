@@ -460,6 +460,45 @@ TEST_F(AbiDocument, AFileReopensInTheEncodingChosenAndKeepsItsBytes)
     EXPECT_EQ(testpaths::readFile(folder / "reopen.vhd"), bytes);
 }
 
+// A change on disk and a plain reload read the encoding of the new bytes;
+// once the user reopened the file in one, every later read keeps it.
+TEST_F(AbiDocument, AReloadFindsTheEncodingAgainUnlessOneWasChosen)
+{
+    const std::string utf8 = "-- caf\xC3\xA9\n";
+    const std::string latin1 = utf8 + "-- \xE9t\xE9\n";
+    IServerDocument* document = open("again.vhd", utf8);
+    refocus(document);
+    EXPECT_EQ(status(5), "UTF-8 LF");
+
+    testpaths::writeFile(folder / "again.vhd", latin1);
+    refocus(document);
+    EXPECT_EQ(status(5), "Latin-1 LF");
+    run(document, "MoveCursorToEndOfLine");
+    EXPECT_EQ(status(1), "1: 9");  // the line that stayed counts é as two Latin-1 characters
+    testpaths::writeFile(folder / "again.vhd", utf8);
+    {
+        TDialogAnswerer yes("Yes");
+        run(document, "ReloadTextFile");
+    }
+    EXPECT_EQ(status(5), "UTF-8 LF");
+
+    {
+        TDialogAnswerer yes("Yes");
+        run(document, "ReloadTextFile", "Encoding=Latin-1");
+    }
+    testpaths::writeFile(folder / "again.vhd", utf8 + "-- \xE2\x86\x92\n");
+    refocus(document);
+    EXPECT_EQ(linesOf(document).size(), 2u);
+    EXPECT_EQ(status(5), "Latin-1 LF");
+    {
+        TDialogAnswerer yes("Yes");
+        run(document, "ReloadTextFile");
+    }
+    EXPECT_EQ(status(5), "Latin-1 LF");
+    document->SaveToFile("");
+    EXPECT_EQ(bytesOf("again.vhd"), utf8 + "-- \xE2\x86\x92\n");
+}
+
 TEST_F(AbiDocument, ASettingsToggleInOneDocumentReachesEveryDocument)
 {
     IServerDocument* first = open("first.txt", "    indented\n");

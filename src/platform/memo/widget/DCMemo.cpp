@@ -269,6 +269,12 @@ void TDCMemo::SetTabStops(const std::string& stops)
     Relayout();
 }
 
+void TDCMemo::SetEncoding(TTextEncoding encoding)
+{
+    source_->SetEncoding(encoding);
+    Relayout();
+}
+
 void TDCMemo::UpdateCaret()
 {
     viewport()->update();

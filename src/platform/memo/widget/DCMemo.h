@@ -87,6 +87,8 @@ public:
     void SetBlockIndent(int32_t columns) { source_->SetBlockIndent(columns); }
     // Throws std::invalid_argument("Invalid Tab Rack").
     void SetTabStops(const std::string& stops);
+    // Rows are counted again: a line's characters and cells follow it.
+    void SetEncoding(TTextEncoding encoding);
     void SetTemplatesType(std::string type) { source_->SetTemplatesType(std::move(type)); }
     bool ReadOnly() const { return source_->ReadOnly(); }
     void SetReadOnly(bool readOnly) { source_->SetReadOnly(readOnly); }
