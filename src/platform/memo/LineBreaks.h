@@ -12,10 +12,10 @@
 namespace linebreaks_detail {
 
 // The first CR or LF in [from, end), or end. Sixteen bytes at a time where
-// the processor allows, since loading a large file is one long scan. Sets
-// highByte when a byte before it is 0x80 or above, which costs the scan
-// next to nothing and spares a second pass to find the encoding.
-inline const char* FindBreakByte(const char* from, const char* end, bool& highByte)
+// the processor allows, since loading a large file is one long scan. Adds
+// to highBits a set bit when a byte before it is 0x80 or above, which costs
+// the scan next to nothing and spares a second pass to find the encoding.
+inline const char* FindBreakByte(const char* from, const char* end, int& highBits)
 {
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
@@ -26,17 +26,16 @@ inline const char* FindBreakByte(const char* from, const char* end, bool& highBy
         const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
         if (mask != 0) {
             const int at = __builtin_ctz(static_cast<unsigned>(mask));
-            const int highBefore = _mm_movemask_epi8(bytes) & ((1 << at) - 1);
-            highByte = highByte || highBefore != 0 || _mm_movemask_epi8(high) != 0;
+            highBits |= _mm_movemask_epi8(high) | (_mm_movemask_epi8(bytes) & ((1 << at) - 1));
             return from + at;
         }
         high = _mm_or_si128(high, bytes);
         from += 16;
     }
-    highByte = highByte || _mm_movemask_epi8(high) != 0;
+    highBits |= _mm_movemask_epi8(high);
 #endif
     const char* const found = std::find_if(from, end, [](char c) { return c == '\n' || c == '\r'; });
-    highByte = highByte || std::any_of(from, found, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    highBits |= std::any_of(from, found, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     return found;
 }
 
@@ -67,8 +66,8 @@ void SplitLines(std::string_view text, OnLine&& onLine)
     const char* cursor = text.data();
     const char* const end = cursor + text.size();
     for (;;) {
-        bool highByte = false;
-        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end, highByte);
+        int highBits = 0;
+        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end, highBits);
         onLine(std::string_view(cursor, static_cast<std::size_t>(lineEnd - cursor)));
         if (lineEnd == end)
             return;
@@ -101,8 +100,9 @@ void SplitFileLines(std::string_view text, OnLine&& onLine)
     const char* const end = text.data() + text.size();
     const char* cursor = text.data();
     for (;;) {
-        bool highByte = false;
-        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end, highByte);
+        int highBits = 0;
+        const char* lineEnd = linebreaks_detail::FindBreakByte(cursor, end, highBits);
+        const bool highByte = highBits != 0;
         const std::string_view line(cursor, static_cast<std::size_t>(lineEnd - cursor));
         if (lineEnd == end) {
             report(line, TLineBreak::None, highByte);
