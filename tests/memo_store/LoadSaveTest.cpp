@@ -105,7 +105,7 @@ TEST(LoadSaveTest, LoadingFindsTheEncodingOfTheBytes)
     // One stray byte, then one character, at every place around the steps.
     const std::string lines = ascii16 + "\n" + ascii16.substr(0, 5) + "\r\n" + ascii16 + ascii16 + "\r";
     for (std::size_t at = 0; at <= lines.size(); ++at)
-        for (const std::string inserted : {"\xE9"s, "\xC3\xA9"s}) {
+        for (const std::string& inserted : {"\xE9"s, "\xC3\xA9"s}) {
             std::string bytes = lines;
             bytes.insert(at, inserted);
             MemoText text;

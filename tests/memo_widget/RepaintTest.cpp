@@ -69,11 +69,13 @@ TEST_P(Repaint, AKeystrokeRepaintsWhatItChanged)
         // Everything else stays as it was: the picture is what a whole
         // paint makes of the new text.
         const QImage after = editor.grab();
-        for (int y = 0; y < window.height(); ++y)
-            if (y < row.top() || y > row.bottom())
+        for (int y = 0; y < window.height(); ++y) {
+            if (y < row.top() || y > row.bottom()) {
                 ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(after.constScanLine(y)), after.bytesPerLine()),
                           QByteArray(reinterpret_cast<const char*>(before.constScanLine(y)), before.bytesPerLine()))
                     << "row " << y;
+            }
+        }
     } else {
         EXPECT_EQ(watch.painted.boundingRect(), window);
     }
