@@ -39,6 +39,12 @@ namespace {
 
 constexpr int32_t streamChunk = 1 << 20;
 
+// What tells a change on disk from a new time stamp alone.
+std::size_t BytesHash(std::string_view bytes)
+{
+    return std::hash<std::string_view>()(bytes);
+}
+
 std::string Reason(int error)
 {
     return std::strerror(error ? error : EIO);
@@ -203,7 +209,7 @@ bool TTextWindow::LoadDocument(const std::string& fileName, std::optional<TTextE
     const bool exists = FileExistsWithFolder(fileName);
     if (exists) {
         std::string bytes = readFile(fileName);
-        diskBytesHash_ = std::hash<std::string_view>()(bytes);
+        diskBytesHash_ = BytesHash(bytes);
         if (encoding)
             chosenEncoding_ = encoding;
         TextSource->LoadFromBytes(std::move(bytes), chosenEncoding_);
@@ -261,7 +267,7 @@ int TTextWindow::SaveCopyTo(const std::string& fileName)
 void TTextWindow::takeDiskState(const std::string& fileName, std::string_view bytes)
 {
     diskStamp_ = StampOf(fileName);
-    diskBytesHash_ = std::hash<std::string_view>()(bytes);
+    diskBytesHash_ = BytesHash(bytes);
 }
 
 bool TTextWindow::SaveDocument(const std::string& format, const std::string& fileName)
@@ -324,7 +330,7 @@ void TTextWindow::CheckFileChangedOnDisk()
     checkingDisk_ = true;
     try {
         std::string bytes = readFile(fileName);
-        const std::size_t hash = std::hash<std::string_view>()(bytes);
+        const std::size_t hash = BytesHash(bytes);
         // A new time stamp alone (touch) changes nothing.
         if (hash != diskBytesHash_) {
             diskBytesHash_ = hash;
