@@ -4,7 +4,7 @@
 # layer and the layers below it. Layers by rank, lowest first; layers of one
 # rank are peers and include none of each other:
 #   framework, platform, syntax, languages | preferences, view, server, host
-# A subfolder belongs to its layer. Subfolders named widget, dialog, dialogs,
+# A subfolder belongs to its layer. Subfolders named widget, dialogs,
 # forms or print hold the layer's Qt user interface: they may include the
 # headless parts of their layer and everything below, while no headless
 # folder of the layers below view includes any of them. The Qt parts of the
@@ -18,7 +18,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(ranks framework 0 platform 10 syntax 20 languages 30 preferences 30 view 40 server 50 host 60)
 set(lowest_ui_rank 15)
-set(ui_folders widget dialog dialogs forms print)
+set(ui_folders widget dialogs forms print)
 set(view_rank 40)
 
 # The layer of a folder ("src/platform/memo/widget", "host"): its name, rank

@@ -6,7 +6,7 @@
 #include "framework/forms/ExternalForm.h"
 #include "preferences/EditorPreferences.h"
 #include "server/MessageHooks.h"
-#include "view/RecentExpressionList.h"
+#include "server/RecentExpressionList.h"
 
 #include <iterator>
 

@@ -6,7 +6,7 @@
 #include "framework/forms/ServerDialog.h"
 #include "platform/memo/print/Printers.h"
 #include "preferences/EditorPreferences.h"
-#include "view/PrintForm.h"
+#include "view/dialogs/PrintForm.h"
 #include "platform/vcl/qt/QtText.h"
 #include "platform/win/ProfileFile.h"
 #include "platform/win/UserSettings.h"

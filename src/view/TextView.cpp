@@ -2,7 +2,7 @@
 
 #include "framework/HostGUI.h"
 #include "languages/LanguageManager.h"
-#include "preferences/dialog/PreferencesDialog.h"
+#include "preferences/dialogs/PreferencesDialog.h"
 
 #include <QEvent>
 

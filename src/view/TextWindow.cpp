@@ -16,7 +16,7 @@
 #include "platform/vcl/qt/QtText.h"
 #include "preferences/EditorPreferences.h"
 #include "syntax/SyntaxParser.h"
-#include "view/SearchgotoLineNumber.h"
+#include "view/dialogs/SearchgotoLineNumber.h"
 #include "view/TextPanel.h"
 #include "view/TextView.h"
 

@@ -4,7 +4,7 @@
 #include "framework/Interfaces.h"
 #include "platform/memo/MemoFindReplace.h"
 #include "view/DebuggerLink.h"
-#include "view/ServerSearchDialogs.h"
+#include "view/dialogs/ServerSearchDialogs.h"
 #include "view/TextSearchFeedback.h"
 #include "view/TextSource.h"
 

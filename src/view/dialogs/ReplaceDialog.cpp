@@ -1,4 +1,4 @@
-#include "view/ReplaceDialog.h"
+#include "view/dialogs/ReplaceDialog.h"
 
 #include "platform/vcl/qt/FormLayout.h"
 #include "platform/vcl/qt/QtText.h"

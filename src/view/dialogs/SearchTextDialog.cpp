@@ -1,8 +1,8 @@
-#include "view/SearchTextDialog.h"
+#include "view/dialogs/SearchTextDialog.h"
 
 #include "framework/forms/ModalRunner.h"
 #include "platform/vcl/qt/FormLayout.h"
-#include "view/RadioGroup.h"
+#include "view/dialogs/RadioGroup.h"
 #include "platform/vcl/qt/QtText.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "view/SearchgotoLineNumber.h"
+#include "view/dialogs/SearchgotoLineNumber.h"
 
 #include "framework/forms/ModalRunner.h"
 #include "platform/vcl/qt/FormLayout.h"

@@ -1,4 +1,4 @@
-#include "preferences/dialog/PreferencesDialog.h"
+#include "preferences/dialogs/PreferencesDialog.h"
 
 #include "framework/HostColorDialog.h"
 #include "framework/TextUtilities.h"
@@ -11,8 +11,8 @@
 #include "platform/vcl/TextEncoding.h"
 #include "preferences/EditorPreferences.h"
 #include "framework/forms/ColorBox.h"
-#include "preferences/dialog/FontChooser.h"
-#include "preferences/dialog/PreferencesEntries.h"
+#include "preferences/dialogs/FontChooser.h"
+#include "preferences/dialogs/PreferencesEntries.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "view/PrintForm.h"
+#include "view/dialogs/PrintForm.h"
 
 #include "framework/TextUtilities.h"
 #include "framework/forms/ClientMessageBox.h"

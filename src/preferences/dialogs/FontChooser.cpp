@@ -1,4 +1,4 @@
-#include "preferences/dialog/FontChooser.h"
+#include "preferences/dialogs/FontChooser.h"
 
 #include "framework/forms/ModalRunner.h"
 

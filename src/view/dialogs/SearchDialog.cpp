@@ -1,4 +1,4 @@
-#include "view/SearchDialog.h"
+#include "view/dialogs/SearchDialog.h"
 
 #include "platform/vcl/qt/FormLayout.h"
 

@@ -2,11 +2,11 @@
 #include "platform/memo/MemoSource.h"
 #include "support/DialogDriver.h"
 #include "support/TestPaths.h"
-#include "view/RadioGroup.h"
-#include "view/ReplaceDialog.h"
-#include "view/SearchDialog.h"
+#include "view/dialogs/RadioGroup.h"
+#include "view/dialogs/ReplaceDialog.h"
+#include "view/dialogs/SearchDialog.h"
 #include "view/TextWindow.h"
-#include "view/ServerSearchDialogs.h"
+#include "view/dialogs/ServerSearchDialogs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

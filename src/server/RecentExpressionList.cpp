@@ -1,4 +1,4 @@
-#include "view/RecentExpressionList.h"
+#include "server/RecentExpressionList.h"
 
 #include "platform/win/Folders.h"
 #include "framework/TextUtilities.h"

@@ -1,4 +1,4 @@
-#include "preferences/dialog/PreferencesEntries.h"
+#include "preferences/dialogs/PreferencesEntries.h"
 
 #include <gtest/gtest.h>
 

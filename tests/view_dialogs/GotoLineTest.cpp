@@ -1,5 +1,5 @@
 #include "support/DialogDriver.h"
-#include "view/SearchgotoLineNumber.h"
+#include "view/dialogs/SearchgotoLineNumber.h"
 #include "view/TextSource.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "preferences/dialog/PreferencesEntries.h"
+#include "preferences/dialogs/PreferencesEntries.h"
 
 #include "framework/TextUtilities.h"
 #include "platform/memo/TabRack.h"

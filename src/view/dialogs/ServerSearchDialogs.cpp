@@ -1,8 +1,8 @@
-#include "view/ServerSearchDialogs.h"
+#include "view/dialogs/ServerSearchDialogs.h"
 
 #include "framework/forms/ModalRunner.h"
-#include "view/ReplaceDialog.h"
-#include "view/SearchDialog.h"
+#include "view/dialogs/ReplaceDialog.h"
+#include "view/dialogs/SearchDialog.h"
 
 namespace {
 

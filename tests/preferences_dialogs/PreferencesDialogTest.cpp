@@ -1,7 +1,7 @@
 #include "framework/forms/EDAClientMessageForm.h"
 #include "preferences/EditorPreferences.h"
 #include "framework/forms/ColorBox.h"
-#include "preferences/dialog/PreferencesDialog.h"
+#include "preferences/dialogs/PreferencesDialog.h"
 #include "support/DialogDriver.h"
 
 #include <QCheckBox>

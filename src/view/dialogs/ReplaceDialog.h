@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/SearchTextDialog.h"
+#include "view/dialogs/SearchTextDialog.h"
 
 // " Replace Text": search text, replacement and options; "Replace All"
 // confirms like OK but asks for every match in the scope.

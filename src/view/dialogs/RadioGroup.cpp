@@ -1,4 +1,4 @@
-#include "view/RadioGroup.h"
+#include "view/dialogs/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/SearchTextDialog.h"
+#include "view/dialogs/SearchTextDialog.h"
 
 // " Find Text": the search text and the options of a search.
 class TSearchDialog : public TSearchTextDialog {

@@ -1,6 +1,6 @@
 #include "platform/win/UserSettings.h"
 #include "support/TestPaths.h"
-#include "view/RecentExpressionList.h"
+#include "server/RecentExpressionList.h"
 
 #include "platform/win/Folders.h"
 #include "platform/win/ProfileFile.h"

@@ -2,11 +2,11 @@
 #include "platform/memo/print/Printers.h"
 #include "platform/win/WinHelp.h"
 #include "preferences/EditorPreferences.h"
-#include "preferences/dialog/PreferencesDialog.h"
+#include "preferences/dialogs/PreferencesDialog.h"
 #include "support/TestPaths.h"
-#include "view/PrintForm.h"
-#include "view/ReplaceDialog.h"
-#include "view/SearchDialog.h"
+#include "view/dialogs/PrintForm.h"
+#include "view/dialogs/ReplaceDialog.h"
+#include "view/dialogs/SearchDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
