@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/memo/LineLayout.h"
 #include "platform/memo/TabRack.h"
 
 #include <cstdint>
 #include <string_view>
 
 // Where the characters of a line stand on screen. The editing core counts
-// columns in bytes; the screen counts cells: a tab reaches to the next stop
-// of the tab rack, a character takes the cells its encoding gives it (two
-// for an East Asian wide one, one for any other), every position beyond the
-// text one. Painting, the caret, column blocks and mouse hits all convert
-// here, so that they agree.
+// columns in bytes; the screen counts cells, as TLineLayout lays them out
+// for the screen and the printer alike. Painting, the caret, column blocks
+// and mouse hits all convert here, so that they agree.
 class TDisplayColumns {
 public:
     explicit TDisplayColumns(const TTabRack& tabs) : tabs_(&tabs) {}
@@ -23,20 +22,9 @@ public:
     // character at column, and in width the cells it takes at cell.
     int32_t Step(std::string_view text, int32_t column, int32_t cell, int32_t& width) const
     {
-        const auto at = static_cast<std::size_t>(column);
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == '\t') {
-            width = tabs_->NextStop(cell) - cell;
-            return column + 1;
-        }
-        const TCharacters& characters = tabs_->Characters();
-        const bool single = byte < 0x80 && (at + 1 == text.size() || static_cast<unsigned char>(text[at + 1]) < 0x80);
-        if (!characters.IsUtf8() || single) {
-            width = 1;
-            return column + 1;
-        }
-        width = characters.CellsAt(text, column);
-        return characters.Next(text, column);
+        const TWrapStep step = TLineLayout(*tabs_, text).Step(column, cell);
+        width = step.width;
+        return step.next;
     }
     // The start of the character before column.
     int32_t Previous(std::string_view text, int32_t column) const { return tabs_->Characters().Previous(text, column); }
