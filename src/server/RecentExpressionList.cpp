@@ -8,26 +8,19 @@
 #include "platform/win/ProfileFile.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
 constexpr std::string_view allExpressionsDescription = "(All)";
-
-bool FileExists(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
 
 }  // namespace
 
 TRecentExpressionList::TRecentExpressionList(std::string moduleName) : moduleName_(std::move(moduleName))
 {
     Add("", allExpressionsDescription);
-    if (FileExists(UserFileName()))
+    if (RegularFileExists(UserFileName()))
         LoadFile(UserFileName());
-    else if (FileExists(ExampleFileName()))
+    else if (RegularFileExists(ExampleFileName()))
         LoadFile(ExampleFileName());
 }
 

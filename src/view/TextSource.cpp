@@ -1,56 +1,19 @@
 #include "view/TextSource.h"
 
 #include "framework/TextUtilities.h"
-#include "framework/forms/ClientMessageBox.h"
 #include "languages/SchemeRoutines.h"
-#include "languages/dialogs/LanguageForm.h"
-#include "languages/dialogs/SyntaxSchemeEditForm.h"
 #include "platform/memo/WordBoundaries.h"
+#include "platform/win/Folders.h"
 #include "syntax/SyntaxParser.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
-#include <vector>
 
 namespace {
 
 std::string Shortened(std::string_view text)
 {
     return std::string(text.substr(0, ShortTextLength));
-}
-
-bool FileExists(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
-// What the index file records: each language with its files, then each
-// association.
-std::vector<std::string> IndexEntries(const TLanguageManager& manager)
-{
-    std::vector<std::string> entries;
-    for (int index = 0; index < manager.LanguageCount(); ++index) {
-        const TLanguage& language = *manager.Languages(index);
-        entries.push_back(language.Name + '\n' + language.SyntaxFile + '\n' + language.TemplateFile);
-    }
-    for (int index = 0; index < manager.AssociationCount(); ++index) {
-        const TLanguageAssociation& association = *manager.Associations(index);
-        entries.push_back(association.Extension + '\n' + association.Language);
-    }
-    return entries;
-}
-
-// Runs `edit` on the languages; the index file is written only when the
-// edit changed what it records, so looking at the languages writes nothing.
-template <class Edit>
-void SaveWhatChanges(TLanguageManager& manager, Edit edit)
-{
-    const std::vector<std::string> before = IndexEntries(manager);
-    edit();
-    if (IndexEntries(manager) != before)
-        manager.Save();
 }
 
 }  // namespace
@@ -122,7 +85,7 @@ void TTextSource::LoadSyntaxScheme(TSyntaxParser* parser)
     const auto scheme = NewEmptyScheme();
     if (!parser)
         return;
-    if (FileExists(schemeFile)) {
+    if (RegularFileExists(schemeFile)) {
         try {
             scheme->LoadFromFile(schemeFile);
         } catch (const std::exception&) {
@@ -138,7 +101,7 @@ void TTextSource::LoadCodeTemplates()
     languageManager_.Load();
     const std::string templateFile =
         languageManager_.TemplateFileOf(languageManager_.LanguageOfExtension(fileExtension_));
-    if (!FileExists(templateFile)) {
+    if (!RegularFileExists(templateFile)) {
         CodeTemplates().Clear();
         return;
     }
@@ -147,43 +110,6 @@ void TTextSource::LoadCodeTemplates()
     } catch (const std::exception&) {
         CodeTemplates().Clear();
     }
-}
-
-void TTextSource::EditSyntaxScheme(TColor fontColor, TColor backColor)
-{
-    languageManager_.Load();
-    SaveWhatChanges(languageManager_, [&] { EditSchemeOfExtension(fontColor, backColor); });
-}
-
-void TTextSource::EditSchemeOfExtension(TColor fontColor, TColor backColor)
-{
-    const std::string language = languageManager_.LanguageOfExtension(fileExtension_);
-    if (language.empty())
-        ShowErrorMessage("No language is associated with " + fileExtension_ + " files.");
-    const std::string schemeFile = languageManager_.SyntaxFileOf(language);
-    if (!FileExists(schemeFile))
-        return;
-    const auto scheme = NewEmptyScheme();
-    try {
-        scheme->LoadFromFile(schemeFile);
-    } catch (const std::exception&) {
-        return;  // the scheme layer has said why
-    }
-    if (ShowSyntaxSchemeEditor(fontColor, backColor, *scheme)) {
-        try {
-            scheme->SaveToFile(languageManager_.WritableSyntaxFile(language));
-        } catch (const std::exception& error) {
-            ShowErrorMessage(error.what());
-        }
-    }
-}
-
-void TTextSource::EditLanguageSetup(TColor fontColor, TColor backColor, std::function<void()> schemeSaved)
-{
-    languageManager_.Load();
-    SaveWhatChanges(languageManager_, [&] {
-        ShowLanguageSetup(fontColor, backColor, languageManager_, fileExtension_, std::move(schemeSaved));
-    });
 }
 
 std::string TTextSource::FileNameAtCursor() const

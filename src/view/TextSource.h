@@ -58,13 +58,6 @@ public:
     void LoadSyntaxScheme(TSyntaxParser* parser);
     // The language's templates, or none.
     void LoadCodeTemplates();
-    // The scheme editor on the language's scheme file, saved when confirmed;
-    // says so when the extension has no language.
-    void EditSyntaxScheme(TColor fontColor, TColor backColor);
-    // The language setup dialog on the language manager; schemeSaved runs
-    // whenever a scheme edited from it is saved.
-    void EditLanguageSetup(TColor fontColor, TColor backColor, std::function<void()> schemeSaved = {});
-
     // The selected text when the selection covers one line (or one line
     // and the empty start of the next), otherwise the word at the caret with
     // ".", "\", "/" and ":" counted as part of words; trimmed, at most 255
@@ -102,9 +95,6 @@ private:
     void takeFormatOf(std::string& bytes);
     // Runs edit with option present or absent, then puts the options back.
     void WithOption(TStringsOption option, bool present, const std::function<void()>& edit);
-    // The scheme editor on the scheme of the file's language, saved on OK.
-    void EditSchemeOfExtension(TColor fontColor, TColor backColor);
-
     TLanguageManager languageManager_;
     TInstanceSearch instances_;
     std::string fileName_;

@@ -17,6 +17,7 @@
 #include "preferences/EditorPreferences.h"
 #include "syntax/SyntaxParser.h"
 #include "view/dialogs/SearchgotoLineNumber.h"
+#include "view/LanguageEditing.h"
 #include "view/TextPanel.h"
 #include "view/TextView.h"
 
@@ -595,7 +596,8 @@ void TTextWindow::ShowCodeTemplates(char*, int32_t)
 
 void TTextWindow::EditSyntax(char*, int32_t)
 {
-    TextSource->EditSyntaxScheme(TextView->Font().Color, TextView->Color());
+    EditSchemeOfExtension(TextSource->LanguageManager(), TextSource->FileExtension(), TextView->Font().Color,
+                          TextView->Color());
     reloadLanguage();
     showStatus();
 }
@@ -603,10 +605,12 @@ void TTextWindow::EditSyntax(char*, int32_t)
 void TTextWindow::SetupLanguage(char*, int32_t)
 {
     // A confirmed scheme shows in every open text at once, the setup still open.
-    TextSource->EditLanguageSetup(TextView->Font().Color, TextView->Color(), [this] {
+    const auto reloadEveryLanguage = [this] {
         for (TTextWindow* window : Peers.List ? Peers.List() : std::vector<TTextWindow*>{this})
             window->reloadLanguage();
-    });
+    };
+    EditLanguageSetup(TextSource->LanguageManager(), TextSource->FileExtension(), TextView->Font().Color,
+                      TextView->Color(), reloadEveryLanguage);
     reloadLanguage();
     showStatus();
 }

@@ -67,3 +67,9 @@ bool FileExistsWithFolder(const std::string& name)
     std::error_code ignored;
     return path.filename() != path && fs::exists(path, ignored) && !fs::is_directory(path, ignored);
 }
+
+bool RegularFileExists(const std::string& path)
+{
+    std::error_code ignored;
+    return !path.empty() && fs::is_regular_file(path, ignored);
+}

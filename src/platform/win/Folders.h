@@ -32,3 +32,5 @@ bool ForceDirectories(const std::string& path);
 
 // True when the file exists on disk and `name` has a folder part.
 bool FileExistsWithFolder(const std::string& name);
+// True when `path` names a regular file (or a link to one).
+bool RegularFileExists(const std::string& path);
