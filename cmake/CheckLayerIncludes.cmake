@@ -3,7 +3,7 @@
 # Checks that every source of src/ and host/ under ROOT includes only its own
 # layer and the layers below it. Layers by rank, lowest first; layers of one
 # rank are peers and include none of each other:
-#   framework, platform, syntax, languages | preferences, view, server, host
+#   framework, platform, syntax, languages | preferences, model, view, server, host
 # A subfolder belongs to its layer. Subfolders named widget, dialogs,
 # forms or print hold the layer's Qt user interface: they may include the
 # headless parts of their layer and everything below, while no headless
@@ -16,7 +16,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(ranks framework 0 platform 10 syntax 20 languages 30 preferences 30 view 40 server 50 host 60)
+set(ranks framework 0 platform 10 syntax 20 languages 30 preferences 30 model 35 view 40 server 50 host 60)
 set(lowest_ui_rank 15)
 set(ui_folders widget dialogs forms print)
 set(view_rank 40)

@@ -32,7 +32,7 @@ void ForEachTextWindow(IServerModule& module, const std::function<void(IServerDo
 void TAbstractTextModule::closeLinksOf(IServerDocument* closing)
 {
     ForEachTextWindow(*this, [closing](IServerDocument& document, TTextWindow& window) {
-        TDebuggerLink link(window);
+        TDebuggerLink& link = window.Link();
         if (&document == closing)
             link.SendShutDownNotice();
         else

@@ -57,7 +57,7 @@ void TTextDocument::buildForms()
 
 void TTextDocument::CreateWindow()
 {
-    window = new TTextWindow(nullptr, panel);
+    window = new TTextWindow(nullptr, panel, model_);
     window->Peers = {[this] { return moduleWindows(); }, [this](TTextWindow& shown) { bringToFront(shown); }};
     window->OpenDocument(GetFileName());
 }
@@ -119,39 +119,39 @@ int32_t TTextDocument::SaveToFile(const char* format)
 
 int32_t TTextDocument::GetModified()
 {
-    return ToHostBool(window && window->TextSource->Text().Modified());
+    return ToHostBool(window && model_->Modified());
 }
 
 void TTextDocument::SetModified(int32_t modified)
 {
     if (window)
-        window->TextSource->Text().SetModified(FromHostBool(modified));
+        model_->SetModified(FromHostBool(modified));
 }
 
 // --- ITextDocument ---
 
 int32_t TTextDocument::GetLineCount()
 {
-    return window ? window->LineCount() : 0;
+    return window ? model_->LineCount() : 0;
 }
 
 void TTextDocument::GetLine(int32_t index, char* buffer, int32_t capacity)
 {
     if (buffer && capacity > 0 && index >= 0 && index < GetLineCount())
-        CopyToBuffer(window->GetLine(index), buffer, capacity);
+        CopyToBuffer(model_->GetLine(index), buffer, capacity);
 }
 
 void TTextDocument::SetLine(int32_t index, const char* text)
 {
     if (window)
-        window->SetLine(index, text ? text : "");
+        model_->SetLine(index, text ? text : "");
 }
 
 void TTextDocument::SaveToNamedFile(const char* fileName)
 {
     if (!fileName || !*fileName || !window)
         return;
-    if (const int failure = window->SaveCopyTo(fileName))
+    if (const int failure = model_->SaveCopyTo(fileName))
         ShowErrorMessage("Could not save file \"" + std::string(fileName) + "\": " + std::strerror(failure) + ".");
 }
 
@@ -175,7 +175,7 @@ void TransferThrough(IStream* stream, Transfer transfer)
 void TTextDocument::SaveToIStream(IStream* stream)
 {
     if (window)
-        TransferThrough(stream, [this](TStream& adapter) { window->SaveToStream(adapter); });
+        TransferThrough(stream, [this](TStream& adapter) { model_->SaveToStream(adapter); });
 }
 
 void TTextDocument::LoadFromIStream(IStream* stream)
@@ -206,7 +206,7 @@ int32_t TTextDocument::PrintToPdfFile(const char* fileName, ITextPrintProgress* 
         pageDone = [progress](int pages, int32_t line, int32_t lineCount) {
             return FromHostBool(progress->PageDone(pages, line, lineCount));
         };
-    return ::PrintToPdfFile(*window->TextView, window->PrintTitle, fileName, pageDone);
+    return ::PrintToPdfFile(*window->TextView, model_->PrintTitle(), fileName, pageDone);
 }
 
 // --- ITextCommands ---
@@ -251,7 +251,7 @@ void TTextDocument::SetupPreferences(char*, int32_t)
 
 void TTextDocument::SetupPrinter(char*, int32_t)
 {
-    if (window && window->TextView->SetupPrint(window->PrintTitle))
+    if (window && window->TextView->SetupPrint(model_->PrintTitle()))
         takeViewPreferences();
 }
 
@@ -276,7 +276,7 @@ void TTextDocument::OpenDocumentUnderCursor(char*, int32_t)
 {
     if (!window)
         return;
-    const std::string name = window->TextSource->FileNameAtCursor();
+    const std::string name = model_->Source().FileNameAtCursor();
     if (name.empty())
         return;
     const std::string path = VFS_ChangeFileName(GetFileName(), name);

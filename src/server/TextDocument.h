@@ -1,11 +1,13 @@
 #pragma once
 
 #include "framework/ServerDocument.h"
+#include "model/TextModel.h"
 #include "platform/vcl/TextEncoding.h"
 #include "server/TextCommands.h"
 
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,9 +53,10 @@ class TTextWindow;
 #define TEXT_STATES(X) X(CopyState) X(PasteState) X(CutState) X(UndoState) X(RedoState) X(WordWrapState) \
     X(ToggleInsertModeState) X(ToggleAutoIndentState)
 
-// The server document of one text file: its search panel and text window,
-// wrapped in the views "PanelViewName" (view 0) and "EditorViewName" (view
-// 1). Every text process ends at one of its ITextCommands operations.
+// The server document of one text file: its model (the text, its file,
+// marks and found instances), and its search panel and text window, wrapped
+// in the views "PanelViewName" (view 0) and "EditorViewName" (view 1). Every
+// text process ends at one of its ITextCommands operations.
 //
 // The views own the forms, and a host that embeds them may delete them
 // with its own window: once the window has gone, every operation does
@@ -115,6 +118,8 @@ private:
     std::vector<TTextWindow*> moduleWindows();
     void bringToFront(TTextWindow& shown);
 
+    // Shared with the window, which a host may keep past the document.
+    std::shared_ptr<TTextModel> model_ = std::make_shared<TTextModel>();
     QPointer<TTextPanel> panel;
     QPointer<TTextWindow> window;
 };

@@ -5,9 +5,10 @@
 #include "framework/ServerGlobals.h"
 #include "framework/TextUtilities.h"
 #include "framework/forms/ExternalForm.h"
+#include "model/TextModel.h"
+#include "platform/memo/MemoFindReplace.h"
 #include "platform/memo/SearchOptions.h"
 #include "view/TextView.h"
-#include "view/TextWindow.h"
 
 #include <charconv>
 #include <utility>
@@ -62,7 +63,10 @@ TInterfacePtr<IServerDocumentView> ModuleViewOfWindow(TWindowHandle handle)
 
 }  // namespace
 
-TDebuggerLink::TDebuggerLink(TTextWindow& window) : window_(window), view_(*window.TextView) {}
+TDebuggerLink::TDebuggerLink(TTextModel& model, TTextView& view, TMemoFindReplace& findReplace)
+    : model_(model), view_(view), findReplace_(findReplace)
+{
+}
 
 std::string TDebuggerLink::Field(std::string_view text, char separator, int n)
 {
@@ -104,14 +108,14 @@ void TDebuggerLink::LinkWithDebugger(char* parameters, int32_t)
 {
     const std::string action = ParameterOf(parameters, "Action");
     const std::string windowHandle = ParameterOf(parameters, "WindowHandle");
-    window_.LinkServerName = ParameterOf(parameters, "ServerName");
-    window_.LinkCallBackProcess = ParameterOf(parameters, "CallBackProcess");
+    serverName_ = ParameterOf(parameters, "ServerName");
+    callBackProcess_ = ParameterOf(parameters, "CallBackProcess");
     if (Matches(action, "Link")) {
-        window_.LinkView = ViewForLink(windowHandle);
+        linkView_ = ViewForLink(windowHandle);
     } else if (Matches(action, "UnLink")) {
         view_.RemoveAllBreakPoints();
         view_.ClearExecutionPoint();
-        window_.LinkView.reset();
+        linkView_.reset();
     }
 }
 
@@ -172,7 +176,7 @@ void TDebuggerLink::BreakPoint(char* parameters, int32_t capacity)
 void TDebuggerLink::ListBreakPoints(char* parameters, int32_t capacity)
 {
     int32_t count = 0;
-    for (int32_t line = 0; line < window_.LineCount(); ++line)
+    for (int32_t line = 0; line < model_.LineCount(); ++line)
         if (view_.HasBreakPoint(line))
             SetParameter(parameters, capacity, "LineNumber" + IntegerToText(++count), IntegerToText(line));
     SetParameter(parameters, capacity, "TotalBreakPoints", IntegerToText(count));
@@ -182,30 +186,30 @@ void TDebuggerLink::GetCurrentCursorPosition(char* parameters, int32_t capacity)
 {
     EmptyBuffer(parameters, capacity);
     SetParameter(parameters, capacity, "LineNumber", IntegerToText(CaretLine()));
-    SetParameter(parameters, capacity, "Column", IntegerToText(window_.TextSource->CaretColumn()));
+    SetParameter(parameters, capacity, "Column", IntegerToText(model_.Source().CaretColumn()));
 }
 
 void TDebuggerLink::GetDocumentLength(char* parameters, int32_t capacity)
 {
     EmptyBuffer(parameters, capacity);
-    SetParameter(parameters, capacity, "Length", IntegerToText(window_.LineCount()));
+    SetParameter(parameters, capacity, "Length", IntegerToText(model_.LineCount()));
 }
 
 void TDebuggerLink::ClearDirtyFlag(char*, int32_t)
 {
-    window_.TextSource->Text().SetModified(false);
+    model_.SetModified(false);
 }
 
 void TDebuggerLink::QueryDirtyFlag(char* parameters, int32_t capacity)
 {
     EmptyBuffer(parameters, capacity);
-    SetParameter(parameters, capacity, "DirtyFlag", window_.TextSource->Text().Modified() ? "True" : "False");
+    SetParameter(parameters, capacity, "DirtyFlag", model_.Modified() ? "True" : "False");
 }
 
 void TDebuggerLink::GetWordAtCursor(char* parameters, int32_t capacity)
 {
     EmptyBuffer(parameters, capacity);
-    SetParameter(parameters, capacity, "WordAtCursor", window_.TextSource->WordAtCaret().substr(0, ShortTextLength));
+    SetParameter(parameters, capacity, "WordAtCursor", model_.Source().WordAtCaret().substr(0, ShortTextLength));
 }
 
 int32_t TDebuggerLink::LineOf(const char* parameters) const
@@ -218,14 +222,14 @@ int32_t TDebuggerLink::LineOf(const char* parameters) const
 
 int32_t TDebuggerLink::CaretLine() const
 {
-    return window_.TextSource->CaretLine();
+    return model_.Source().CaretLine();
 }
 
 // --- notices ---
 
 bool TDebuggerLink::Linked() const
 {
-    return window_.LinkView && !window_.LinkServerName.empty() && !window_.LinkCallBackProcess.empty();
+    return linkView_ && !serverName_.empty() && !callBackProcess_.empty();
 }
 
 void TDebuggerLink::SendLinkNotice(std::string_view command, std::string_view action, int32_t line)
@@ -240,7 +244,7 @@ void TDebuggerLink::SendShutDownNotice()
 {
     if (Linked())
         RunLinkedProcess("Command=ShutDown");
-    window_.LinkView.reset();
+    linkView_.reset();
 }
 
 // A linked process may answer with a change of break points, which sends a
@@ -248,25 +252,25 @@ void TDebuggerLink::SendShutDownNotice()
 // notice sent while one is delivered is dropped.
 void TDebuggerLink::RunLinkedProcess(const std::string& notice)
 {
-    if (window_.LinkNoticeRunning)
+    if (noticeRunning_)
         return;
     char buffer[NoticeCapacity];
     CopyToBuffer(std::string_view(notice).substr(0, ShortTextLength), buffer, sizeof buffer);
     // The linked server may unlink while its process runs.
-    const TInterfacePtr<IServerDocumentView> view = window_.LinkView;
-    const std::string process = window_.LinkServerName + ":" + window_.LinkCallBackProcess;
-    // ... or close the window.
-    const QPointer<TTextWindow> window(&window_);
-    window_.LinkNoticeRunning = true;
+    const TInterfacePtr<IServerDocumentView> view = linkView_;
+    const std::string process = serverName_ + ":" + callBackProcess_;
+    // ... or close the window, and this link with it.
+    const std::weak_ptr<const bool> alive = alive_;
+    noticeRunning_ = true;
     RunProcess(process.c_str(), buffer, NoticeCapacity, view.get());
-    if (window)
-        window->LinkNoticeRunning = false;
+    if (!alive.expired())
+        noticeRunning_ = false;
 }
 
 void TDebuggerLink::ForgetViewOf(IServerDocument* document)
 {
-    if (window_.LinkView && TInterfacePtr<IServerDocument>::adopt(window_.LinkView->GetOwnerDocument()).get() == document)
-        window_.LinkView.reset();
+    if (linkView_ && TInterfacePtr<IServerDocument>::adopt(linkView_->GetOwnerDocument()).get() == document)
+        linkView_.reset();
 }
 
 // --- cross-probes ---
@@ -278,7 +282,7 @@ void TDebuggerLink::CrossProbeChoose(char* parameters, int32_t capacity)
         GetParameter(parameters, "TargetKind1", targetKind);
     targetKind = UpperCaseASCII(targetKind);
 
-    std::string id = window_.TextSource->SelectedText();
+    std::string id = model_.Source().SelectedText();
     if (id.ends_with("\r\n"))
         id.resize(id.size() - 2);
     id.resize(std::min(id.size(), ShortTextLength));
@@ -300,7 +304,7 @@ void TDebuggerLink::CrossProbeChoose(char* parameters, int32_t capacity)
     }
     SetParameter(parameters, capacity, "Kind", kind);
     SetParameter(parameters, capacity, "Id", id);
-    window_.repaint();
+    view_.repaint();
 }
 
 void TDebuggerLink::CrossProbeNotify(char* parameters, int32_t)
@@ -314,7 +318,7 @@ void TDebuggerLink::CrossProbeNotify(char* parameters, int32_t)
         if (!TextToInteger(ParameterOf(parameters, "ColumnNumber"), column))
             column = 0;
         if (line >= 0 && column >= 0)
-            window_.SelectLineAt(line, column);
+            model_.SelectLineAt(line, column);
         return;
     }
     const std::string id = UpperCaseASCII(ParameterOf(parameters, "Id"));
@@ -322,7 +326,7 @@ void TDebuggerLink::CrossProbeNotify(char* parameters, int32_t)
     for (int n = 0; n < 3; ++n)
         fields[n] = Field(id, ':', n + 1);
     // The next "FindNext" looks for the object afresh, through the whole text.
-    TSearchOptions& options = window_.FindReplace().Options();
+    TSearchOptions& options = findReplace_.Options();
     options.CaseSensitive = false;
     options.WholeWordsOnly = true;
     options.Origin = soEntireScope;
@@ -331,7 +335,7 @@ void TDebuggerLink::CrossProbeNotify(char* parameters, int32_t)
     options.InReplace = false;
     for (const std::string* text : {&fields[0], &fields[2], &fields[1]})
         if (!text->empty()) {
-            options.SetTextToFind(*text, window_.TextSource->Encoding());
+            options.SetTextToFind(*text, model_.Source().Encoding());
             break;
         }
 }

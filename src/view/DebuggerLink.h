@@ -4,19 +4,22 @@
 #include "framework/Interfaces.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+class TMemoFindReplace;
+class TTextModel;
 class TTextView;
-class TTextWindow;
 
 // The text messages through which other servers drive a text window: a
 // debugger links itself, shows the execution point and an error line, sets
 // and lists break points; any caller reads the caret, the length, the
 // modified flag and the word at the caret; cross-probes turn the selection
-// into a target or go to one. The link's state is the window's
-// (LinkServerName, LinkCallBackProcess, LinkView). Replies go into the
-// request's buffer and never past its capacity.
+// into a target or go to one. The link owns its state: the linked server's
+// name, its call-back process and the view handed with every notice; the
+// window holds one link for its life. Replies go into the request's buffer
+// and never past its capacity.
 //
 // Columns in messages (the caret's "Column", a cross-probe's
 // "ColumnNumber") count the bytes of the line as the host reads it, UTF-8
@@ -28,7 +31,9 @@ public:
     // Notices to the linked server travel in a buffer of this size.
     static constexpr int32_t NoticeCapacity = 257;
 
-    explicit TDebuggerLink(TTextWindow& window);
+    TDebuggerLink(TTextModel& model, TTextView& view, TMemoFindReplace& findReplace);
+    TDebuggerLink(const TDebuggerLink&) = delete;
+    TDebuggerLink& operator=(const TDebuggerLink&) = delete;
 
     void ExecuteSystemCommand(char* parameters, int32_t capacity);
     void CrossProbeChoose(char* parameters, int32_t capacity);
@@ -75,6 +80,14 @@ private:
     void RunLinkedProcess(const std::string& notice);
     bool Linked() const;
 
-    TTextWindow& window_;
+    TTextModel& model_;
     TTextView& view_;
+    TMemoFindReplace& findReplace_;
+    std::string serverName_;
+    std::string callBackProcess_;
+    TInterfacePtr<IServerDocumentView> linkView_;
+    // A notice to the linked server is on its way.
+    bool noticeRunning_ = false;
+    // Gone with the link: a notice's process may close the window.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -1,21 +1,16 @@
 #include "view/TextWindow.h"
 
-#include "framework/HostEntryPoints.h"
 #include "framework/HostGUI.h"
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
-#include "framework/Stream.h"
-#include "framework/forms/SystemUtilities.h"
-#include "platform/win/Folders.h"
-#include "platform/win/TempFiles.h"
 #include "framework/TextUtilities.h"
-#include "framework/VFSStream.h"
 #include "framework/forms/ClientMessageBox.h"
+#include "framework/forms/SystemUtilities.h"
 #include "platform/memo/SearchMatcher.h"
-#include "platform/win/AtomicFile.h"
 #include "platform/vcl/qt/QtText.h"
+#include "platform/win/AtomicFile.h"
+#include "platform/win/TempFiles.h"
 #include "preferences/EditorPreferences.h"
-#include "syntax/SyntaxParser.h"
 #include "view/dialogs/SearchgotoLineNumber.h"
 #include "view/LanguageEditing.h"
 #include "view/TextPanel.h"
@@ -28,53 +23,10 @@
 #include <QCheckBox>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 
-#include <sys/stat.h>
-
 namespace {
-
-constexpr int32_t streamChunk = 1 << 20;
-
-// What tells a change on disk from a new time stamp alone.
-std::size_t BytesHash(std::string_view bytes)
-{
-    return std::hash<std::string_view>()(bytes);
-}
-
-std::string Reason(int error)
-{
-    return std::strerror(error ? error : EIO);
-}
-
-// Every byte or an EStreamError carrying errno's text.
-void WriteAll(TStream& stream, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const int32_t chunk = static_cast<int32_t>(std::min<std::size_t>(bytes.size(), streamChunk));
-        errno = 0;
-        const int32_t written = stream.Write(bytes.data(), chunk);
-        if (written <= 0)
-            throw EStreamError(Reason(errno));
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-std::string ReadAll(TStream& stream)
-{
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const int32_t got = stream.Read(buffer, sizeof buffer);
-        if (got <= 0)
-            return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
 
 // The encoding and the kind of line break new lines take, as the status
 // bar shows them.
@@ -93,18 +45,17 @@ void SetChecked(int32_t* flag, bool checked)
 
 }  // namespace
 
-TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel)
+TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel, std::shared_ptr<TTextModel> model)
     : QWidget(owner),
       SearchPanel(searchPanel),
-      TextSource(std::make_unique<TTextSource>()),
-      Parser(std::make_unique<TSyntaxParser>()),
       TextView(std::make_unique<TTextView>()),
-      findReplace_(*TextSource),
-      searchFeedback_(findReplace_.Options())
+      model_(std::move(model)),
+      findReplace_(model_->Source()),
+      searchFeedback_(findReplace_.Options()),
+      link_(*model_, *TextView, findReplace_)
 {
     setObjectName("TextWindow");
     setWindowTitle("Text");
-    LocationMarks.fill(-1);
     findReplace_.SetDialogFactory(&searchDialogs_);
     findReplace_.SetFeedback(&searchFeedback_);
     GotoLineDialog = AskLineNumber;
@@ -129,16 +80,15 @@ TTextWindow::~TTextWindow()
 {
     // The focus moves away while the widget part is destroyed.
     disconnect(focusWatch_);
-    TDebuggerLink(*this).SendShutDownNotice();
+    link_.SendShutDownNotice();
     TextView.reset();
-    TextSource->SetSyntaxParser(nullptr);
 }
 
 void TTextWindow::SetupTextView()
 {
     TextView->setParent(this);
     TextView->setGeometry(rect());
-    TextView->SetMemoSource(TextSource.get());
+    TextView->SetMemoSource(&Source());
     TextView->SetUseMonoFont(false);
     TextView->SetUndoLimit(10000);
     TextView->SetSelColor(clBlack);
@@ -150,12 +100,6 @@ void TTextWindow::SetupTextView()
     TextView->OnStateChange = [this](TDCMemo&, uint32_t state) { EditorStateChanged(state); };
     TextView->SetOptions({moDrawGutter, moThumbTracking});
     TextView->SetBorderStyle(TBorderStyle::None);
-    Parser->DefaultAttr().FontID = 0;
-    TextSource->SetSyntaxParser(Parser.get());
-    TextSource->SetTemplatesType("Custom");
-    TextSource->SetUndoLimit(10000);
-    PointAtInstalledLanguages(TextSource->LanguageManager());
-    TextSource->SetDelimeters(TTextSource::TextDelimiters);
 }
 
 void TTextWindow::resizeEvent(QResizeEvent* event)
@@ -166,59 +110,44 @@ void TTextWindow::resizeEvent(QResizeEvent* event)
 
 bool TTextWindow::OpenDocument(const std::string& fileName)
 {
-    TextSource->SetFileName(fileName);
-    takeNameOf(fileName);
-    ApplyPreferences();
-    TextView->SetTemplatesType("Custom");
-    LocationMarks.fill(-1);
-    UpdateLocationMarks(nullptr, 0);
-    TextSource->Text().SetModified(false);
-    diskStamp_ = StampOf(fileName);
-    setStatusText(FileFormatPanel, FileFormatText(*TextSource));
+    model_->Open(fileName);
+    showOpened();
     return true;
+}
+
+void TTextWindow::showOpened()
+{
+    applyViewPreferences();
+    TextView->SetTemplatesType("Custom");
+    UpdateLocationMarks(nullptr, 0);
+    setStatusText(FileFormatPanel, FileFormatText(Source()));
 }
 
 void TTextWindow::ApplyPreferences()
 {
-    const TTextEditorPreferences& preferences = GlobalPreferences();
-    Parser->DefaultAttr().SetBackColor(preferences.WindowColor);
-    Parser->DefaultAttr().SetFont(preferences.Font);
+    model_->ApplyPreferences();
+    applyViewPreferences();
+}
+
+void TTextWindow::applyViewPreferences()
+{
     try {
-        TextView->ApplyPreferences(preferences);
+        TextView->ApplyPreferences(GlobalPreferences());
     } catch (const std::invalid_argument& error) {
         // Every window would refuse the stored stops again: the shared
         // preferences take the ones in force, so the fault is shown once.
         GlobalPreferences().TabStops = TextView->Preferences().TabStops;
         ShowErrorMessage(error.what());
     }
-    reloadLanguage();
 }
 
 // --- files ---
 
-std::string TTextWindow::readFile(const std::string& fileName)
-{
-    TVFS_Stream stream(fileName, VFSModeRead);
-    errno = 0;
-    if (!stream.IsOpen())
-        throw ETextFileError("Could not open file \"" + fileName + "\": " + Reason(errno) + ".");
-    return ReadAll(stream);
-}
-
 bool TTextWindow::LoadDocument(const std::string& fileName, std::optional<TTextEncoding> encoding)
 {
-    const bool exists = FileExistsWithFolder(fileName);
-    if (exists) {
-        std::string bytes = readFile(fileName);
-        diskBytesHash_ = BytesHash(bytes);
-        if (encoding)
-            chosenEncoding_ = encoding;
-        TextSource->LoadFromBytes(std::move(bytes), chosenEncoding_);
-    } else {
-        TextSource->SetEncoding(EncodingNamed(GlobalPreferences().NewFileEncoding.str()).value_or(TTextEncoding::Utf8));
-    }
-    OpenDocument(fileName);
-    if (exists)
+    const bool read = model_->Load(fileName, encoding);
+    showOpened();
+    if (read)
         showContentNotice(fileName);
     // The host gives the texts set while it loads a document to that document.
     showStatus();
@@ -230,7 +159,7 @@ bool TTextWindow::LoadDocument(const std::string& fileName, std::optional<TTextE
 void TTextWindow::showContentNotice(const std::string& fileName)
 {
     const std::string name = std::filesystem::path(fileName).filename().string();
-    switch (TextSource->FileFormat().Content) {
+    switch (Source().FileFormat().Content) {
     case TTextFileFormat::TContent::HoldsNul:
         SetHostStatusText(0, name + " holds NUL bytes; every byte is kept as it was read.");
         break;
@@ -244,101 +173,36 @@ void TTextWindow::showContentNotice(const std::string& fileName)
 
 void TTextWindow::LoadFromStream(TStream& stream)
 {
-    TextSource->ReplaceText(ReadAll(stream));
-    setStatusText(FileFormatPanel, FileFormatText(*TextSource));
+    model_->LoadFromStream(stream);
+    setStatusText(FileFormatPanel, FileFormatText(Source()));
 }
 
 void TTextWindow::SaveToStream(TStream& stream)
 {
-    WriteAll(stream, TextSource->SaveToBytes());
+    model_->SaveToStream(stream);
 }
 
-int TTextWindow::SaveCopyTo(const std::string& fileName)
+bool TTextWindow::SaveDocument(const std::string&, const std::string& fileName)
 {
-    std::error_code error;
-    const bool ownFile = std::filesystem::equivalent(fileName, TextSource->FileName(), error);
-    const std::string bytes = TextSource->SaveToBytes();
-    const int failure = ReplaceFileContents(fileName, bytes);
-    // Written by the editor itself, the file is no change on disk to offer.
-    if (!failure && ownFile)
-        takeDiskState(fileName, bytes);
-    return failure;
-}
-
-void TTextWindow::takeDiskState(const std::string& fileName, std::string_view bytes)
-{
-    diskStamp_ = StampOf(fileName);
-    diskBytesHash_ = BytesHash(bytes);
-}
-
-bool TTextWindow::SaveDocument(const std::string& format, const std::string& fileName)
-{
-    TextSource->SetFileName(fileName);
     ShowArrowCursor();
-    const std::string bytes = TextSource->SaveToBytes();
-    const int failure = ReplaceFileWith(fileName, [&bytes](const std::string& temporary) {
-        TVFS_Stream stream(temporary, VFSModeCreate);
-        if (!stream.IsOpen())
-            return errno ? errno : EACCES;
-        try {
-            WriteAll(stream, bytes);
-        } catch (const EStreamError&) {
-            return errno ? errno : EIO;
-        }
-        return 0;
-    });
-    if (failure)
-        throw ETextFileError("Could not save file \"" + fileName + "\": " + Reason(failure) +
-                             ". The file was left as it was.");
-    TextSource->Text().SetModified(false);
-    takeDiskState(fileName, bytes);
-    // Saved under a new name, the text is coloured by the language of its new extension.
-    const std::string previousKey = TextSource->FileExtension();
-    takeNameOf(fileName);
-    if (TextSource->FileExtension() != previousKey) {
-        reloadLanguage();
+    const std::string previousKey = Source().FileExtension();
+    model_->Save(fileName);
+    if (Source().FileExtension() != previousKey)
         showStatus();
-    }
     return true;
-}
-
-void TTextWindow::takeNameOf(const std::string& fileName)
-{
-    // The document's name heads every printed page.
-    PrintTitle = std::filesystem::path(fileName).filename().string().substr(0, ShortTextLength);
-    std::string extension = VFS_ExtractFileExt(fileName).substr(0, ShortTextLength);
-    if (!extension.empty())
-        extension.erase(0, 1);
-    TextSource->SetFileExtension(LanguageKeyForExtension(extension));
-}
-
-TTextWindow::TDiskStamp TTextWindow::StampOf(const std::string& fileName)
-{
-    struct stat status {};
-    if (fileName.empty() || stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    return {true, static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
-            static_cast<int64_t>(status.st_size), status.st_ino};
 }
 
 void TTextWindow::CheckFileChangedOnDisk()
 {
-    const std::string fileName = TextSource->FileName();
-    const TDiskStamp now = StampOf(fileName);
-    if (checkingDisk_ || !now.exists || now == diskStamp_)
+    if (checkingDisk_)
         return;
-    diskStamp_ = now;  // asked once for each change
     checkingDisk_ = true;
     try {
-        std::string bytes = readFile(fileName);
-        const std::size_t hash = BytesHash(bytes);
-        // A new time stamp alone (touch) changes nothing.
-        if (hash != diskBytesHash_) {
-            diskBytesHash_ = hash;
-            if (!TextSource->Text().Modified() ||
-                ConfirmMessage("The file \"" + fileName + "\" has changed on disk. Reloading will lose all changes. Continue?"))
-                reloadKeepingPlace(std::move(bytes));
-        }
+        if (std::optional<std::string> bytes = model_->ChangedOnDisk())
+            if (!model_->Modified() ||
+                ConfirmMessage("The file \"" + model_->FileName() +
+                               "\" has changed on disk. Reloading will lose all changes. Continue?"))
+                reloadKeepingPlace(std::move(*bytes));
     } catch (const ETextFileError& error) {
         ShowErrorMessage(error.what());
     }
@@ -351,31 +215,19 @@ void TTextWindow::CheckFileChangedOnDisk()
 // that went or moved.
 void TTextWindow::reloadKeepingPlace(std::string bytes)
 {
-    const TextPosition caret{TextSource->CaretLine(), TextSource->CaretColumn()};
     const std::vector<int32_t> breakPoints = breakPointLines();
-    // Set first: the byte-order mark and the lines are read in it.
-    if (const TTextEncoding encoding = chosenEncoding_.value_or(EncodingOf(bytes)); encoding != TextSource->Encoding())
-        TextView->SetEncoding(encoding);
-    TextSource->ReloadFromBytes(std::move(bytes));
-    setStatusText(FileFormatPanel, FileFormatText(*TextSource));
-    const int32_t lastLine = std::max(0, TextSource->Text().LineCount() - 1);
-    TextSource->SetCaretPos({std::min(caret.line, lastLine), caret.column});
-    forgetVanishedMarks();
+    const TTextEncoding encoding = Source().Encoding();
+    model_->Reload(std::move(bytes));
+    if (Source().Encoding() != encoding)
+        TextView->SetEncoding(Source().Encoding());
+    setStatusText(FileFormatPanel, FileFormatText(Source()));
+    UpdateLocationMarks(nullptr, 0);
     const std::vector<int32_t> kept = breakPointLines();
     if (kept == breakPoints)
         return;
-    TDebuggerLink link(*this);
-    link.SendLinkNotice("BreakPoint", "RemoveAll", TextSource->CaretLine());
+    link_.SendLinkNotice("BreakPoint", "RemoveAll", Source().CaretLine());
     for (const int32_t line : kept)
-        link.SendLinkNotice("BreakPoint", "Add", line);
-}
-
-void TTextWindow::forgetVanishedMarks()
-{
-    for (int mark = 1; mark <= LocationMarkCount; ++mark)
-        if (LocationMarks[mark] != -1 && !TextSource->Text().GetBookmarks().Find(mark))
-            LocationMarks[mark] = -1;
-    UpdateLocationMarks(nullptr, 0);
+        link_.SendLinkNotice("BreakPoint", "Add", line);
 }
 
 std::vector<int32_t> TTextWindow::breakPointLines() const
@@ -387,33 +239,9 @@ std::vector<int32_t> TTextWindow::breakPointLines() const
     return lines;
 }
 
-// --- lines ---
-
-int32_t TTextWindow::LineCount() const
-{
-    return TextSource->Text().LineCount();
-}
-
-void TTextWindow::SelectLineAt(int32_t line, int32_t column)
-{
-    TextSource->SetCaretPos({line, column});
-    selectCaretLine();
-}
-
-// From column 0 of the caret's line to column 0 of the next one, the caret
-// staying at the start of its line.
-void TTextWindow::selectCaretLine()
-{
-    const int32_t line = TextSource->CaretLine();
-    const MemoText& text = TextSource->Text();
-    const TextPosition end = line + 1 < text.LineCount() ? TextPosition{line + 1, 0}
-                                                         : TextPosition{line, text.IsValidLine(line) ? text.LineLength(line) : 0};
-    TextSource->Select(end, {line, 0});
-}
-
 void TTextWindow::SelectLine(char*, int32_t)
 {
-    selectCaretLine();
+    model_->SelectCaretLine();
 }
 
 // --- status ---
@@ -426,19 +254,19 @@ void TTextWindow::EditorStateChanged(uint32_t state)
 void TTextWindow::updateStatusBar(uint32_t state)
 {
     if (state & msCaretMoved)
-        setStatusText(1, IntegerToText(TextSource->CaretLine() + 1) + ": " + IntegerToText(CaretCharacterColumn() + 1));
+        setStatusText(1, IntegerToText(Source().CaretLine() + 1) + ": " + IntegerToText(CaretCharacterColumn() + 1));
     if (state & msTextNotEncodable)
         SetHostStatusText(0, "Latin-1 cannot hold that text: it was left out. Reopen the file as UTF-8 to write it.");
     if (state & msInsertModeChanged)
         setStatusText(2, TMemoSource::InsertMode() ? "Insert" : "Overwrite");
-    const char* status = TextSource->ReadOnly() ? "Read Only" : TextSource->Text().Modified() ? "Modified" : "";
+    const char* status = Source().ReadOnly() ? "Read Only" : Source().Text().Modified() ? "Modified" : "";
     setStatusText(3, status);
 }
 
 int32_t TTextWindow::CaretCharacterColumn() const
 {
-    const TextPosition caret = TextSource->CaretPos();
-    return TextSource->Characters().CountBefore(TextSource->GetLine(caret.line), caret.column);
+    const TextPosition caret = Source().CaretPos();
+    return Source().Characters().CountBefore(Source().GetLine(caret.line), caret.column);
 }
 
 void TTextWindow::setStatusText(int32_t panel, const std::string& text)
@@ -457,9 +285,9 @@ void TTextWindow::showStatus()
     shownStatus_.clear();
     updateStatusBar(msCaretMoved | msInsertModeChanged);
     const std::string language =
-        TextSource->LanguageManager().LanguageOfExtension(TextSource->FileExtension());
+        Source().LanguageManager().LanguageOfExtension(Source().FileExtension());
     setStatusText(4, language.empty() ? "No language" : language);
-    setStatusText(FileFormatPanel, FileFormatText(*TextSource));
+    setStatusText(FileFormatPanel, FileFormatText(Source()));
 }
 
 void TTextWindow::giveFocus()
@@ -471,35 +299,30 @@ void TTextWindow::giveFocus()
 
 void TTextWindow::SetLocationMark(int mark)
 {
-    if (TextSource->CaretLine() == LocationMarks[mark])
-        return ClearLocationMark(mark);
-    TextSource->SetBookmark(mark);
-    LocationMarks[mark] = TextSource->CaretLine();
+    const bool set = model_->SetLocationMark(mark);
     if (SearchPanel)
-        SearchPanel->ShowLocationMark(mark, true);
+        SearchPanel->ShowLocationMark(mark, set);
     giveFocus();
 }
 
 void TTextWindow::ClearLocationMark(int mark)
 {
+    model_->ClearLocationMark(mark);
     if (SearchPanel)
         SearchPanel->ShowLocationMark(mark, false);
-    TextSource->RemoveBookmark(mark);
-    LocationMarks[mark] = -1;
     giveFocus();
 }
 
 void TTextWindow::JumpToLocationMark(int mark)
 {
     giveFocus();
-    TextSource->GotoBookmark(mark);
-    selectCaretLine();
+    model_->JumpToLocationMark(mark);
 }
 
 void TTextWindow::UpdateLocationMarks(char*, int32_t)
 {
     for (int mark = 1; SearchPanel && mark <= LocationMarkCount; ++mark)
-        SearchPanel->ShowLocationMark(mark, LocationMarks[mark] != -1);
+        SearchPanel->ShowLocationMark(mark, model_->IsLocationMarkSet(mark));
 }
 
 // --- the search panel ---
@@ -533,25 +356,20 @@ std::vector<TTextWindow*> TTextWindow::searchedWindows()
 
 void TTextWindow::listInstancesOn(TTextPanel& panel)
 {
-    // Nothing is found for a text this document's encoding cannot hold.
-    const TTextEncoding encoding = TextSource->Encoding();
-    const std::string text = EncodedText(panel.SearchText(), encoding).value_or(std::string());
-    if (text.empty())
-        return;
-    for (int32_t line = TextSource->FindFirstInstance(text, panel.chkCaseSensitive->isChecked(),
-                                                      panel.chkRegularExpression->isChecked(),
-                                                      panel.chkWholeWord->isChecked());
-         line != -1; line = TextSource->FindNextInstance())
-        panel.AddFoundInstance(line, TextSource->FileName(), TextSource->Text().Line(line - 1), encoding);
+    const TInstanceQuery query{FromQString(panel.SearchText(), TTextEncoding::Utf8), panel.chkCaseSensitive->isChecked(),
+                               panel.chkRegularExpression->isChecked(), panel.chkWholeWord->isChecked()};
+    model_->ForEachInstance(query, [&](int32_t line, std::string_view lineText) {
+        panel.AddFoundInstance(line, model_->FileName(), lineText, Source().Encoding());
+    });
 }
 
 TTextWindow* TTextWindow::windowOf(const std::string& fileName)
 {
-    if (fileName.empty() || fileName == TextSource->FileName() || !Peers.List)
+    if (fileName.empty() || fileName == model_->FileName() || !Peers.List)
         return this;
     const std::vector<TTextWindow*> windows = Peers.List();
     const auto found = std::ranges::find_if(
-        windows, [&fileName](const TTextWindow* window) { return window->TextSource->FileName() == fileName; });
+        windows, [&fileName](const TTextWindow* window) { return window->Model().FileName() == fileName; });
     return found == windows.end() ? nullptr : *found;
 }
 
@@ -596,9 +414,9 @@ void TTextWindow::ShowCodeTemplates(char*, int32_t)
 
 void TTextWindow::EditSyntax(char*, int32_t)
 {
-    EditSchemeOfExtension(TextSource->LanguageManager(), TextSource->FileExtension(), TextView->Font().Color,
+    EditSchemeOfExtension(Source().LanguageManager(), Source().FileExtension(), TextView->Font().Color,
                           TextView->Color());
-    reloadLanguage();
+    model_->ReloadLanguage();
     showStatus();
 }
 
@@ -607,30 +425,24 @@ void TTextWindow::SetupLanguage(char*, int32_t)
     // A confirmed scheme shows in every open text at once, the setup still open.
     const auto reloadEveryLanguage = [this] {
         for (TTextWindow* window : Peers.List ? Peers.List() : std::vector<TTextWindow*>{this})
-            window->reloadLanguage();
+            window->Model().ReloadLanguage();
     };
-    EditLanguageSetup(TextSource->LanguageManager(), TextSource->FileExtension(), TextView->Font().Color,
+    EditLanguageSetup(Source().LanguageManager(), Source().FileExtension(), TextView->Font().Color,
                       TextView->Color(), reloadEveryLanguage);
-    reloadLanguage();
+    model_->ReloadLanguage();
     showStatus();
 }
 
 void TTextWindow::PrintDocument(char*, int32_t)
 {
-    TextView->Print(PrintTitle);
-}
-
-void TTextWindow::reloadLanguage()
-{
-    TextSource->LoadSyntaxScheme(Parser.get());
-    TextSource->LoadCodeTemplates();
+    TextView->Print(model_->PrintTitle());
 }
 
 // --- help, modes, undo ---
 
 void TTextWindow::JumpToHelpTopicUnderCursor(char*, int32_t)
 {
-    const std::string word = TextSource->WordAtCaret().substr(0, ShortTextLength);
+    const std::string word = Source().WordAtCaret().substr(0, ShortTextLength);
     if (word.empty())
         return;
     char parameters[ShortTextLength + 1];
@@ -689,40 +501,40 @@ void TTextWindow::ToggleAutoIndentState(const char*, int32_t*, int32_t* checked,
 void TTextWindow::Undo(char*, int32_t)
 {
     ShowWaitCursor();
-    TextSource->Undo();
+    Source().Undo();
     ShowArrowCursor();
 }
 
 void TTextWindow::Redo(char*, int32_t)
 {
     ShowWaitCursor();
-    TextSource->Redo();
+    Source().Redo();
     ShowArrowCursor();
 }
 
 void TTextWindow::CopyState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
 {
-    SetChecked(enabled, TextSource->HasSelection());
+    SetChecked(enabled, Source().HasSelection());
 }
 
 void TTextWindow::CutState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
 {
-    SetChecked(enabled, TextSource->HasSelection());
+    SetChecked(enabled, Source().HasSelection());
 }
 
 void TTextWindow::PasteState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
 {
-    SetChecked(enabled, TextSource->CanPaste());
+    SetChecked(enabled, Source().CanPaste());
 }
 
 void TTextWindow::UndoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
 {
-    SetChecked(enabled, TextSource->CanUndo());
+    SetChecked(enabled, Source().CanUndo());
 }
 
 void TTextWindow::RedoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
 {
-    SetChecked(enabled, TextSource->CanRedo());
+    SetChecked(enabled, Source().CanRedo());
 }
 
 // --- searching ---
@@ -749,9 +561,9 @@ void TTextWindow::GotoLineNumber(char* parameters, int32_t)
         if (GetParameter(parameters, "NewLineNumber", value)) {
             int32_t line = 0;
             if (TextToInteger(value, line))
-                TextSource->GotoLine(line);
+                Source().GotoLine(line);
         } else if (GotoLineDialog)
-            TextSource->GotoLineWithDialog(GotoLineDialog);
+            Source().GotoLineWithDialog(GotoLineDialog);
     });
 }
 
@@ -760,7 +572,7 @@ void TTextWindow::GotoLineNumber(char* parameters, int32_t)
 void TTextWindow::GetTextAt(char* parameters, int32_t capacity)
 {
     std::string value;
-    const MemoText& text = TextSource->Text();
+    const MemoText& text = Source().Text();
     if (GetParameter(parameters, "GetSize", value)) {
         const std::size_t size = text.ByteSize() + 2;
         const auto limited = static_cast<int32_t>(std::min<std::size_t>(size, std::numeric_limits<int32_t>::max()));
@@ -792,12 +604,12 @@ void TTextWindow::SetTextAt(char* parameters, int32_t)
     std::string value;
     int32_t line = 0;
     if (GetParameter(parameters, "LineNumber", number) && TextToInteger(number, line) &&
-        TextSource->Text().IsValidLine(line) && GetParameter(parameters, "Text", value))
+        Source().Text().IsValidLine(line) && GetParameter(parameters, "Text", value))
         SetLine(line, value);
 }
 
 void TTextWindow::InsertText(char* parameters, int32_t)
 {
     if (parameters && *parameters)
-        TextSource->InsertText(parameters);
+        Source().InsertText(parameters);
 }

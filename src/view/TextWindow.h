@@ -3,82 +3,61 @@
 #include "framework/InterfacePtr.h"
 #include "framework/Interfaces.h"
 #include "platform/memo/MemoFindReplace.h"
+#include "model/TextModel.h"
 #include "view/DebuggerLink.h"
 #include "view/dialogs/ServerSearchDialogs.h"
 #include "view/TextSearchFeedback.h"
-#include "view/TextSource.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <sys/types.h>
 
 class TStream;
-class TSyntaxParser;
 class TTextPanel;
 class TTextView;
 
-// A text file that could not be read or saved. The message names the file
-// and the reason; the file on disk is as it was.
-class ETextFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The editing area of one text document: its text storage and syntax
-// parser, the location marks, the found-instance list of its search panel,
-// the host's status bar texts, and one operation for every text process.
+// The editing area of one text document: it shows the document's model
+// (text, parser, file, marks) in its editor control, links it with a
+// debugger, fills the found-instance list of its search panel, writes the
+// host's status bar texts, and has one operation for every text process.
 class TTextWindow : public QWidget {
 public:
-    static constexpr int LocationMarkCount = 10;
+    static constexpr int LocationMarkCount = TTextModel::LocationMarkCount;
 
-    TTextWindow(QWidget* owner, TTextPanel* searchPanel);
+    // Without a model the window makes its own.
+    TTextWindow(QWidget* owner, TTextPanel* searchPanel,
+                std::shared_ptr<TTextModel> model = std::make_shared<TTextModel>());
     ~TTextWindow() override;
 
     // The host may delete the panel with its own window before this window.
     QPointer<TTextPanel> SearchPanel;
-    // Index 1 to 10: the line on which the window last set the mark, -1 none.
-    std::array<int32_t, LocationMarkCount + 1> LocationMarks;
-    std::unique_ptr<TTextSource> TextSource;
-    std::unique_ptr<TSyntaxParser> Parser;
     // A child widget; it goes before the storage it shows.
     std::unique_ptr<TTextView> TextView;
-    std::string LinkServerName;
-    std::string LinkCallBackProcess;
-    TInterfacePtr<IServerDocumentView> LinkView;
-    // A notice to the linked server is on its way.
-    bool LinkNoticeRunning = false;
-    std::string PrintTitle;
 
-    virtual std::string LanguageKeyForExtension(const std::string& extension) { return extension; }
-    // Reads the file when it exists and its name has a folder part, then
-    // prepares the window for the name. Throws ETextFileError when an
-    // existing file cannot be read; the text is then as it was.
-    // Reads the file in the encoding given, else in the one its bytes have;
-    // a file not there yet is a new document in the preferred encoding.
+    TTextModel& Model() { return *model_; }
+    const TTextModel& Model() const { return *model_; }
+    TTextSource& Source() { return model_->Source(); }
+    const TTextSource& Source() const { return model_->Source(); }
+    TDebuggerLink& Link() { return link_; }
+
+    // The model's load, then the window prepared for the name. Throws
+    // ETextFileError when an existing file cannot be read; the text is then
+    // as it was.
     virtual bool LoadDocument(const std::string& fileName, std::optional<TTextEncoding> encoding = std::nullopt);
-    // Replaces the file's bytes by the text in its file's format, so that
-    // the file is always whole (ReplaceFileWith: a renamed temporary, or in
-    // place where a new file could not take the old one's place). Throws
-    // ETextFileError; the old file and the modified flag stay then.
+    // The model's save. Throws ETextFileError; the old file and the
+    // modified flag stay then.
     virtual bool SaveDocument(const std::string& format, const std::string& fileName);
-    // Both throw EStreamError when the stream fails. A stream gives the text,
-    // not the file's format: the lines loaded take the file's breaks.
+    // Both throw EStreamError when the stream fails.
     virtual void SaveToStream(TStream& stream);
     virtual void LoadFromStream(TStream& stream);
-    // Writes the text in its file's format to another file (or its own),
-    // leaving name and modified flag; answers 0 or the errno of the failure.
-    int SaveCopyTo(const std::string& fileName);
     virtual void SetupTextView();
     virtual void EditorStateChanged(uint32_t state);
     virtual void SetLocationMark(int mark);
@@ -87,11 +66,10 @@ public:
 
     bool OpenDocument(const std::string& fileName);
     void ApplyPreferences();
-    int32_t LineCount() const;
-    std::string GetLine(int32_t index) const { return TextSource->GetLine(index); }
-    void SetLine(int32_t index, std::string_view text) { TextSource->SetLine(index, text); }
-    void SelectLineAt(int32_t line, int32_t column);
-    TMemoFindReplace& FindReplace() { return findReplace_; }
+    int32_t LineCount() const { return model_->LineCount(); }
+    std::string GetLine(int32_t index) const { return model_->GetLine(index); }
+    void SetLine(int32_t index, std::string_view text) { model_->SetLine(index, text); }
+    void SelectLineAt(int32_t line, int32_t column) { model_->SelectLineAt(line, column); }
     // The go-to-line dialog; without one, "GotoLineNumber" without a line
     // number does nothing.
     TTextSource::TGotoLineDialog GotoLineDialog;
@@ -112,11 +90,11 @@ public:
 
     // --- the processes (parameter buffer of `capacity` bytes) ---
 #define TEXT_SOURCE_OPERATION(process, operation) \
-    void process(char*, int32_t) { TextSource->operation(); }
+    void process(char*, int32_t) { Source().operation(); }
 #define TEXT_MOVE(process, move) \
-    void process(char*, int32_t) { TextSource->MoveCaret(TCaretMove::move); }
+    void process(char*, int32_t) { Source().MoveCaret(TCaretMove::move); }
 #define TEXT_EXTEND(process, move, type) \
-    void process(char*, int32_t) { TextSource->ExtendSelection(TCaretMove::move, type); }
+    void process(char*, int32_t) { Source().ExtendSelection(TCaretMove::move, type); }
 #define TEXT_MARK(number)                                                     \
     void SetLocationMark##number(char*, int32_t) { SetLocationMark(number); } \
     void JumpLocationMark##number(char*, int32_t) { JumpToLocationMark(number); } \
@@ -232,9 +210,9 @@ public:
     void SetTextAt(char* parameters, int32_t capacity);
     void InsertText(char* parameters, int32_t capacity);
     void GotoLineNumber(char* parameters, int32_t capacity);
-    void ExecuteSystemCommand(char* parameters, int32_t capacity) { TDebuggerLink(*this).ExecuteSystemCommand(parameters, capacity); }
-    void CrossProbeChoose(char* parameters, int32_t capacity) { TDebuggerLink(*this).CrossProbeChoose(parameters, capacity); }
-    void CrossProbeNotify(char* parameters, int32_t capacity) { TDebuggerLink(*this).CrossProbeNotify(parameters, capacity); }
+    void ExecuteSystemCommand(char* parameters, int32_t capacity) { link_.ExecuteSystemCommand(parameters, capacity); }
+    void CrossProbeChoose(char* parameters, int32_t capacity) { link_.CrossProbeChoose(parameters, capacity); }
+    void CrossProbeNotify(char* parameters, int32_t capacity) { link_.CrossProbeNotify(parameters, capacity); }
 
     void CopyState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
     void CutState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
@@ -249,24 +227,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct TDiskStamp {
-        bool exists = false;
-        int64_t modified = 0;
-        int64_t size = 0;
-        ino_t inode = 0;
-        bool operator==(const TDiskStamp&) const = default;
-    };
-    static TDiskStamp StampOf(const std::string& fileName);
-
-    void selectCaretLine();
+    // The panel's marks, the view's settings and the status texts for the
+    // model as just opened.
+    void showOpened();
+    void applyViewPreferences();
     // The windows a search from the panel covers.
     std::vector<TTextWindow*> searchedWindows();
     // Adds this text's matches to the panel's found instances.
     void listInstancesOn(TTextPanel& panel);
     TTextWindow* windowOf(const std::string& fileName);
-    void reloadLanguage();
-    // Print title and language key of the file name.
-    void takeNameOf(const std::string& fileName);
     bool holdsFocus(const QWidget* widget) const;
     // The status bar's panel of the encoding and the line-break kind.
     static constexpr int32_t FileFormatPanel = 5;
@@ -278,23 +247,16 @@ private:
     int32_t CaretCharacterColumn() const;
     void showStatus();
     void giveFocus();
-    std::string readFile(const std::string& fileName);
-    // The file as on disk now holds these bytes.
-    void takeDiskState(const std::string& fileName, std::string_view bytes);
     void reloadKeepingPlace(std::string bytes);
-    // Marks whose line went with a reload are no longer set.
-    void forgetVanishedMarks();
     std::vector<int32_t> breakPointLines() const;
     void showContentNotice(const std::string& fileName);
 
+    // Shared with the document, which may outlive this window.
+    std::shared_ptr<TTextModel> model_;
     TServerSearchDialogs searchDialogs_;
     TMemoFindReplace findReplace_;
     TTextSearchFeedback searchFeedback_;
-    TDiskStamp diskStamp_;
-    std::size_t diskBytesHash_ = 0;
-    // Chosen with Reopen As: every later read of the file keeps it; without
-    // a choice each read finds the encoding of the bytes it reads.
-    std::optional<TTextEncoding> chosenEncoding_;
+    TDebuggerLink link_;
     bool checkingDisk_ = false;
     QMetaObject::Connection focusWatch_;
     // Panel -> the text this window last sent it.

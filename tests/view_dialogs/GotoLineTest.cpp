@@ -1,6 +1,6 @@
 #include "support/DialogDriver.h"
 #include "view/dialogs/SearchgotoLineNumber.h"
-#include "view/TextSource.h"
+#include "model/TextSource.h"
 
 #include <gtest/gtest.h>
 

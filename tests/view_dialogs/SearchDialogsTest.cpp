@@ -230,7 +230,7 @@ TEST(TextWindowSearch, FindAndGotoLineRunThroughTheServerDialogs)
     testpaths::installBesideExecutable();  // the window reads its gutter pictures from there
     TSearchOptions::Shared() = TSearchOptions();
     TTextWindow window(nullptr, nullptr);
-    window.TextSource->Text().LoadFromBytes("alpha\nbeta\ngamma beta\n");
+    window.Source().Text().LoadFromBytes("alpha\nbeta\ngamma beta\n");
     TScriptedDriver driver({
         [](QDialog& dialog) {
             EXPECT_NE(dynamic_cast<TSearchDialog*>(&dialog), nullptr);
@@ -244,11 +244,11 @@ TEST(TextWindowSearch, FindAndGotoLineRunThroughTheServerDialogs)
         },
     });
     window.Find(nullptr, 0);
-    EXPECT_EQ(window.TextSource->Selection().Start(), (TextPosition{1, 0}));
+    EXPECT_EQ(window.Source().Selection().Start(), (TextPosition{1, 0}));
     window.FindNext(nullptr, 0);
-    EXPECT_EQ(window.TextSource->Selection().Start(), (TextPosition{2, 6}));
+    EXPECT_EQ(window.Source().Selection().Start(), (TextPosition{2, 6}));
     window.GotoLineNumber(nullptr, 0);
-    EXPECT_EQ(window.TextSource->CaretLine(), 0);
+    EXPECT_EQ(window.Source().CaretLine(), 0);
     EXPECT_EQ(driver.Runs(), 2u);
 }
 

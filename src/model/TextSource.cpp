@@ -1,4 +1,4 @@
-#include "view/TextSource.h"
+#include "model/TextSource.h"
 
 #include "framework/TextUtilities.h"
 #include "languages/SchemeRoutines.h"

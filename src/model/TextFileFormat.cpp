@@ -1,4 +1,4 @@
-#include "view/TextFileFormat.h"
+#include "model/TextFileFormat.h"
 
 #include "platform/memo/MemoText.h"
 

@@ -1,5 +1,5 @@
+#include "model/TextFileFormat.h"
 #include "platform/memo/MemoText.h"
-#include "view/TextFileFormat.h"
 
 #include <gtest/gtest.h>
 

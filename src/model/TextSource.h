@@ -3,7 +3,7 @@
 #include "languages/LanguageManager.h"
 #include "platform/memo/InstanceSearch.h"
 #include "platform/memo/MemoSource.h"
-#include "view/TextFileFormat.h"
+#include "model/TextFileFormat.h"
 
 #include <cstddef>
 #include <cstdint>

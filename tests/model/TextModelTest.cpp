@@ -1,0 +1,215 @@
+// A document's model driven without any window: the file read and saved
+// through the host's file system, its language, marks, found instances and
+// the changes on disk.
+
+#include "model/TextModel.h"
+
+#include "framework/HostEntryPoints.h"
+#include "host/HostApi.h"
+#include "platform/memo/SearchMatcher.h"
+#include "preferences/EditorPreferences.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TextModel : public testing::Test {
+protected:
+    static void SetUpTestSuite() { testpaths::installBesideExecutable(); }
+    void SetUp() override
+    {
+        // The host's entry points, as texthost exports them, without a client.
+        InstallHostApiClient(nullptr);
+        LoadClientEntryPoints();
+        LoadVFSEntryPoints();
+        CreateGlobalPreferences();
+        dir = testpaths::freshDir("model");
+    }
+    void TearDown() override
+    {
+        FreeGlobalPreferences();
+        ClearVFSEntryPoints();
+        ClearClientEntryPoints();
+    }
+
+    std::string file(const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = dir / name;
+        testpaths::writeFile(path, bytes);
+        return path.string();
+    }
+    // A new time stamp for the file, its bytes as they were.
+    static void touch(const std::string& path)
+    {
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    }
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> all;
+        for (int32_t line = 0; line < model.LineCount(); ++line)
+            all.push_back(model.GetLine(line));
+        return all;
+    }
+    std::vector<std::pair<int32_t, std::string>> instancesOf(const TInstanceQuery& query)
+    {
+        std::vector<std::pair<int32_t, std::string>> found;
+        model.ForEachInstance(query, [&](int32_t line, std::string_view text) { found.emplace_back(line, text); });
+        return found;
+    }
+
+    fs::path dir;
+    TTextModel model;
+};
+
+TEST_F(TextModel, LoadsEditsAndSavesItsFileKeepingEveryBreak)
+{
+    const std::string path = file("top.vhd", "entity a is\r\nend;\nx\r");
+    ASSERT_TRUE(model.Load(path));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"entity a is", "end;", "x"}));
+    EXPECT_EQ(model.FileName(), path);
+    EXPECT_EQ(model.PrintTitle(), "top.vhd");
+    EXPECT_EQ(model.Source().FileExtension(), "vhd");
+    EXPECT_EQ(model.Source().LanguageManager().LanguageOfExtension("vhd"), "VHDL");
+    EXPECT_FALSE(model.Modified());
+
+    model.SetLine(1, "end entity;");
+    EXPECT_TRUE(model.Modified());
+    model.Save(path);
+    EXPECT_FALSE(model.Modified());
+    EXPECT_EQ(testpaths::readFile(path), "entity a is\r\nend entity;\nx\r");
+    EXPECT_EQ(model.ChangedOnDisk(), std::nullopt) << "its own save is no change on disk";
+}
+
+TEST_F(TextModel, ANameWithoutFileOrFolderIsANewEmptyDocument)
+{
+    for (const std::string& name : {(dir / "new.v").string(), std::string("bare.v")}) {
+        TTextModel fresh;
+        EXPECT_FALSE(fresh.Load(name)) << name;
+        EXPECT_EQ(fresh.LineCount(), 1) << name;
+        EXPECT_EQ(fresh.GetLine(0), "") << name;
+        EXPECT_EQ(fresh.FileName(), name);
+        EXPECT_EQ(fresh.Source().FileExtension(), "v");
+        EXPECT_FALSE(fresh.Modified());
+    }
+}
+
+TEST_F(TextModel, AFailedSaveLeavesTheFileAndTheModifiedFlag)
+{
+    const std::string path = file("kept.c", "int a;\n");
+    ASSERT_TRUE(model.Load(path));
+    model.SetLine(0, "int b;");
+    const std::string nowhere = (dir / "missing" / "kept.c").string();
+    EXPECT_THROW(model.Save(nowhere), ETextFileError);
+    EXPECT_TRUE(model.Modified());
+    EXPECT_EQ(testpaths::readFile(path), "int a;\n");
+}
+
+TEST_F(TextModel, SavedUnderANewExtensionTheTextTakesItsLanguage)
+{
+    const std::string path = file("plain.txt", "module m;\n");
+    ASSERT_TRUE(model.Load(path));
+    const std::string renamed = (dir / "plain.v").string();
+    model.Save(renamed);
+    EXPECT_EQ(model.FileName(), renamed);
+    EXPECT_EQ(model.PrintTitle(), "plain.v");
+    EXPECT_EQ(model.Source().FileExtension(), "v");
+}
+
+TEST_F(TextModel, ACopyLeavesNameAndModifiedFlag)
+{
+    const std::string path = file("a.vhd", "one\n");
+    ASSERT_TRUE(model.Load(path));
+    model.SetLine(0, "two");
+    const std::string copy = (dir / "copy.vhd").string();
+    EXPECT_EQ(model.SaveCopyTo(copy), 0);
+    EXPECT_EQ(testpaths::readFile(copy), "two\n");
+    EXPECT_EQ(model.FileName(), path);
+    EXPECT_TRUE(model.Modified());
+    EXPECT_NE(model.SaveCopyTo((dir / "missing" / "copy.vhd").string()), 0);
+}
+
+TEST_F(TextModel, AChangeOnDiskIsToldOnceAndATouchIsNone)
+{
+    const std::string path = file("disk.vhd", "a\nb\nc\n");
+    ASSERT_TRUE(model.Load(path));
+    EXPECT_EQ(model.ChangedOnDisk(), std::nullopt);
+    touch(path);
+    EXPECT_EQ(model.ChangedOnDisk(), std::nullopt) << "a new time stamp alone";
+
+    testpaths::writeFile(path, "a\nB\n");
+    touch(path);
+    EXPECT_EQ(model.ChangedOnDisk(), std::optional<std::string>("a\nB\n"));
+    EXPECT_EQ(model.ChangedOnDisk(), std::nullopt) << "told once";
+}
+
+TEST_F(TextModel, AReloadIsOneUndoableEditKeepingTheCaretAndTheMarksThatStay)
+{
+    const std::string path = file("reload.vhd", "a\nb\nc\nd\n");
+    ASSERT_TRUE(model.Load(path));
+    model.Source().SetCaretPos({0, 0});
+    ASSERT_TRUE(model.SetLocationMark(1));
+    model.Source().SetCaretPos({3, 1});
+    ASSERT_TRUE(model.SetLocationMark(2));
+
+    model.Reload("a\nb\n");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(model.Source().CaretLine(), 1) << "as far as the new text reaches";
+    EXPECT_FALSE(model.Modified());
+    EXPECT_TRUE(model.IsLocationMarkSet(1));
+    EXPECT_FALSE(model.IsLocationMarkSet(2)) << "its line went";
+
+    model.Source().Undo();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(TextModel, ALocationMarkTogglesOnItsLineAndTheJumpSelectsTheLine)
+{
+    model.Source().LoadFromBytes("zero\none\ntwo\n");
+    model.Source().SetCaretPos({1, 2});
+    EXPECT_TRUE(model.SetLocationMark(3));
+    EXPECT_EQ(model.LocationMarkLine(3), 1);
+    EXPECT_FALSE(model.SetLocationMark(3)) << "set again on its line, it goes";
+    EXPECT_EQ(model.LocationMarkLine(3), -1);
+
+    EXPECT_TRUE(model.SetLocationMark(3));
+    model.Source().SetCaretPos({2, 0});
+    model.JumpToLocationMark(3);
+    EXPECT_EQ(model.Source().CaretPos(), (TextPosition{1, 0}));
+    EXPECT_EQ(model.Source().SelectedText(), "one\r\n");
+    model.ClearLocationMark(3);
+    EXPECT_FALSE(model.IsLocationMarkSet(3));
+
+    model.Open("other.vhd");
+    for (int mark = 1; mark <= TTextModel::LocationMarkCount; ++mark)
+        EXPECT_FALSE(model.IsLocationMarkSet(mark)) << mark;
+}
+
+TEST_F(TextModel, FoundInstancesAreTheLinesThatHoldTheTextOncePerLine)
+{
+    model.Source().LoadFromBytes("alpha Beta\nbeta\nalphabet beta beta\ngamma\n");
+    using TFound = std::vector<std::pair<int32_t, std::string>>;
+    EXPECT_EQ(instancesOf({"beta"}), (TFound{{1, "alpha Beta"}, {2, "beta"}, {3, "alphabet beta beta"}}));
+    EXPECT_EQ(instancesOf({"beta", true}), (TFound{{2, "beta"}, {3, "alphabet beta beta"}}));
+    EXPECT_EQ(instancesOf({"alpha", false, false, true}), (TFound{{1, "alpha Beta"}}));
+    EXPECT_EQ(instancesOf({"^g.m", false, true}), (TFound{{4, "gamma"}}));
+    EXPECT_EQ(instancesOf({""}), TFound{});
+    EXPECT_THROW(instancesOf({"(", false, true}), ESearchError);
+}
+
+TEST_F(TextModel, NothingIsFoundForATextTheEncodingCannotHold)
+{
+    model.Source().LoadFromBytes("caf\xE9\n", TTextEncoding::Latin1);
+    EXPECT_EQ(instancesOf({"caf\xC3\xA9"}).size(), 1u) << "the query is UTF-8";
+    EXPECT_TRUE(instancesOf({"\xE2\x82\xAC"}).empty()) << "no euro sign in Latin-1";
+}
+
+}  // namespace
