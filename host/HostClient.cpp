@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -145,10 +144,9 @@ IServerDocument* THostClient::OpenDocument(const char* editor, const char* file)
 
 TInterfacePtr<IServerDocument> THostClient::findOpenDocument(IServerModule* module, const std::string& file) const
 {
-    const auto normal = [](const std::string& path) { return std::filesystem::path(path).lexically_normal(); };
     for (const auto& document : documents_) {
         const char* name = document->GetFileName();
-        if (name && normal(name) == normal(file) && TInterfacePtr<IServerModule>::adopt(document->GetModule()).get() == module)
+        if (name && hostpaths::sameFile(name, file) && TInterfacePtr<IServerModule>::adopt(document->GetModule()).get() == module)
             return document;
     }
     return nullptr;

@@ -67,4 +67,13 @@ bool isRegularFile(const std::string& path)
     return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
+bool sameFile(const std::string& a, const std::string& b)
+{
+    namespace fs = std::filesystem;
+    if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal())
+        return true;
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
 }  // namespace hostpaths

@@ -19,5 +19,8 @@ std::string forceExtension(const std::string& name, const std::string& ext);
 std::string changeFileName(const std::string& path, const std::string& name);
 
 bool isRegularFile(const std::string& path);
+// Whether both names reach one file: the same name once "." and ".." are
+// resolved, or one file on disk through a symbolic or hard link.
+bool sameFile(const std::string& a, const std::string& b);
 
 }  // namespace hostpaths

@@ -410,7 +410,7 @@ bool THostWindow::openFile(const std::string& path)
     }
     const std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
     for (int index = 0; index < tabs_->count(); ++index)
-        if (static_cast<THostDocumentPage*>(tabs_->widget(index))->fileName() == absolute) {
+        if (hostpaths::sameFile(static_cast<THostDocumentPage*>(tabs_->widget(index))->fileName(), absolute)) {
             tabs_->setCurrentIndex(index);
             rememberRecentFile(absolute);
             return true;

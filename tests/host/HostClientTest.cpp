@@ -1,12 +1,14 @@
 #include "FakeServerModule.h"
 #include "abi/RecordingTextDocument.h"
 #include "host/HostClient.h"
+#include "support/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -305,6 +307,20 @@ TEST_F(HostDocuments, OpeningAnOpenFileAgainAnswersTheSameDocument)
     EXPECT_EQ(client.OpenDocument("TextEdit", "/d/lib.vhd"), static_cast<IServerDocument*>(&document));
     document.Release();
     EXPECT_EQ(textEdit.created.size(), 2u);
+}
+
+TEST_F(HostDocuments, AFileOpenedThroughALinkAnswersTheDocumentOfItsTarget)
+{
+    const std::filesystem::path folder = testpaths::freshDir("linked-documents");
+    testpaths::writeFile(folder / "top.vhd", "entity top is end;\n");
+    std::filesystem::create_symlink("top.vhd", folder / "link.vhd");
+    textEdit.nextDocument = &document;
+    document.fileName = (folder / "top.vhd").string();
+    TInterfacePtr<IServerDocument>::adopt(client.OpenDocument("TextEdit", document.fileName.c_str()));
+    const auto linked = TInterfacePtr<IServerDocument>::adopt(client.OpenDocument("TextEdit", (folder / "link.vhd").c_str()));
+    EXPECT_EQ(linked.get(), static_cast<IServerDocument*>(&document));
+    EXPECT_EQ(textEdit.created.size(), 1u);
+    EXPECT_EQ(document.loads, 1);
 }
 
 TEST_F(HostDocuments, OpenDocumentAnswersNullWhenNothingOpens)

@@ -380,6 +380,21 @@ TEST_F(HostWindow, AFileOpenTwiceShowsItsTab)
               (QStringList{QString::fromStdString(path.string()), QString::fromStdString((folder / "b.vhd").string())}));
 }
 
+// Saving one of two documents of one file would silently drop the other's edits.
+TEST_F(HostWindow, AFileOpenThroughALinkShowsItsTab)
+{
+    const fs::path path = file("a.vhd");
+    fs::create_symlink("a.vhd", folder / "link.vhd");
+    fs::create_hard_link(path, folder / "hard.vhd");
+    window->openFile(path.string());
+    window->openFile(file("b.vhd").string());
+    for (const char* name : {"link.vhd", "hard.vhd"}) {
+        EXPECT_TRUE(window->openFile((folder / name).string())) << name;
+        EXPECT_EQ(window->documentCount(), 2) << name;
+        EXPECT_EQ(window->currentPage()->fileName(), path.string()) << name;
+    }
+}
+
 TEST_F(HostWindow, AFailedSaveIsReportedAndKeepsTheChanges)
 {
     const fs::path sub = folder / "sub";
