@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -33,7 +34,8 @@ constexpr const char* Usage =
     "                                                           the same with a server dialog open\n"
     "       texthost --print-to-pdf OUT.pdf FILE                print a file into a PDF file, no display needed\n"
     "       texthost --list-processes\n"
-    "       texthost --run SERVER:PROCESS [PARAMETERS]\n";
+    "       texthost --run SERVER:PROCESS [PARAMETERS]\n"
+    "A \"--\" among the files ends the options: the names after it may begin with \"--\".\n";
 
 constexpr int UsageError = 2;
 
@@ -107,6 +109,16 @@ int runBatch(const std::vector<std::string>& arguments)
     return TBatchMode::UnknownRequest;
 }
 
+// The arguments from `first` on. The first "--" among them ends the options:
+// it is dropped, and what follows is a file name even when it begins with "--".
+std::vector<std::string> fileArguments(const std::vector<std::string>& arguments, std::size_t first)
+{
+    std::vector<std::string> files(arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end());
+    if (const auto end = std::find(files.begin(), files.end(), "--"); end != files.end())
+        files.erase(end);
+    return files;
+}
+
 void openFiles(THostWindow& window, const std::vector<std::string>& files)
 {
     for (const auto& file : files)
@@ -134,7 +146,7 @@ int runScreenshot(const std::vector<std::string>& arguments)
         return UsageError;
     }
     return runHeadless([&](THostWindow& window) {
-        openFiles(window, {arguments.begin() + static_cast<std::ptrdiff_t>(firstFile), arguments.end()});
+        openFiles(window, fileArguments(arguments, firstFile));
         // The window goes without asking: nothing was edited.
         return dialog ? hostscreenshot::saveDialog(window, arguments[1], arguments[2], std::cerr)
                       : hostscreenshot::saveWindow(window, arguments[1], std::cerr);
@@ -144,12 +156,13 @@ int runScreenshot(const std::vector<std::string>& arguments)
 // --print-to-pdf OUT FILE, with the saved print options.
 int runPrintToPdf(const std::vector<std::string>& arguments)
 {
-    if (arguments.size() != 3) {
+    const auto files = fileArguments(arguments, 1);
+    if (files.size() != 2) {
         std::cerr << Usage;
         return UsageError;
     }
     return runHeadless(
-        [&](THostWindow& window) { return hostprint::PrintFileToPdf(window, arguments[2], arguments[1], std::cerr); });
+        [&](THostWindow& window) { return hostprint::PrintFileToPdf(window, files[1], files[0], std::cerr); });
 }
 
 // Qt cannot start without a display unless a platform without one is named.
@@ -201,10 +214,13 @@ int main(int argc, char** argv)
         std::cout << Usage;
         return EXIT_SUCCESS;
     }
-    for (const auto& argument : arguments)
+    for (const auto& argument : arguments) {
+        if (argument == "--")
+            break;
         if (argument.starts_with("--")) {
             std::cerr << "texthost: unknown option " << argument << '\n' << Usage;
             return UsageError;
         }
-    return runWindow(arguments);
+    }
+    return runWindow(fileArguments(arguments, 0));
 }

@@ -168,6 +168,36 @@ TEST(HostBatch, BadCommandLinesShowTheUsage)
     }
 }
 
+// After "--" every argument is a file, even one whose name begins with "--".
+TEST(HostWindowed, ADoubleDashEndsTheOptions)
+{
+    const auto folder = testpaths::freshDir("double-dash");
+    testpaths::writeFile(folder / "--odd.vhd", "entity odd is end;\n");
+    const std::string inFolder = "env -C " + quoted(folder.string()) + " -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY";
+    const std::string picture = (folder / "window.png").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string told;
+    } cases[] = {
+        {"picture", {"--screenshot", picture, "--", (folder / "--odd.vhd").string()}, 0, ""},
+        {"picture of a file named like an option", {"--screenshot", picture, "--", "--odd.vhd"}, 0, ""},
+        {"dialog picture", {"--screenshot-dialog", "Find", picture, "--", "--odd.vhd"}, 0, ""},
+        {"print", {"--print-to-pdf", (folder / "odd.pdf").string(), "--", "--odd.vhd"}, 0, ""},
+        // Past the options, the window is asked for: here there is no display.
+        {"window", {"--", "--odd.vhd"}, 1, "no display"},
+        {"option before the files", {"--bogus", "--", "--odd.vhd"}, 2, "unknown option --bogus"},
+    };
+    for (const auto& test : cases) {
+        const TRunResult result = runHost(test.arguments, inFolder);
+        EXPECT_EQ(result.ExitStatus, test.status) << test.name << ": " << result.Err;
+        EXPECT_NE(result.Err.find(test.told), std::string::npos) << test.name << ": " << result.Err;
+    }
+    EXPECT_EQ(testpaths::readFile(picture).substr(1, 3), "PNG");
+    EXPECT_TRUE(fs::exists(folder / "odd.pdf"));
+}
+
 TEST(HostWindowed, WithoutADisplayTheWindowSaysHowToGetAPicture)
 {
     const TRunResult result = runHost({(testpaths::sourceDir() / "examples/counter.vhd").string()},
