@@ -8,9 +8,9 @@
 
 namespace {
 
-const char* yesNo(int32_t flag)
+const char* yesNo(bool flag)
 {
-    return FromHostBool(flag) ? "yes" : "no";
+    return flag ? "yes" : "no";
 }
 
 }  // namespace
@@ -18,20 +18,17 @@ const char* yesNo(int32_t flag)
 int TBatchMode::listProcesses()
 {
     THostClient& client = session_.client();
-    const auto view = TInterfacePtr<IServerDocumentView>::adopt(client.GetCurrentView());
     for (const auto& description : session_.descriptions()) {
         const auto module = client.findModule(description.name());
-        ICommandLauncher* launcher = module ? module->GetCommandLauncher() : nullptr;
-        if (!launcher) {
+        if (!module || !module->GetCommandLauncher()) {
             err_ << "texthost: the server " << description.name() << " offers no command launcher\n";
             return NotRun;
         }
         for (const auto& process : description.processes()) {
-            int32_t enabled = HostFalse, checked = HostFalse, visible = HostFalse;
-            char text1[CommandStateTextCapacity] = {}, text2[CommandStateTextCapacity] = {};
-            launcher->GetCommandState(process.c_str(), "", view.get(), enabled, checked, visible, text1, text2);
-            out_ << description.name() << ':' << process << " enabled=" << yesNo(enabled)
-                 << " checked=" << yesNo(checked) << " visible=" << yesNo(visible) << '\n';
+            const std::string name = description.name() + ":" + process;
+            const auto state = client.commandState(name, "");
+            out_ << name << " enabled=" << yesNo(state.Enabled) << " checked=" << yesNo(state.Checked)
+                 << " visible=" << yesNo(state.Visible) << '\n';
         }
     }
     return Done;
@@ -52,6 +49,12 @@ int TBatchMode::run(const std::string& process, const std::string& parameters)
     CopyToBuffer(parameters, buffer.data(), HostParameterCapacity);
     THostClient& client = session_.client();
     const auto view = TInterfacePtr<IServerDocumentView>::adopt(client.GetCurrentView());
+    // What a menu would not offer does not run.
+    if (!client.commandState(*known, parameters).Enabled) {
+        err_ << "texthost: " << *known << (view ? " is disabled" : " needs an open document, and none is open")
+             << '\n';
+        return NotRun;
+    }
     const int32_t result = client.RunProcess(known->c_str(), buffer.data(), HostParameterCapacity, view.get());
     // A server's reply ends inside the buffer, terminated or not.
     out_ << std::string_view(buffer.data(), strnlen(buffer.data(), buffer.size())) << '\n';

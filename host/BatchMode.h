@@ -19,9 +19,11 @@ public:
     {
     }
 
-    // Every process of every description, with the state its launcher
-    // answers for the current view.
+    // Every process of every description, with the state the window's
+    // menus would show it in.
     int listProcesses();
+    // A process that state shows disabled (every server process while no
+    // document is open) does not run.
     int run(const std::string& process, const std::string& parameters);
 
 private:

@@ -108,9 +108,11 @@ TEST(HostBatch, ListsEveryProcessOfTheServerWithItsState)
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
     const auto lines = linesOf(result.Out);
     ASSERT_EQ(lines.size(), 128u);
-    EXPECT_EQ(lines.front(), "TextEdit:Clear enabled=yes checked=no visible=yes");
-    EXPECT_EQ(lines.back(), "TextEdit:WordWrap enabled=yes checked=no visible=yes");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "TextEdit:MoveCursorLeftOneWord enabled=yes checked=no visible=yes"),
+    // As in the window's menus, no process of the server applies while no
+    // document is open.
+    EXPECT_EQ(lines.front(), "TextEdit:Clear enabled=no checked=no visible=yes");
+    EXPECT_EQ(lines.back(), "TextEdit:WordWrap enabled=no checked=no visible=yes");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "TextEdit:MoveCursorLeftOneWord enabled=no checked=no visible=yes"),
               lines.end());
 }
 
@@ -125,12 +127,17 @@ TEST(HostBatch, UnknownProcessIsAnErrorWithStatusTwo)
     }
 }
 
-TEST(HostBatch, RunsAServerProcessAndPrintsTheBuffer)
+// A batch run opens no document, and every process of the server acts on one.
+TEST(HostBatch, AServerProcessWithoutADocumentIsNotRun)
 {
-    // No document is open, so the process leaves the buffer as it was.
-    const TRunResult result = runHost({"--run", "textedit:gotolinenumber", "NewLineNumber=3"});
-    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
-    EXPECT_EQ(result.Out, "NewLineNumber=3\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--run", "TextEdit:Find", ""}, {"--run", "textedit:gotolinenumber", "NewLineNumber=3"},
+          {"--run", "TextEdit:Copy"}}) {
+        const TRunResult result = runHost(arguments);
+        EXPECT_EQ(result.ExitStatus, 1) << arguments[1];
+        EXPECT_NE(result.Err.find("none is open"), std::string::npos) << result.Err;
+        EXPECT_EQ(result.Out, "") << arguments[1];
+    }
 }
 
 TEST(HostBatch, IsQuietWithoutARuntimeFolderNamed)
@@ -138,12 +145,12 @@ TEST(HostBatch, IsQuietWithoutARuntimeFolderNamed)
     const char* named = std::getenv("XDG_RUNTIME_DIR");
     const std::optional<std::string> saved = named ? std::optional<std::string>(named) : std::nullopt;
     unsetenv("XDG_RUNTIME_DIR");
-    const TRunResult result = runHost({"--run", "TextEdit:Copy"});
+    const TRunResult result = runHost({"--list-processes"});
     if (saved)
         setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.Err, "");
-    EXPECT_EQ(result.Out, "\n");
+    EXPECT_EQ(linesOf(result.Out).size(), 128u);
 }
 
 TEST(HostBatch, RunsTheHostsOwnProcesses)
