@@ -24,8 +24,9 @@ public:
         uint32_t state = 0;
         int32_t index = 0;
         std::size_t start = 0;
+        const bool crs = text.find('\r') != std::string_view::npos;
         while (start < text.size()) {
-            const std::size_t end = lineEnd(text, start);
+            const std::size_t end = crs ? lineEnd(text, start) : lfOrEnd(text, start);
             const std::string_view line = text.substr(start, end - start);
             if (attrs_.size() < line.size())
                 attrs_.resize(line.size());
@@ -38,6 +39,11 @@ public:
     }
 
 private:
+    static std::size_t lfOrEnd(std::string_view text, std::size_t start)
+    {
+        const auto* lf = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
+        return lf ? static_cast<std::size_t>(lf - text.data()) : text.size();
+    }
     // Two vectorised searches beat one search for either character.
     static std::size_t lineEnd(std::string_view text, std::size_t start)
     {
