@@ -64,6 +64,14 @@ private:
     // scanners can be inlined into the scanning loop.
     template <bool (TSyntaxParser::*Scanner)(TLineScan&), bool (TLineScan::*Own)()>
     bool Ask();
+    // The tokens from the scan position on that are blanks, plain symbols
+    // or plain words, scanned with the state in locals; stops before any
+    // other token. Only for a block without transitions, outside comments,
+    // strings and directives, with the scanners of this class.
+    template <class Sink>
+    void ColourPlainTokens(char* attrs, Sink* sink);
+    // Some entry of NumPrefixesSuffixes matches at position at.
+    bool NumPairStartsAt(size_t at) const;
     void ScanToken();
     void ScanInsideComment();
     void ScanInsideString();

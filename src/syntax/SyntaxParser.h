@@ -89,7 +89,7 @@ public:
     // zeroed attributes (the same calls as the base for a derived class).
     uint32_t ParseLineState(int32_t line, std::string_view text, uint32_t startState) override;
     // ParseLine for any text: attrs has room for text.size() bytes, and every
-    // one of them is written.
+    // one of them is written; without attrs only the end state is wanted.
     uint32_t ColourLine(std::string_view text, uint32_t startState, char* attrs);
 
     // Prepares the scheme; lines are coloured from the outermost context on.
@@ -124,5 +124,4 @@ private:
     TSyntaxScheme scheme_;
     TDefAttrItem defaultAttr_;
     mutable int8_t ownScanners_ = -1;  // not known yet
-    std::string stateAttrs_;  // colours of lines parsed for their states
 };

@@ -145,7 +145,11 @@ void SetKindAttrs(const TSyntaxBlock& block, TBlockTables& tables)
 // else the scan tries before identifiers, in this block's switches.
 void MarkPlainWordStarts(TBlockTables& tables)
 {
-    uint32_t others = ccBlank | ccPlainSymbol | ccMayStartNumber;
+    // Numbers start with a digit, or with a prefix the number switches try.
+    const bool numPairs = tables.UseNumbers && tables.UsePrefixedSuffixedNumbers && !tables.UsePSNumComposition;
+    uint32_t others = ccBlank | ccPlainSymbol | ccDigit;
+    if (tables.UseNumbers && (tables.UsePrefixedNumbers || (tables.UsePrefixedSuffixedNumbers && tables.UsePSNumComposition)))
+        others |= ccStartNumPrefix;
     if (tables.UseComments)
         others |= ccMayStartComment;
     if (tables.UseStrings)
@@ -156,9 +160,30 @@ void MarkPlainWordStarts(TBlockTables& tables)
         others |= ccStartIdentPrefixSuffix;
     if (tables.UsePrefixedIdentifiers)
         others |= ccStartIdentPrefix;
-    for (uint32_t& classes : tables.Classes)
-        if ((classes & ccFirstIdent) && !(classes & others))
+    const bool pairsCounted = tables.NumPrefixesSuffixes.size() <= 64;
+    const uint32_t anyStart = others | ccMayStartNumber | ccMayStartIdentifier;
+    for (uint32_t& classes : tables.Classes) {
+        if (!(classes & anyStart))
+            classes |= ccLoneChar;
+        if (!(classes & ccFirstIdent) || (classes & others))
+            continue;
+        if (!numPairs || !(classes & ccStartNumPrefixSuffix))
             classes |= ccPlainWordStart;
+        else if (pairsCounted)
+            classes |= ccPlainWordUnlessNumPair;
+    }
+}
+
+void MarkNumPairStarts(TBlockTables& tables)
+{
+    const auto& pairs = tables.NumPrefixesSuffixes;
+    for (size_t i = 0; i < pairs.size() && i < 64; ++i) {
+        if (pairs[i].Left.empty())
+            continue;
+        const auto c = static_cast<unsigned char>(pairs[i].Left.front());
+        tables.NumPairsStartingWith[c] |= uint64_t{1} << i;
+        tables.NumPairsStartingWith[AsciiPartner(c)] |= uint64_t{1} << i;
+    }
 }
 
 void SetClasses(const TSyntaxBlock& block, const TCharSet& plainSymbols, TBlockTables& tables)
@@ -198,6 +223,7 @@ void SetClasses(const TSyntaxBlock& block, const TCharSet& plainSymbols, TBlockT
         MarkStart(tables, opening.Delimiter, false, ccStartInnerOpening);
     for (const TOpening& opening : tables.OuterOpenings)
         MarkStart(tables, opening.Delimiter, true, ccEndOuterOpening);
+    MarkNumPairStarts(tables);
     MarkPlainWordStarts(tables);
 }
 

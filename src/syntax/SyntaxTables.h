@@ -37,6 +37,12 @@ enum TCharClass : uint32_t {
     // Outside comments and strings nothing but a plain word (an identifier
     // or keyword without prefix) can start with the byte.
     ccPlainWordStart = 1u << 21,
+    // The same, except that an entry of NumPrefixesSuffixes starts with the
+    // byte: a plain word unless one of those matches there.
+    ccPlainWordUnlessNumPair = 1u << 22,
+    // Outside comments and strings the byte is a token of its own: no
+    // scanner can start with it, nor is it a blank or a plain symbol.
+    ccLoneChar = 1u << 23,
 
     // What a scanner needs at the scan position to find anything (or to
     // leave any trace when it fails).
@@ -196,6 +202,9 @@ struct TBlockTables : TBlockSwitches {
     std::array<uint32_t, 256> Classes{};
     std::array<std::vector<TActiveEntry>, EntryKindCount> Active;
     std::vector<TAffixPair> NumPrefixesSuffixes;
+    // Bit i for byte c: entry i of NumPrefixesSuffixes may start with c (the
+    // first 64 entries only; see ccPlainWordUnlessNumPair).
+    std::array<uint64_t, 256> NumPairsStartingWith{};
     std::vector<TAffixPair> IdentPrefixesSuffixes;
     std::string LineDirectivePrefix;
     TKeywordTable Keywords;

@@ -4,6 +4,7 @@
 #include "syntax/SyntaxParser.h"
 
 #include <array>
+#include <bit>
 #include <typeinfo>
 #include <cstring>
 #include <string_view>
@@ -50,22 +51,26 @@ public:
 
     void Piece(const TLineScan& scan, uint8_t stateBefore, size_t start, uint8_t attr)
     {
-        const bool goesOn = scan.ScanState != ssNone;
+        Piece(scan.Kind, stateBefore, scan.ScanState, start, scan.Pos, attr);
+    }
+    void Piece(TTokenKind kind, uint8_t stateBefore, uint8_t stateAfter, size_t start, size_t end, uint8_t attr)
+    {
+        const bool goesOn = stateAfter != ssNone;
         if (spans_) {
-            pending_[count_++] = {scan.Kind, attr, goesOn, start, scan.Pos - start};
+            pending_[count_++] = {kind, attr, goesOn, start, end - start};
             if (count_ == pending_.size())
                 Flush();
         }
         if (!tokens_)
             return;
-        const std::string_view piece = line_.substr(start, scan.Pos - start);
+        const std::string_view piece = line_.substr(start, end - start);
         if (stateBefore != ssNone)
             tokenText_ += piece;
         else
             tokenText_.assign(piece);
         if (!goesOn) {
             Flush();
-            parser_.OnGetToken(parser_, scan.Kind, tokenText_);
+            parser_.OnGetToken(parser_, kind, tokenText_);
         }
     }
     void Flush()
@@ -100,9 +105,7 @@ uint32_t TSyntaxParser::ParseLineState(int32_t line, std::string_view text, uint
     if (!HasOwnScanners())
         return TSimpleParser::ParseLineState(line, text, startState);
     SetLineIndex(line);
-    if (stateAttrs_.size() < text.size())
-        stateAttrs_.resize(text.size());
-    return ColourLine(text, startState, stateAttrs_.data());
+    return ColourLine(text, startState, nullptr);
 }
 
 uint32_t TSyntaxParser::ColourLine(std::string_view text, uint32_t startState, char* attrs)
@@ -138,12 +141,26 @@ bool TSyntaxParser::ScanNumber(TLineScan& scan) { return scan.ScanNumber(); }
 bool TSyntaxParser::ScanAffixedNumber(TLineScan& scan) { return scan.ScanAffixedNumber(); }
 bool TSyntaxParser::ScanIdentifier(TLineScan& scan) { return scan.ScanIdentifier(); }
 
+inline void TLineScan::SelectContext(size_t index)
+{
+    const auto& contexts = tables_.BlockContexts;
+    ContextIndex = index < contexts.size() ? index : 0;
+    const TBlockInfo& context = contexts[ContextIndex];
+    BlockPosition = context.BlockPosition;
+    Block = &tables_.Blocks[static_cast<size_t>(BlockPosition)];
+    DelimiterIndex = context.DelimiterIndex;
+    ContextCaseSensitive = Block->CaseSensitive;
+    ScanState = ssNone;
+    if (BlockPosition != 0 && DelimiterIndex >= 0 && static_cast<size_t>(DelimiterIndex) < Block->Closings.size())
+        PartOfBlock = Block->Closings[static_cast<size_t>(DelimiterIndex)].PartOfBlock;
+}
+
 TLineScan::TLineScan(TSyntaxParser& parser, TSyntaxTables& tables, std::string_view line, uint32_t startState)
     : Line(reinterpret_cast<const unsigned char*>(line.data())), Length(line.size()), parser_(parser), tables_(tables),
       ownScanners_(parser.HasOwnScanners())
 {
     const TLineState start = TLineState::Unpack(startState);
-    EnterContext(start.ContextIndex, Direction::Select);
+    SelectContext(start.ContextIndex);
     PartOfBlock = start.PartOfBlock;
     ContextCaseSensitive = start.ContextCaseSensitive;
     // The state keeps six bits of the pair; the context knows all of them.
@@ -184,6 +201,10 @@ void TLineScan::Colour(char* attrs, Sink* sink)
             CloseSingleLineString = false;
             ScanState = ssNone;
         }
+        if (ScanState == ssNone && !Block->HasTransitions && ownScanners_ && Pos != Length) {
+            ColourPlainTokens(attrs, sink);
+            tokenStart = Pos;
+        }
         if (Pos == Length)
             break;
         const uint8_t stateBefore = ScanState;
@@ -191,11 +212,80 @@ void TLineScan::Colour(char* attrs, Sink* sink)
         DirectiveMayStart = DirectiveMayStart && Kind <= TTokenKind::LineDirective;
         FullLineCommentMayStart = FullLineCommentMayStart && Kind == TTokenKind::Text;
         const uint8_t attr = AttrOfToken();
-        FillAttrs(attrs + tokenStart, attr, Pos - tokenStart);
+        if (attrs)
+            FillAttrs(attrs + tokenStart, attr, Pos - tokenStart);
         if (sink)
             sink->Piece(*this, stateBefore, tokenStart, attr);
         tokenStart = Pos;
     }
+}
+
+template <class Sink>
+void TLineScan::ColourPlainTokens(char* attrs, Sink* sink)
+{
+    const TBlockTables& block = *Block;
+    const unsigned char* const line = Line;
+    const size_t length = Length;
+    const uint8_t textAttr = block.KindAttr[static_cast<size_t>(TTokenKind::Text)];
+    const uint8_t symbolAttr = block.KindAttr[static_cast<size_t>(TTokenKind::Symbol)];
+    size_t pos = Pos;
+    int32_t item = ItemIndex;
+    bool textOnly = true;  // directives and full-line comments may still start
+    TTokenKind kind = TTokenKind::Text;
+    while (pos < length) {
+        const size_t start = pos;
+        const uint32_t classes = block.Classes[line[pos]];
+        uint8_t attr;
+        if (classes & ccBlank) {
+            do
+                ++pos;
+            while (pos < length && (block.Classes[line[pos]] & ccBlank));
+            kind = TTokenKind::Text;
+            attr = textAttr;
+        } else if (classes & ccPlainSymbol) {
+            do
+                ++pos;
+            while (pos < length && (block.Classes[line[pos]] & ccPlainSymbol));
+            kind = TTokenKind::Symbol;
+            attr = symbolAttr;
+        } else if ((classes & ccPlainWordStart) || ((classes & ccPlainWordUnlessNumPair) && !NumPairStartsAt(pos))) {
+            do
+                ++pos;
+            while (pos < length && (block.Classes[line[pos]] & ccOtherIdent));
+            if (block.UseSuffixedIdentifiers && pos < length && (block.Classes[line[pos]] & ccStartIdentSuffix)) {
+                pos = start;
+                break;
+            }
+            kind = TTokenKind::Identifier;
+            attr = block.KindAttr[static_cast<size_t>(TTokenKind::Identifier)];
+            if (block.UseKeywords) {
+                const std::string_view word(reinterpret_cast<const char*>(line) + start, pos - start);
+                if (const int32_t set = block.Keywords.Find(word); set >= 0) {
+                    kind = TTokenKind::Keyword;
+                    item = set;
+                    attr = block.Keywords.AttrAt(set);
+                }
+            }
+        } else if (classes & ccLoneChar) {
+            ++pos;
+            const bool symbol = classes & ccSymbol;
+            kind = symbol ? TTokenKind::Symbol : TTokenKind::Text;
+            attr = symbol ? symbolAttr : textAttr;
+        } else {
+            break;
+        }
+        textOnly = textOnly && kind == TTokenKind::Text;
+        if (attrs)
+            FillAttrs(attrs + start, attr, pos - start);
+        if (sink)
+            sink->Piece(kind, ssNone, ssNone, start, pos, attr);
+    }
+    Pos = pos;
+    ItemIndex = item;
+    // Every kind here but Text is above LineDirective.
+    DirectiveMayStart = DirectiveMayStart && textOnly;
+    FullLineCommentMayStart = FullLineCommentMayStart && textOnly;
+    Kind = pos == length ? kind : TTokenKind::Text;
 }
 
 inline uint8_t TLineScan::AttrOfToken() const
@@ -220,20 +310,6 @@ inline uint8_t TLineScan::AttrOfToken() const
 }
 
 // ---- nesting contexts and block transitions
-
-void TLineScan::SelectContext(size_t index)
-{
-    const auto& contexts = tables_.BlockContexts;
-    ContextIndex = index < contexts.size() ? index : 0;
-    const TBlockInfo& context = contexts[ContextIndex];
-    BlockPosition = context.BlockPosition;
-    Block = &tables_.Blocks[static_cast<size_t>(BlockPosition)];
-    DelimiterIndex = context.DelimiterIndex;
-    ContextCaseSensitive = Block->CaseSensitive;
-    ScanState = ssNone;
-    if (BlockPosition != 0 && DelimiterIndex >= 0 && static_cast<size_t>(DelimiterIndex) < Block->Closings.size())
-        PartOfBlock = Block->Closings[static_cast<size_t>(DelimiterIndex)].PartOfBlock;
-}
 
 bool TLineScan::EnterContext(uint32_t code, Direction direction)
 {
@@ -375,6 +451,16 @@ inline int TLineScan::MatchActive(TEntryKind kind, bool checkFollowing) const
             return static_cast<int>(i);
     }
     return -1;
+}
+
+inline bool TLineScan::NumPairStartsAt(size_t at) const
+{
+    const TBlockTables& block = *Block;
+    for (uint64_t pairs = block.NumPairsStartingWith[Line[at]]; pairs != 0; pairs &= pairs - 1)
+        if (MatchAt(at, block.NumPrefixesSuffixes[static_cast<size_t>(std::countr_zero(pairs))].Left,
+                    block.CaseSensitive))
+            return true;
+    return false;
 }
 
 size_t TLineScan::FindClosing(const std::string& right) const

@@ -209,23 +209,27 @@ std::string RandomLine(std::mt19937& random)
     return line;
 }
 
+void RandomScheme(std::mt19937& random, int blocks, TSyntaxScheme& scheme)
+{
+    scheme.SyntaxVersion = 3;
+    RandomBlock(random, scheme.SyntaxBlocks[0], blocks);
+    for (int b = 1; b < blocks; ++b)
+        RandomBlock(random, scheme.SyntaxBlocks.Add(), blocks);
+    for (int n = static_cast<int>(random() % 5); n > 0; --n) {
+        TAttrItem& style = scheme.FontTable.Add();
+        style.FontID = static_cast<int32_t>(random() % 300) - 20;
+        style.BlockID = static_cast<int32_t>(random() % (blocks + 1)) - 1;
+        style.UseDefFont = Coin(random);
+        style.UseDefBack = Coin(random);
+    }
+}
+
 TEST(TokenizerRobustness, RandomSchemesNeverHangOrOverrunAndAlwaysHaveStyles)
 {
     std::mt19937 random(4242);
     for (int round = 0; round < 300; ++round) {
         TSyntaxScheme scheme;
-        scheme.SyntaxVersion = 3;
-        const int blocks = 1 + static_cast<int>(random() % 6);
-        RandomBlock(random, scheme.SyntaxBlocks[0], blocks);
-        for (int b = 1; b < blocks; ++b)
-            RandomBlock(random, scheme.SyntaxBlocks.Add(), blocks);
-        for (int n = static_cast<int>(random() % 5); n > 0; --n) {
-            TAttrItem& style = scheme.FontTable.Add();
-            style.FontID = static_cast<int32_t>(random() % 300) - 20;
-            style.BlockID = static_cast<int32_t>(random() % (blocks + 1)) - 1;
-            style.UseDefFont = Coin(random);
-            style.UseDefBack = Coin(random);
-        }
+        RandomScheme(random, 1 + static_cast<int>(random() % 6), scheme);
         TSyntaxParser parser;
         parser.SetSyntaxScheme(scheme);
         for (int attr = -1; attr <= 256; ++attr) {
@@ -243,6 +247,35 @@ TEST(TokenizerRobustness, RandomSchemesNeverHangOrOverrunAndAlwaysHaveStyles)
             ASSERT_EQ(alone, state);
             ASSERT_EQ(attrs.size(), text.size());
             ASSERT_LE(parser.SyntaxScheme().Tables().BlockContexts.size(), TSyntaxTables::MaxContexts);
+        }
+    }
+}
+
+// Overrides nothing, but is asked through its virtual scanners one token at
+// a time: the general path, without the shortcuts of the parser's own class.
+class TDerivedParser : public TSyntaxParser {};
+
+TEST(TokenizerProperties, OwnShortcutsColourLikeTheScannersAskedOneByOne)
+{
+    std::mt19937 random(977);
+    for (int round = 0; round < 400; ++round) {
+        TSyntaxScheme scheme;
+        // Mostly one block: only a block without transitions takes the runs.
+        RandomScheme(random, round % 4 == 0 ? 2 + static_cast<int>(random() % 3) : 1, scheme);
+        TSyntaxParser own;
+        own.SetSyntaxScheme(scheme);
+        TDerivedParser general;
+        general.SetSyntaxScheme(scheme);
+        uint32_t state = round % 3 == 0 ? static_cast<uint32_t>(random()) : 0;
+        for (int line = 0; line < 40; ++line) {
+            std::string text = RandomLine(random) + " " + RandomLine(random);
+            SCOPED_TRACE("round " + std::to_string(round) + ", line " + std::to_string(line) + ": " + text);
+            std::string ownAttrs(text.size(), '\0'), generalAttrs(text.size(), '\0');
+            const uint32_t ownState = own.ParseLine(text, state, ownAttrs);
+            ASSERT_EQ(general.ParseLine(text, state, generalAttrs), ownState);
+            ASSERT_EQ(ownAttrs, generalAttrs);
+            ASSERT_EQ(own.ParseLineState(line, text, state), ownState);
+            state = ownState;
         }
     }
 }
