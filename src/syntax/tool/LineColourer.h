@@ -14,6 +14,8 @@
 // The visitor offers BeginLine(index, text), called before the line is
 // coloured (so token events can be placed), and EndLine(index, text, attrs);
 // text is the line in place, attrs holds one byte for each of its characters.
+// A visitor that reads only the token events says UsesAttrs = false: its
+// lines are not coloured into bytes, and attrs is empty.
 class TLineColourer {
 public:
     explicit TLineColourer(TSyntaxParser& parser) : parser_(parser) {}
@@ -25,20 +27,28 @@ public:
         int32_t index = 0;
         std::size_t start = 0;
         const bool crs = text.find('\r') != std::string_view::npos;
+        constexpr bool usesAttrs = UsesAttrs<Visitor>();
         while (start < text.size()) {
             const std::size_t end = crs ? lineEnd(text, start) : lfOrEnd(text, start);
             const std::string_view line = text.substr(start, end - start);
-            if (attrs_.size() < line.size())
+            if (usesAttrs && attrs_.size() < line.size())
                 attrs_.resize(line.size());
             visitor.BeginLine(index, line);
-            state = parser_.ColourLine(line, state, attrs_.data());
-            visitor.EndLine(index, line, std::string_view(attrs_.data(), line.size()));
+            state = parser_.ColourLine(line, state, usesAttrs ? attrs_.data() : nullptr);
+            visitor.EndLine(index, line, std::string_view(attrs_.data(), usesAttrs ? line.size() : 0));
             ++index;
             start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
         }
     }
 
 private:
+    template <class Visitor>
+    static constexpr bool UsesAttrs()
+    {
+        if constexpr (requires { Visitor::UsesAttrs; })
+            return Visitor::UsesAttrs;
+        return true;
+    }
     static std::size_t lfOrEnd(std::string_view text, std::size_t start)
     {
         const auto* lf = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));

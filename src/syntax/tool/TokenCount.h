@@ -12,6 +12,7 @@
 class TTokenCount {
 public:
     explicit TTokenCount(TSyntaxParser& parser) : listener_(parser, *this) {}
+    static constexpr bool UsesAttrs = false;
 
     void BeginLine(int32_t, std::string_view) { listener_.BeginLine(); }
     void EndLine(int32_t, std::string_view text, std::string_view)

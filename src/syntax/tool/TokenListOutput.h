@@ -12,6 +12,7 @@
 class TTokenListOutput {
 public:
     TTokenListOutput(TSyntaxParser& parser, TOutputBuffer& out) : pieces_(parser), out_(out) {}
+    static constexpr bool UsesAttrs = false;
 
     void BeginLine(int32_t, std::string_view) { pieces_.BeginLine(); }
     void EndLine(int32_t line, std::string_view text, std::string_view attrs);
