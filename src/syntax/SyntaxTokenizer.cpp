@@ -40,6 +40,31 @@ void FillAttrs(char* attrs, uint8_t attr, size_t count)
     }
 }
 
+// The first place from from on where text stands in line, or kNone. The
+// library's search costs more to start than most rests of a line take to
+// walk byte by byte.
+size_t FindFrom(const unsigned char* line, size_t from, size_t length, std::string_view text)
+{
+    const size_t size = text.size();
+    if (size > length - from)
+        return kNone;
+    if (length - from > 64) {
+        const size_t found = std::string_view(reinterpret_cast<const char*>(line) + from, length - from).find(text);
+        return found == kNone ? kNone : from + found;
+    }
+    const auto first = static_cast<unsigned char>(text[0]);
+    for (size_t at = from; at + size <= length; ++at) {
+        if (line[at] != first)
+            continue;
+        size_t same = 1;
+        while (same < size && line[at + same] == static_cast<unsigned char>(text[same]))
+            ++same;
+        if (same == size)
+            return at;
+    }
+    return kNone;
+}
+
 // Tells the parser's events what the scan of one line finds: pieces a batch
 // at a time, finished tokens one by one (after the pieces before them).
 class TTokenReport {
@@ -467,11 +492,9 @@ size_t TLineScan::FindClosing(const std::string& right) const
 {
     if (right.empty())
         return kNone;
-    const std::string_view rest(reinterpret_cast<const char*>(Line) + Pos, Length - Pos);
-    const size_t found = rest.find(right);
-    if (found == kNone)
+    const size_t at = FindFrom(Line, Pos, Length, right);
+    if (at == kNone)
         return kNone;
-    const size_t at = Pos + found;
     const bool refused = Block->Is(static_cast<unsigned char>(right[0]), ccFirstIdent) &&
                          ((at + right.size() < Length && Block->Is(Line[at + right.size()], ccOtherIdent)) ||
                           (at > 0 && Block->Is(Line[at - 1], ccOtherIdent)));
