@@ -18,7 +18,7 @@ struct TLineState {
     bool ContextCaseSensitive = false;
     uint8_t DelimiterIndex = 0;  // six bits
     uint8_t ScanState = ssNone;
-    uint8_t ItemIndex = 0;
+    uint8_t ItemIndex = 0;  // of the open comment or string; 0 when none is open
 
     static constexpr TLineState Unpack(uint32_t state)
     {
@@ -118,8 +118,10 @@ private:
 
     const TAttrItem& StyleOfAttr(int attr) const;
     // Whether this object is of this very class, whose scanners need not be
-    // asked through the virtual table.
-    bool HasOwnScanners() const;
+    // asked through the virtual table. The class of an object stays what it
+    // was made; comparing type names costs more than many a line.
+    bool HasOwnScanners() const { return ownScanners_ >= 0 ? ownScanners_ != 0 : LearnOwnScanners(); }
+    bool LearnOwnScanners() const;
 
     TSyntaxScheme scheme_;
     TDefAttrItem defaultAttr_;

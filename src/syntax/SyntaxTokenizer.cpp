@@ -149,12 +149,9 @@ uint32_t TSyntaxParser::ColourLine(std::string_view text, uint32_t startState, c
     return scan.State();
 }
 
-bool TSyntaxParser::HasOwnScanners() const
+bool TSyntaxParser::LearnOwnScanners() const
 {
-    // The class of an object stays what it was made; the comparison of type
-    // names costs more than many a line.
-    if (ownScanners_ < 0)
-        ownScanners_ = typeid(*this) == typeid(TSyntaxParser) ? 1 : 0;
+    ownScanners_ = typeid(*this) == typeid(TSyntaxParser) ? 1 : 0;
     return ownScanners_ != 0;
 }
 
@@ -184,15 +181,17 @@ TLineScan::TLineScan(TSyntaxParser& parser, TSyntaxTables& tables, std::string_v
     : Line(reinterpret_cast<const unsigned char*>(line.data())), Length(line.size()), parser_(parser), tables_(tables),
       ownScanners_(parser.HasOwnScanners())
 {
-    const TLineState start = TLineState::Unpack(startState);
-    SelectContext(start.ContextIndex);
-    PartOfBlock = start.PartOfBlock;
-    ContextCaseSensitive = start.ContextCaseSensitive;
+    // Each field straight from its bits of TLineState: a copy of the unpacked
+    // fields on the stack, read back a word at a time, stalls every line.
+    SelectContext(startState >> 24);
+    PartOfBlock = (startState >> 23) & 1;
+    ContextCaseSensitive = (startState >> 22) & 1;
     // The state keeps six bits of the pair; the context knows all of them.
-    if ((DelimiterIndex & 0x3F) != start.DelimiterIndex)
-        DelimiterIndex = start.DelimiterIndex;
-    ScanState = start.ScanState;
-    ItemIndex = start.ItemIndex;
+    const auto delimiter = static_cast<int32_t>((startState >> 16) & 0x3F);
+    if ((DelimiterIndex & 0x3F) != delimiter)
+        DelimiterIndex = delimiter;
+    ScanState = static_cast<uint8_t>(startState >> 8);
+    ItemIndex = static_cast<int32_t>(startState & 0xFF);
 }
 
 uint32_t TLineScan::State() const
@@ -203,7 +202,10 @@ uint32_t TLineScan::State() const
     state.ContextCaseSensitive = ContextCaseSensitive;
     state.DelimiterIndex = static_cast<uint8_t>(DelimiterIndex & 0x3F);
     state.ScanState = ScanState;
-    state.ItemIndex = static_cast<uint8_t>(ItemIndex);
+    // The item of a finished token is read by no later scan: kept, it
+    // would tell equal states apart, and a scan for the state alone would
+    // have to look words up as keywords.
+    state.ItemIndex = ScanState == ssNone ? 0 : static_cast<uint8_t>(ItemIndex);
     return state.Pack();
 }
 
@@ -256,6 +258,9 @@ void TLineScan::ColourPlainTokens(char* attrs, Sink* sink)
     size_t pos = Pos;
     int32_t item = ItemIndex;
     bool textOnly = true;  // directives and full-line comments may still start
+    // For the state alone a keyword is an identifier: both end directives
+    // and full-line comments alike, and the set found is not kept.
+    const bool styled = attrs || sink;
     TTokenKind kind = TTokenKind::Text;
     while (pos < length) {
         const size_t start = pos;
@@ -283,7 +288,7 @@ void TLineScan::ColourPlainTokens(char* attrs, Sink* sink)
             }
             kind = TTokenKind::Identifier;
             attr = block.KindAttr[static_cast<size_t>(TTokenKind::Identifier)];
-            if (block.UseKeywords) {
+            if (block.UseKeywords && styled) {
                 const std::string_view word(reinterpret_cast<const char*>(line) + start, pos - start);
                 if (const int32_t set = block.Keywords.Find(word); set >= 0) {
                     kind = TTokenKind::Keyword;
