@@ -20,8 +20,6 @@
 #include <filesystem>
 #include <utility>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int rightMargin = 8;
@@ -189,9 +187,38 @@ void TTextPanel::SetEditorView(IServerDocumentView* view)
         Qt::QueuedConnection);
 }
 
-QString TTextPanel::SearchText() const
+QString TTextPanel::searchText() const
 {
     return ebSearchText->text().left(ShortTextLength);
+}
+
+TInstanceQuery TTextPanel::SearchQuery() const
+{
+    return {FromQString(searchText(), TTextEncoding::Utf8), chkCaseSensitive->isChecked(),
+            chkRegularExpression->isChecked(), chkWholeWord->isChecked()};
+}
+
+bool TTextPanel::SearchesAllDocuments() const
+{
+    return chkDoAllTextDocument->isChecked();
+}
+
+void TTextPanel::BeginFoundInstances()
+{
+    selectedBeforeSearch_ = GetSelectedFoundInstance();
+    lbFoundInstanceList->setEnabled(false);
+    lbFoundInstanceList->clear();
+}
+
+void TTextPanel::EndFoundInstances()
+{
+    lbFoundInstanceList->setEnabled(true);
+    SelectFoundInstance(selectedBeforeSearch_);
+}
+
+void TTextPanel::FocusFoundInstances()
+{
+    lbFoundInstanceList->setFocus();
 }
 
 std::string TTextPanel::GetSelectedFoundInstance() const
@@ -250,7 +277,7 @@ void TTextPanel::EnableHistoryList()
 
 void TTextPanel::Search()
 {
-    const QString text = ToQString(Trim(FromQString(SearchText(), TTextEncoding::Utf8)), TTextEncoding::Utf8);
+    const QString text = ToQString(Trim(FromQString(searchText(), TTextEncoding::Utf8)), TTextEncoding::Utf8);
     const QList<QListWidgetItem*> found = lbSearchHistoryList->findItems(text, Qt::MatchFixedString);
     if (found.isEmpty()) {
         lbSearchHistoryList->insertItem(0, text);

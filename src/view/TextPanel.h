@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Interfaces.h"
+#include "model/TextModel.h"
 #include "platform/vcl/TextEncoding.h"
 
 #include <QWidget>
@@ -19,7 +20,8 @@ class QPushButton;
 // The search panel beside a text document: a search text with its options,
 // the history of texts searched for, and the lines that hold a match. It
 // searches nothing itself: it runs the text processes on its editor view,
-// whose window reads the controls and fills the result list.
+// whose window asks it for the search (SearchQuery) and hands it the
+// found instances. Its controls are its own.
 class TTextPanel : public QWidget {
 public:
     explicit TTextPanel(QWidget* parent = nullptr);
@@ -28,8 +30,16 @@ public:
     IServerDocumentView* EditorView() const { return editorView; }
     void SetEditorView(IServerDocumentView* view);
 
-    // The search text, at most 255 characters.
-    QString SearchText() const;
+    // The search text (UTF-8, at most 255 characters) with the options
+    // checked, and whether the search covers every text document.
+    TInstanceQuery SearchQuery() const;
+    bool SearchesAllDocuments() const;
+    // The found instances come between these two: the list is emptied and
+    // locked first, then unlocked with the entry selected before selected
+    // again when it is still there.
+    void BeginFoundInstances();
+    void EndFoundInstances();
+    void FocusFoundInstances();
     // The selected found instance, at most 255 characters; empty when none.
     std::string GetSelectedFoundInstance() const;
     // The file of the selected found instance; empty when none is selected
@@ -52,6 +62,18 @@ public:
     void Search();
     void ClearLists();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The search text, at most 255 characters.
+    QString searchText() const;
+    void runProcess(const char* name);
+    void historyClicked();
+    void layOut();
+
     QLineEdit* ebSearchText;
     QPushButton* butSearch;
     QPushButton* butClear;
@@ -62,20 +84,11 @@ public:
     QCheckBox* chkWholeWord;
     QCheckBox* chkRegularExpression;
     QCheckBox* chkDoAllTextDocument;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void runProcess(const char* name);
-    void historyClicked();
-    void layOut();
-
     QFrame* searchForBevel;
     QFrame* searchResultsBevel;
     QFrame* searchOptionsBevel;
     QLabel* image1;
     IServerDocumentView* editorView = nullptr;
+    // The entry selected when the found instances were asked for.
+    std::string selectedBeforeSearch_;
 };

@@ -7,7 +7,6 @@
 #include "framework/forms/ClientMessageBox.h"
 #include "framework/forms/SystemUtilities.h"
 #include "platform/memo/SearchMatcher.h"
-#include "platform/vcl/qt/QtText.h"
 #include "platform/win/AtomicFile.h"
 #include "platform/win/TempFiles.h"
 #include "preferences/EditorPreferences.h"
@@ -18,9 +17,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QListWidget>
-#include <QLineEdit>
-#include <QCheckBox>
 
 #include <algorithm>
 #include <filesystem>
@@ -332,32 +328,27 @@ void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
     if (!SearchPanel)
         return;
     ShowWaitCursor();
-    QListWidget* list = SearchPanel->lbFoundInstanceList;
-    const std::string selected = SearchPanel->GetSelectedFoundInstance();
-    list->setEnabled(false);
-    list->clear();
+    SearchPanel->BeginFoundInstances();
+    const TInstanceQuery query = SearchPanel->SearchQuery();
     try {
         for (TTextWindow* window : searchedWindows())
-            window->listInstancesOn(*SearchPanel);
+            window->listInstancesOn(*SearchPanel, query);
     } catch (const ESearchError& error) {
         ShowErrorMessage(error.what());
     }
-    list->setEnabled(true);
-    SearchPanel->SelectFoundInstance(selected);
+    SearchPanel->EndFoundInstances();
     ShowArrowCursor();
 }
 
 std::vector<TTextWindow*> TTextWindow::searchedWindows()
 {
-    if (SearchPanel->chkDoAllTextDocument->isChecked() && Peers.List)
+    if (SearchPanel->SearchesAllDocuments() && Peers.List)
         return Peers.List();
     return {this};
 }
 
-void TTextWindow::listInstancesOn(TTextPanel& panel)
+void TTextWindow::listInstancesOn(TTextPanel& panel, const TInstanceQuery& query)
 {
-    const TInstanceQuery query{FromQString(panel.SearchText(), TTextEncoding::Utf8), panel.chkCaseSensitive->isChecked(),
-                               panel.chkRegularExpression->isChecked(), panel.chkWholeWord->isChecked()};
     model_->ForEachInstance(query, [&](int32_t line, std::string_view lineText) {
         panel.AddFoundInstance(line, model_->FileName(), lineText, Source().Encoding());
     });
@@ -403,7 +394,7 @@ void TTextWindow::JumpToLineFromPanel(char*, int32_t)
     }
     target->TextView->Jump([&] { target->SelectLineAt(line - 1, 0); });
     target->TextView->repaint();
-    target->SearchPanel->lbFoundInstanceList->setFocus();
+    target->SearchPanel->FocusFoundInstances();
 }
 
 void TTextWindow::ShowCodeTemplates(char*, int32_t)

@@ -234,7 +234,7 @@ private:
     // The windows a search from the panel covers.
     std::vector<TTextWindow*> searchedWindows();
     // Adds this text's matches to the panel's found instances.
-    void listInstancesOn(TTextPanel& panel);
+    void listInstancesOn(TTextPanel& panel, const TInstanceQuery& query);
     TTextWindow* windowOf(const std::string& fileName);
     bool holdsFocus(const QWidget* widget) const;
     // The status bar's panel of the encoding and the line-break kind.

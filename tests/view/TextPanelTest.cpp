@@ -23,12 +23,17 @@ protected:
     QStringList history() const
     {
         QStringList texts;
-        for (int row = 0; row < panel.lbSearchHistoryList->count(); ++row)
-            texts << panel.lbSearchHistoryList->item(row)->text();
+        for (int row = 0; row < historyList->count(); ++row)
+            texts << historyList->item(row)->text();
         return texts;
     }
 
     TTextPanel panel;
+    // The panel's own controls, by the names the form gives them.
+    QLineEdit* searchText = panel.findChild<QLineEdit*>("ebSearchText");
+    QListWidget* historyList = panel.findChild<QListWidget*>("lbSearchHistoryList");
+    QListWidget* foundList = panel.findChild<QListWidget*>("lbFoundInstanceList");
+    QPushButton* gotoButton = panel.findChild<QPushButton*>("butGoto");
 };
 
 struct TControlCase {
@@ -90,34 +95,34 @@ TEST_F(TextPanel, ResizingWidensTheFieldsAndHidesThePictureWhenItNoLongerFits)
 {
     panel.show();
     panel.resize(300, 564);
-    EXPECT_EQ(panel.ebSearchText->width(), 300 - 16 - 8);
-    EXPECT_EQ(panel.lbFoundInstanceList->width(), 300 - 16 - 8);
+    EXPECT_EQ(searchText->width(), 300 - 16 - 8);
+    EXPECT_EQ(foundList->width(), 300 - 16 - 8);
     EXPECT_EQ(panel.findChild<QWidget*>("SearchOptionsBevel")->width(), 300 - 8 - 8);
     EXPECT_FALSE(panel.findChild<QWidget*>("Image1")->isHidden());
     panel.resize(201, 564);
     EXPECT_TRUE(panel.findChild<QWidget*>("Image1")->isHidden());
-    EXPECT_EQ(panel.butGoto->width(), 75);
+    EXPECT_EQ(gotoButton->width(), 75);
 }
 
 TEST_F(TextPanel, SearchKeepsOneHistoryEntryPerTextWhateverItsCase)
 {
-    panel.ebSearchText->setText("  abc  ");
+    searchText->setText("  abc  ");
     panel.Search();
-    panel.ebSearchText->setText("xyz");
+    searchText->setText("xyz");
     panel.Search();
-    panel.ebSearchText->setText("abc");
-    panel.Search();
-    EXPECT_EQ(history(), (QStringList{"xyz", "abc"}));
-    panel.ebSearchText->setText("ABC");
+    searchText->setText("abc");
     panel.Search();
     EXPECT_EQ(history(), (QStringList{"xyz", "abc"}));
-    EXPECT_EQ(panel.lbSearchHistoryList->currentItem()->text(), "abc");
+    searchText->setText("ABC");
+    panel.Search();
+    EXPECT_EQ(history(), (QStringList{"xyz", "abc"}));
+    EXPECT_EQ(historyList->currentItem()->text(), "abc");
 
-    panel.lbFoundInstanceList->addItem("0003:Doc1");
+    foundList->addItem("0003:Doc1");
     panel.ClearLists();
     EXPECT_TRUE(history().isEmpty());
-    EXPECT_EQ(panel.lbFoundInstanceList->count(), 0);
-    EXPECT_TRUE(panel.ebSearchText->text().isEmpty());
+    EXPECT_EQ(foundList->count(), 0);
+    EXPECT_TRUE(searchText->text().isEmpty());
 }
 
 // Records the keys that reach it, as the host's window does.
@@ -133,9 +138,9 @@ TEST_F(TextPanel, EnterSearchesAndNeverReachesTheHostsWindow)
 {
     TKeyRecorder host;
     panel.setParent(&host);
-    panel.ebSearchText->setText("abc");
-    for (QWidget* control : {static_cast<QWidget*>(panel.ebSearchText), static_cast<QWidget*>(panel.lbSearchHistoryList),
-                             static_cast<QWidget*>(panel.lbFoundInstanceList)}) {
+    searchText->setText("abc");
+    for (QWidget* control : {static_cast<QWidget*>(searchText), static_cast<QWidget*>(historyList),
+                             static_cast<QWidget*>(foundList)}) {
         for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(control, &key);
@@ -144,14 +149,14 @@ TEST_F(TextPanel, EnterSearchesAndNeverReachesTheHostsWindow)
     EXPECT_TRUE(host.keys.empty());
     EXPECT_EQ(history(), QStringList{"abc"});
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-    QApplication::sendEvent(panel.butGoto, &letter);
+    QApplication::sendEvent(gotoButton, &letter);
     EXPECT_EQ(host.keys, std::vector<int>{Qt::Key_A}) << "other keys still reach the host";
     panel.setParent(nullptr);
 }
 
 TEST_F(TextPanel, FoundInstancesAreChosenByTextWithoutRegardToCase)
 {
-    panel.lbFoundInstanceList->addItems({"0003:Doc1", "0040:Doc1"});
+    foundList->addItems({"0003:Doc1", "0040:Doc1"});
     EXPECT_EQ(panel.GetSelectedFoundInstance(), "");
     panel.SelectFoundInstance("0040:doc1");
     EXPECT_EQ(panel.GetSelectedFoundInstance(), "0040:Doc1");
@@ -159,12 +164,51 @@ TEST_F(TextPanel, FoundInstancesAreChosenByTextWithoutRegardToCase)
     EXPECT_EQ(panel.GetSelectedFoundInstance(), "");
 }
 
+TEST_F(TextPanel, AskedForItsSearchItGivesTheTextInUtf8AndTheOptionsChecked)
+{
+    searchText->setText(QString::fromUtf8("caf\xC3\xA9 ") + QString(300, 'x'));
+    panel.findChild<QCheckBox*>("chkCaseSensitive")->setChecked(true);
+    panel.findChild<QCheckBox*>("chkRegularExpression")->setChecked(true);
+    const TInstanceQuery query = panel.SearchQuery();
+    EXPECT_EQ(query.Text, "caf\xC3\xA9 " + std::string(250, 'x')) << "255 characters";
+    EXPECT_TRUE(query.MatchCase);
+    EXPECT_TRUE(query.RegularExpression);
+    EXPECT_FALSE(query.WholeWords);
+    EXPECT_FALSE(panel.SearchesAllDocuments());
+    panel.findChild<QCheckBox*>("chkWholeWord")->setChecked(true);
+    panel.findChild<QCheckBox*>("chkDoAllTextDocument")->setChecked(true);
+    EXPECT_TRUE(panel.SearchQuery().WholeWords);
+    EXPECT_TRUE(panel.SearchesAllDocuments());
+}
+
+TEST_F(TextPanel, NewFoundInstancesKeepTheEntrySelectedBeforeWhenItIsFoundAgain)
+{
+    for (const int32_t line : {3, 40})
+        panel.AddFoundInstance(line, "/designs/top.vhd", "end;", TTextEncoding::Utf8);
+    panel.SelectFoundInstance("0040:top.vhd");
+
+    panel.BeginFoundInstances();
+    EXPECT_EQ(foundList->count(), 0);
+    EXPECT_FALSE(foundList->isEnabled()) << "locked while the instances come";
+    for (const int32_t line : {12, 40})
+        panel.AddFoundInstance(line, "/designs/top.vhd", "end;", TTextEncoding::Utf8);
+    panel.EndFoundInstances();
+    EXPECT_TRUE(foundList->isEnabled());
+    EXPECT_EQ(panel.GetSelectedFoundInstance(), "0040:top.vhd");
+    EXPECT_EQ(panel.GetSelectedFoundDocument(), "/designs/top.vhd");
+
+    panel.BeginFoundInstances();
+    panel.AddFoundInstance(7, "/designs/top.vhd", "end;", TTextEncoding::Utf8);
+    panel.EndFoundInstances();
+    EXPECT_EQ(panel.GetSelectedFoundInstance(), "") << "gone from the new list";
+}
+
 TEST_F(TextPanel, PaintsItsBackgroundAsAVerticalGradient)
 {
     panel.resize(288, 564);
-    panel.ebSearchText->setText("end");
-    panel.lbSearchHistoryList->addItem("end");
-    panel.lbFoundInstanceList->addItems({"0003:Doc1", "0040:Doc1"});
+    searchText->setText("end");
+    historyList->addItem("end");
+    foundList->addItems({"0003:Doc1", "0040:Doc1"});
     const QImage image = panel.grab().toImage();
     image.save(QString::fromStdString((testpaths::sandbox() / "panel.png").string()));
     const QColor top = image.pixelColor(270, 1);
