@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 using widgettest::Editor;
 
@@ -20,11 +22,14 @@ public:
     explicit PaintWatch(QWidget& viewport) { viewport.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
         return false;
     }
     QRegion painted;
+    int paints = 0;
 };
 
 enum class TRepaint { Row, Window };
@@ -96,6 +101,37 @@ const TRepaintCase RepaintCases[] = {
     {"ALetterTypedOverASelectionOfTwoLines", "entity top is\nend top;\n", {1, 3}, Qt::Key_X, "x", TRepaint::Window,
      TextPosition{0, 3}},
 };
+
+// Typed at the window's right edge of a long line, each key widens the
+// scroll range and moves the window by a cell: far less than a pixel of the
+// slider, which is then left as it is painted.
+TEST(ScrollBarRepaint, FollowsTheSliderNotEachKeystroke)
+{
+    Editor editor;
+    editor.memo().SetKeyMapping("Default");
+    editor.setText(std::string(20000, 'a') + "\n");
+    editor.source().SetCaretPos({0, 10000});
+    editor.memo().ViewChanged();
+    QApplication::processEvents();
+    QScrollBar& bar = *editor.memo().horizontalScrollBar();
+    ASSERT_GT(bar.value(), 0);
+
+    PaintWatch typing(bar);
+    constexpr int kKeys = 5;
+    for (int key = 0; key < kKeys; ++key) {
+        editor.key(Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(bar.value(), editor.source().Viewport().LeftColumn());
+    // At most one key moves the slider over a pixel boundary.
+    EXPECT_LE(typing.paints, 1);
+
+    PaintWatch home(bar);
+    editor.key(Qt::Key_Home);
+    QApplication::processEvents();
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(home.paints, 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(Keystrokes, Repaint, testing::ValuesIn(RepaintCases),
                          [](const testing::TestParamInfo<TRepaintCase>& info) { return info.param.name; });

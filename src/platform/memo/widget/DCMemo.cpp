@@ -2,6 +2,7 @@
 
 #include "platform/memo/widget/MemoMouse.h"
 #include "platform/memo/widget/MemoPainter.h"
+#include "platform/memo/widget/MemoScrollBar.h"
 #include "platform/memo/widget/QtClipboard.h"
 #include "platform/vcl/qt/QtColors.h"
 #include "platform/vcl/qt/QtText.h"
@@ -25,8 +26,12 @@ TDCMemo::TDCMemo(QWidget* parent)
       options_{moColorSyntax, moThumbTracking},
       textStyles_(DefaultTextStyles()),
       gutterImages_(DefaultGutterImages()),
-      rowCounts_([this](int32_t line) { return RowCountOf(line); })
+      rowCounts_([this](int32_t line) { return RowCountOf(line); }),
+      vertical_(new TMemoScrollBar(Qt::Vertical, this)),
+      horizontal_(new TMemoScrollBar(Qt::Horizontal, this))
 {
+    setVerticalScrollBar(vertical_);
+    setHorizontalScrollBar(horizontal_);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setAcceptDrops(true);
@@ -295,16 +300,11 @@ void TDCMemo::SyncScrollBars()
 {
     const TMemoViewport& view = source_->Viewport();
     syncing_ = true;
-    QScrollBar* vertical = verticalScrollBar();
     const int32_t rows = wordWrap_ ? rowCounts_.Total(source_->Text().LineCount()) : source_->Text().LineCount();
     const int32_t top = wordWrap_ ? TopRowIndex() : view.TopLine();
-    vertical->setRange(0, std::max(rows - view.LinesShown(), top));
-    vertical->setPageStep(view.LinesShown());
-    vertical->setValue(top);
-    QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setRange(0, wordWrap_ ? 0 : std::max(widestCells_ + 1 - view.ColumnsShown(), view.LeftColumn()));
-    horizontal->setPageStep(view.ColumnsShown());
-    horizontal->setValue(view.LeftColumn());
+    vertical_->Set(std::max(rows - view.LinesShown(), top), view.LinesShown(), top);
+    horizontal_->Set(wordWrap_ ? 0 : std::max(widestCells_ + 1 - view.ColumnsShown(), view.LeftColumn()),
+                     view.ColumnsShown(), view.LeftColumn());
     syncing_ = false;
 }
 
@@ -391,7 +391,9 @@ void TDCMemo::MakeCaretVisible()
         view.SetLeftColumn(cell);
     else if (cell >= view.LeftColumn() + view.ColumnsShown())
         view.SetLeftColumn(cell - view.ColumnsShown() + 1);
-    widestCells_ = std::max(widestCells_, cell + 1);
+    // The caret's line grows as it is typed: its width counts now, not
+    // only when it is painted, so that the scroll bar is set once.
+    widestCells_ = std::max({widestCells_, cell + 1, columns_.CellOf(line, static_cast<int32_t>(line.size()))});
 }
 
 void TDCMemo::resizeEvent(QResizeEvent* event)

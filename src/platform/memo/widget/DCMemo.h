@@ -22,6 +22,7 @@
 #include <string_view>
 
 class TMemoMouse;
+class TMemoScrollBar;
 
 // The editor control: shows a TMemoSource and feeds it keys and mouse
 // gestures. Only the rows in the window are painted, each coloured by the
@@ -220,6 +221,8 @@ private:
     int32_t topRowLine_ = 0;  // the line topRow_ belongs to
     int32_t topRow_ = 0;
     TMemoRowCounts rowCounts_;  // kept only with word wrap
+    TMemoScrollBar* vertical_;    // owned by the scroll area
+    TMemoScrollBar* horizontal_;
     int32_t rowCell_ = -1;    // the cell wrapped up and down moves keep, -1 none
     QTimer colourAhead_;      // zero-time, single shot: the next idle moment
     TextPosition rowCellAt_;  // where the last of those moves left the caret
