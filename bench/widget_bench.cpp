@@ -53,16 +53,24 @@ std::filesystem::path SchemeFile()
     return std::filesystem::path(ExecutableFolder()) / "System" / "Languages" / "VHDL.syn";
 }
 
+// One line of ten megabytes, words and blanks.
+std::string TenMegabyteLine()
+{
+    std::string line;
+    while (line.size() < (10u << 20))
+        line += "sum := sum + resize(unsigned(data_in(7 downto 0)), 16); -- accumulate ";
+    return line + "\r\n";
+}
+
 // An editor of 1000 by 800 pixels with the VHDL colouring.
 struct Frame {
-    explicit Frame(std::size_t longLines = 0)
+    explicit Frame(std::string text)
     {
         parser.SyntaxScheme().LoadFromFile(SchemeFile().string());
         parser.UpdateFonts();
         memo.SetOptions({moColorSyntax, moDrawGutter, moLineNumbersOnGutter, moDrawMargin});
         memo.SetKeyMapping("Default");
         memo.resize(1000, 800);
-        std::string text = HugeText(longLines);
         // Read as a document reads it: ASCII is UTF-8.
         memo.MemoSource().SetEncoding(EncodingOf(text));
         memo.MemoSource().Text().LoadFromBytes(std::move(text));
@@ -83,7 +91,7 @@ struct Frame {
 
 Frame& Shared()
 {
-    static Frame frame;
+    static Frame frame(HugeText());
     return frame;
 }
 
@@ -159,7 +167,7 @@ BENCHMARK(BM_PageDownThrough1000Pages)->Iterations(1000)->Unit(benchmark::kMilli
 
 void BM_TypeOneCharacterOnLongLines(benchmark::State& state)
 {
-    static Frame frame(4000);
+    static Frame frame(HugeText(4000));
     TMemoSource& source = frame.memo.MemoSource();
     source.SetCaretPos({50, 2000});
     frame.Paint();
@@ -175,7 +183,7 @@ BENCHMARK(BM_TypeOneCharacterOnLongLines)->Unit(benchmark::kMillisecond);
 // colouring ahead is not part of it).
 void BM_TypeKeyOnLongLinesShown(benchmark::State& state)
 {
-    static Frame frame(4000);
+    static Frame frame(HugeText(4000));
     frame.memo.MemoSource().SetCaretPos({50, 2000});
     frame.memo.show();
     QApplication::processEvents();
@@ -188,9 +196,9 @@ void BM_TypeKeyOnLongLinesShown(benchmark::State& state)
 }
 BENCHMARK(BM_TypeKeyOnLongLinesShown)->Unit(benchmark::kMillisecond);
 
-// With word wrap the scroll bar counts rows: all lines are wrapped once when
-// wrap comes on, then only the lines an edit touches.
-void BM_WordWrapOnCountsAllRows(benchmark::State& state)
+// With word wrap the scroll bar counts rows: when wrap comes on, the rows
+// of the window's block of lines, the rest in idle time.
+void BM_WordWrapOn(benchmark::State& state)
 {
     Frame& frame = Shared();
     frame.memo.MemoSource().SetCaretPos({kLines / 2, 0});
@@ -202,7 +210,81 @@ void BM_WordWrapOnCountsAllRows(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WordWrapOnCountsAllRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordWrapOn)->Unit(benchmark::kMillisecond);
+
+// A window one cell narrower or wider, with wrap on, and its paint.
+void BM_WrappedResize(benchmark::State& state)
+{
+    Frame& frame = Shared();
+    frame.memo.SetWordWrap(true);
+    frame.memo.MemoSource().SetCaretPos({kLines / 2, 0});
+    frame.Paint();
+    int width = frame.memo.width();
+    for (auto _ : state) {
+        width += width % 2 ? -9 : 9;
+        frame.memo.resize(width, frame.memo.height());
+        frame.Paint();
+    }
+    frame.memo.resize(1000, 800);
+    frame.memo.SetWordWrap(false);
+}
+BENCHMARK(BM_WrappedResize)->Unit(benchmark::kMillisecond);
+
+// A font a point larger or smaller, with wrap on, and its paint.
+void BM_WrappedFontChange(benchmark::State& state)
+{
+    Frame& frame = Shared();
+    frame.memo.SetWordWrap(true);
+    frame.memo.MemoSource().SetCaretPos({kLines / 2, 0});
+    frame.Paint();
+    const TFont normal = frame.memo.Font();
+    TFont larger = normal;
+    larger.Height = FontHeightFromSize(normal.Size() + 1);
+    bool large = false;
+    for (auto _ : state) {
+        large = !large;
+        frame.memo.SetFont(large ? larger : normal);
+        frame.Paint();
+    }
+    frame.memo.SetFont(normal);
+    frame.memo.SetWordWrap(false);
+}
+BENCHMARK(BM_WrappedFontChange)->Unit(benchmark::kMillisecond);
+
+Frame& TenMegabyteLineFrame()
+{
+    static Frame frame(TenMegabyteLine());
+    frame.memo.SetWordWrap(true);
+    return frame;
+}
+
+// A character typed at the end of a line of ten megabytes with wrap on.
+void BM_WrappedTypeAtTheEndOfATenMegabyteLine(benchmark::State& state)
+{
+    Frame& frame = TenMegabyteLineFrame();
+    TMemoSource& source = frame.memo.MemoSource();
+    source.SetCaretPos({0, source.Text().LineLength(0)});
+    frame.Paint();
+    for (auto _ : state) {
+        source.InsertChar('x');
+        frame.Paint();
+    }
+}
+BENCHMARK(BM_WrappedTypeAtTheEndOfATenMegabyteLine)->Unit(benchmark::kMillisecond);
+
+// Page Down through the rows of that line.
+void BM_WrappedPageDownATenMegabyteLine(benchmark::State& state)
+{
+    Frame& frame = TenMegabyteLineFrame();
+    frame.memo.MemoSource().SetCaretPos({0, 0});
+    frame.Paint();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&frame.memo, &press);
+        frame.Paint();
+    }
+}
+BENCHMARK(BM_WrappedPageDownATenMegabyteLine)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void BM_WrappedTypeOneCharacterInTheMiddle(benchmark::State& state)
 {

@@ -1,7 +1,11 @@
-// What a keystroke asks the window to repaint: the row of the caret's line
-// when all it changed lies there, the whole window when more may have.
+// What a keystroke asks the window to repaint: the rows of the caret's line
+// before and after it when all it changed lies there, the rows below too
+// when a wrapped line gained or lost a row, the whole window when more may
+// have changed.
 
 #include "WidgetSupport.h"
+
+#include "platform/memo/widget/MemoRows.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -32,7 +36,11 @@ public:
     int paints = 0;
 };
 
-enum class TRepaint { Row, Window };
+enum class TRepaint {
+    CaretRows,    // the rows of the caret's line before the key and after it
+    RowsBelowToo, // those and all below them
+    Window,
+};
 
 struct TRepaintCase {
     const char* name;
@@ -42,7 +50,55 @@ struct TRepaintCase {
     const char* character;
     TRepaint expected;
     std::optional<TextPosition> selectedFrom = std::nullopt;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
+
+// The rows a line is shown in, across the window.
+QRegion RowsOf(TDCMemo& memo, int32_t line)
+{
+    const TMemoRows rows(memo);
+    const int32_t first = rows.ScreenRowOf({line, 0});
+    const int32_t last = rows.ScreenRowOf({line, memo.WrappedLine(line).RowCount() - 1});
+    const TMemoGeometry& geometry = memo.Geometry();
+    return QRect(0, geometry.RowTop(first), memo.viewport()->width(), geometry.RowTop(last + 1) - geometry.RowTop(first));
+}
+
+// Types the key and checks what was repainted, and that the rest of the
+// picture is what a whole paint makes of the new text.
+void ExpectRepainted(Editor& editor, const TRepaintCase& given)
+{
+    TDCMemo& memo = editor.memo();
+    editor.source().SetCaretPos(given.caret);
+    if (given.selectedFrom)
+        editor.source().Select(*given.selectedFrom, given.caret);
+    memo.ViewChanged();
+    QApplication::processEvents();
+    const QImage before = editor.grab();
+    QRegion expected = RowsOf(memo, given.caret.line);
+
+    PaintWatch watch(*memo.viewport());
+    editor.key(given.key, given.modifiers, given.character);
+    QApplication::processEvents();
+    const QRect window = memo.viewport()->rect();
+    expected += RowsOf(memo, editor.source().CaretLine());
+    if (given.expected == TRepaint::RowsBelowToo)
+        expected += QRect(0, expected.boundingRect().top(), window.width(), window.height());
+    if (given.expected == TRepaint::Window)
+        expected = window;
+    expected &= window;
+    ASSERT_FALSE(watch.painted.isEmpty());
+    EXPECT_EQ(watch.painted, expected) << "painted " << watch.painted.boundingRect().top() << ".."
+                                       << watch.painted.boundingRect().bottom() << ", expected "
+                                       << expected.boundingRect().top() << ".." << expected.boundingRect().bottom();
+    const QImage after = editor.grab();
+    for (int y = 0; y < window.height(); ++y) {
+        if (!expected.contains(QPoint(0, y))) {
+            ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(after.constScanLine(y)), after.bytesPerLine()),
+                      QByteArray(reinterpret_cast<const char*>(before.constScanLine(y)), before.bytesPerLine()))
+                << "row " << y;
+        }
+    }
+}
 
 class Repaint : public testing::TestWithParam<TRepaintCase> {};
 
@@ -55,49 +111,29 @@ TEST_P(Repaint, AKeystrokeRepaintsWhatItChanged)
     editor.memo().SetKeyMapping("Default");
     editor.setText(given.text);
     editor.source().SetSyntaxParser(parser.get());
-    editor.source().SetCaretPos(given.caret);
-    if (given.selectedFrom)
-        editor.source().Select(*given.selectedFrom, given.caret);
-    editor.memo().ViewChanged();
-    QApplication::processEvents();
-    const QImage before = editor.grab();
-
-    PaintWatch watch(*editor.memo().viewport());
-    editor.key(given.key, Qt::NoModifier, given.character);
-    QApplication::processEvents();
-    const QRect window = editor.memo().viewport()->rect();
-    const QRect row(0, editor.memo().Geometry().RowTop(given.caret.line), window.width(),
-                    editor.memo().Geometry().lineHeight);
-    ASSERT_FALSE(watch.painted.isEmpty());
-    if (given.expected == TRepaint::Row) {
-        EXPECT_EQ(watch.painted.boundingRect(), row);
-        // Everything else stays as it was: the picture is what a whole
-        // paint makes of the new text.
-        const QImage after = editor.grab();
-        for (int y = 0; y < window.height(); ++y) {
-            if (y < row.top() || y > row.bottom()) {
-                ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(after.constScanLine(y)), after.bytesPerLine()),
-                          QByteArray(reinterpret_cast<const char*>(before.constScanLine(y)), before.bytesPerLine()))
-                    << "row " << y;
-            }
-        }
-    } else {
-        EXPECT_EQ(watch.painted.boundingRect(), window);
-    }
+    ExpectRepainted(editor, given);
 }
 
 const TRepaintCase RepaintCases[] = {
-    {"ALetterInALine", "entity top is\nend top;\nsignal a : bit;\n", {1, 3}, Qt::Key_X, "x", TRepaint::Row},
-    {"ABlankAtTheLineEnd", "entity top is\nend top;\n", {0, 13}, Qt::Key_Space, " ", TRepaint::Row},
-    {"TheLastLetterOfTheLineDeleted", "entity top is\nend top;\n", {1, 8}, Qt::Key_Backspace, "", TRepaint::Row},
+    {"ALetterInALine", "entity top is\nend top;\nsignal a : bit;\n", {1, 3}, Qt::Key_X, "x", TRepaint::CaretRows},
+    {"ABlankAtTheLineEnd", "entity top is\nend top;\n", {0, 13}, Qt::Key_Space, " ", TRepaint::CaretRows},
+    {"TheLastLetterOfTheLineDeleted", "entity top is\nend top;\n", {1, 8}, Qt::Key_Backspace, "",
+     TRepaint::CaretRows},
     {"ANewLine", "entity top is\nend top;\n", {0, 6}, Qt::Key_Return, "\r", TRepaint::Window},
     {"TwoLinesJoined", "entity top is\nend top;\n", {1, 0}, Qt::Key_Backspace, "", TRepaint::Window},
     // A comment opened runs on over the lines below.
     {"ACommentOpener", "entity top is\n/ top;\nsignal a : bit;\n", {1, 1}, Qt::Key_Asterisk, "*", TRepaint::Window},
     // The partner of the bracket beside the caret is boxed on another line.
     {"ABracketWhosePartnerIsBelow", "port (\n a : in bit\n);\n", {0, 6}, Qt::Key_X, "x", TRepaint::Window},
-    {"ACaretMovedAlongItsLine", "entity top is\nend top;\n", {1, 3}, Qt::Key_Right, "", TRepaint::Row},
-    {"ACaretMovedToAnotherLine", "entity top is\nend top;\n", {1, 3}, Qt::Key_Up, "", TRepaint::Window},
+    {"ACaretMovedAlongItsLine", "entity top is\nend top;\n", {1, 3}, Qt::Key_Right, "", TRepaint::CaretRows},
+    {"ACaretMovedToAnotherLine", "entity top is\nend top;\n", {1, 3}, Qt::Key_Up, "", TRepaint::CaretRows},
+    {"ACaretMovedTwoLinesDown", "entity top is\n\nend top;\n", {0, 3}, Qt::Key_Down, "", TRepaint::CaretRows},
+    // Leaving a bracket whose partner is boxed below takes the box away.
+    {"ACaretMovedOffABracketPair", "port (\n a : in bit\n);\n", {0, 6}, Qt::Key_Down, "", TRepaint::Window},
+    {"ASelectionOnTheLineLeftByAMove", "entity top is\nend top;\n", {0, 3}, Qt::Key_Down, "", TRepaint::CaretRows,
+     TextPosition{0, 1}},
+    {"ASelectionGrownToTheNextLine", "entity top is\nend top;\n", {0, 3}, Qt::Key_Down, "", TRepaint::Window,
+     TextPosition{0, 1}, Qt::ShiftModifier},
     {"ALetterTypedOverASelectionOfTwoLines", "entity top is\nend top;\n", {1, 3}, Qt::Key_X, "x", TRepaint::Window,
      TextPosition{0, 3}},
 };
@@ -134,6 +170,35 @@ TEST(ScrollBarRepaint, FollowsTheSliderNotEachKeystroke)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keystrokes, Repaint, testing::ValuesIn(RepaintCases),
+                         [](const testing::TestParamInfo<TRepaintCase>& info) { return info.param.name; });
+
+// With word wrap at eight cells: "aaa bbb " "ccc dddd" are the first line's rows.
+class WrappedRepaint : public testing::TestWithParam<TRepaintCase> {};
+
+TEST_P(WrappedRepaint, AKeystrokeRepaintsTheRowsItChanged)
+{
+    Editor editor;
+    TDCMemo& memo = editor.memo();
+    memo.SetOptions({moDrawGutter, moLineNumbersOnGutter, moBreakWordAtMargin});
+    memo.SetKeyMapping("Default");
+    memo.SetMarginPos(8);
+    memo.SetWordWrap(true);
+    editor.setText(GetParam().text);
+    ExpectRepainted(editor, GetParam());
+}
+
+const TRepaintCase WrappedRepaintCases[] = {
+    {"ALetterInARow", "aaa bbb ccc dd\nnext\nlast\n", {0, 12}, Qt::Key_X, "x", TRepaint::CaretRows},
+    {"ALetterThatMakesARowMore", "aaa bbb ccc dddd\nnext\nlast\n", {0, 16}, Qt::Key_X, "x", TRepaint::RowsBelowToo},
+    {"ALetterDeletedThatMakesARowLess", "aaa bbb ccc ddddx\nnext\nlast\n", {0, 17}, Qt::Key_Backspace, "",
+     TRepaint::RowsBelowToo},
+    {"ALetterInALineBelowAWrappedOne", "aaa bbb ccc dddd\nnext\nlast\n", {1, 2}, Qt::Key_X, "x", TRepaint::CaretRows},
+    {"ACaretMovedToTheNextRow", "aaa bbb ccc dddd\nnext\nlast\n", {0, 1}, Qt::Key_Down, "", TRepaint::CaretRows},
+    {"ACaretMovedToTheNextLine", "aaa bbb ccc dddd\nnext\nlast\n", {0, 9}, Qt::Key_Down, "", TRepaint::CaretRows},
+    {"ANewLine", "aaa bbb ccc dddd\nnext\nlast\n", {0, 3}, Qt::Key_Return, "\r", TRepaint::Window},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keystrokes, WrappedRepaint, testing::ValuesIn(WrappedRepaintCases),
                          [](const testing::TestParamInfo<TRepaintCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "WidgetSupport.h"
 
+#include "platform/memo/widget/MemoRowCounts.h"
 #include "platform/memo/widget/MemoRows.h"
 #include "platform/memo/widget/WrappedLine.h"
 
@@ -67,6 +68,37 @@ TEST(WrappedLineTest, RowsCountCellsOfCharactersAndNeverBreakInsideOne)
         for (int32_t row = 0; row < wrapped.RowCount(); ++row)
             starts.push_back(wrapped.RowStart(row));
         EXPECT_EQ(starts, c.starts);
+    }
+}
+
+// A row's questions are answered walking that row alone: the answers are
+// those a walk from the line's start gives.
+TEST(WrappedLineTest, ARowAnswersAsTheWholeLineDoes)
+{
+    const std::string texts[] = {
+        "a\tbb\tccc dd\te f\tg",
+        "\xE6\xB8\xA9 ab\t\xE6\xB8\xA9\xE6\xB8\xA9 x\t\ty z",  // wide characters among tabs
+        "abcdefghijklmnop",
+    };
+    TTabRack tabs;
+    tabs.SetTabStops("4");
+    tabs.SetCharacters(TCharacters(TTextEncoding::Utf8));
+    const TDisplayColumns columns(tabs);
+    for (const std::string& text : texts) {
+        for (const int32_t width : {3, 5, 8}) {
+            SCOPED_TRACE(text + " / " + std::to_string(width));
+            const TWrappedLine wrapped(text, columns, width);
+            ASSERT_GT(wrapped.RowCount(), 1);
+            for (int32_t row = 0; row < wrapped.RowCount(); ++row)
+                EXPECT_EQ(wrapped.RowCell(row), columns.CellOf(text, wrapped.RowStart(row)));
+            for (int32_t column = 0; column <= static_cast<int32_t>(text.size()) + 2; ++column) {
+                SCOPED_TRACE(column);
+                const int32_t cell = columns.CellOf(text, column);
+                EXPECT_EQ(wrapped.CellOf(column), cell);
+                EXPECT_EQ(wrapped.CellInRow(column), cell - wrapped.RowCell(wrapped.RowOf(column)));
+                EXPECT_EQ(wrapped.WidthAt(column), columns.WidthAt(text, column));
+            }
+        }
     }
 }
 
@@ -188,6 +220,41 @@ TEST_F(WrapTest, TheScrollBarCountsRowsToTheLastOne)
     }
     EXPECT_EQ(bar.value(), bar.maximum());
     EXPECT_EQ(rows.AtScreenRow(shown - 1), (TMemoRow{61, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A new width counts no rows at once: the scroll bar comes right as idle
+// time counts them.
+TEST_F(WrapTest, RowsAreCountedAgainInIdleTimeAfterAWidthChange)
+{
+    constexpr int32_t kLines = 3 * TMemoRowCounts::kBlockLines;
+    std::string text;
+    for (int32_t line = 0; line < kLines; ++line)
+        text += "aaa bbb ccc\n";  // two rows at eight cells, one at twelve
+    text += "end";
+    editor_.setText(text);
+    TDCMemo& memo = editor_.memo();
+    QScrollBar& bar = *memo.verticalScrollBar();
+    const int32_t shown = editor_.source().Viewport().LinesShown();
+    const auto idle = [&](int32_t expected) {
+        for (int round = 0; round < 1000 && bar.maximum() != expected; ++round)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(bar.maximum(), expected);
+    };
+    idle(2 * kLines + 1 - shown);
+    memo.SetMarginPos(12);
+    idle(kLines + 1 - shown);
+    // The window's own rows stay where they are while the rest is counted.
+    memo.SetTop({kLines / 2, 0});
+    memo.ViewChanged();
+    memo.SetMarginPos(8);
+    EXPECT_EQ(TMemoRows(memo).Top(), (TMemoRow{kLines / 2, 0}));
+    idle(2 * kLines + 1 - shown);
+    EXPECT_EQ(bar.value(), 2 * (kLines / 2));
+    EXPECT_EQ(TMemoRows(memo).Top(), (TMemoRow{kLines / 2, 0}));
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ struct TWrapStep {
     int32_t next;
 };
 
+// The rows of a line: where each starts, as a column and as a position.
+struct TWrappedRows {
+    std::vector<int32_t> starts;
+    std::vector<int32_t> positions;
+};
+
 // Where the rows of a line start when no row may be wider than `width`: a
 // row ends after the last blank that fits, or inside a word longer than a
 // row, and holds at least one character. `step(column, position)` measures
@@ -20,20 +26,19 @@ struct TWrapStep {
 // in the units of `width` (cells on the screen, device pixels on paper).
 // The first row starts at 0.
 template <class Step>
-std::vector<int32_t> WrappedRowStarts(std::string_view text, int32_t width, Step step)
+TWrappedRows WrappedRows(std::string_view text, int32_t width, Step step)
 {
-    std::vector<int32_t> starts{0};
+    TWrappedRows rows{{0}, {0}};
     width = std::max(width, 1);
-    int32_t rowPosition = 0;
     int32_t breakAfterBlank = -1;  // the column after the row's last blank
     int32_t breakPosition = 0;     // and its position
     int32_t position = 0;
     for (int32_t column = 0; column < static_cast<int32_t>(text.size());) {
         const TWrapStep character = step(column, position);
-        if (position + character.width - rowPosition > width && column > starts.back()) {
-            const bool atBlank = breakAfterBlank > starts.back();
-            starts.push_back(atBlank ? breakAfterBlank : column);
-            rowPosition = atBlank ? breakPosition : position;
+        if (position + character.width - rows.positions.back() > width && column > rows.starts.back()) {
+            const bool atBlank = breakAfterBlank > rows.starts.back();
+            rows.starts.push_back(atBlank ? breakAfterBlank : column);
+            rows.positions.push_back(atBlank ? breakPosition : position);
             breakAfterBlank = -1;
         }
         position += character.width;
@@ -44,5 +49,11 @@ std::vector<int32_t> WrappedRowStarts(std::string_view text, int32_t width, Step
         }
         column = character.next;
     }
-    return starts;
+    return rows;
+}
+
+template <class Step>
+std::vector<int32_t> WrappedRowStarts(std::string_view text, int32_t width, Step step)
+{
+    return WrappedRows(text, width, step).starts;
 }

@@ -45,6 +45,9 @@ TDCMemo::TDCMemo(QWidget* parent)
     colourAhead_.setSingleShot(true);
     colourAhead_.setInterval(0);
     connect(&colourAhead_, &QTimer::timeout, this, [this] { ColourAheadSlice(); });
+    countAhead_.setSingleShot(true);
+    countAhead_.setInterval(0);
+    connect(&countAhead_, &QTimer::timeout, this, [this] { CountRowsAheadSlice(); });
 }
 
 TDCMemo::~TDCMemo()
@@ -61,6 +64,7 @@ void TDCMemo::SetMemoSource(TMemoSource* source)
         return;
     DetachSource();
     AttachSource(next);
+    rowCounts_.Invalidate();
     Relayout();
 }
 
@@ -102,6 +106,7 @@ void TDCMemo::TextChanged(const TextChange& change)
         !brackets_ || (*brackets_ && ((*brackets_)->bracket.line != change.start.line ||
                                       (*brackets_)->partner.line != change.start.line));
     brackets_.reset();
+    wrapped_.reset();
     rowCounts_.TextChanged(change);
     const auto digits = std::to_string(source_->Text().LineCount()).size();
     if (digits != lineDigits_)
@@ -112,8 +117,10 @@ void TDCMemo::TextChanged(const TextChange& change)
 void TDCMemo::TakeEdit(const TextChange& change, bool bracketsElsewhere)
 {
     const int32_t line = change.start.line;
-    const bool oneLine = change.kind != TextChange::Kind::Reset && change.end.line == line && !wordWrap_ &&
-                         !bracketsElsewhere && !editSpreads_ && (!lineEdit_ || lineEdit_->line == line);
+    // With word wrap only the caret line's rows are known as shown.
+    const bool oneLine = change.kind != TextChange::Kind::Reset && change.end.line == line &&
+                         (!wordWrap_ || line == shown_.caretLine) && !bracketsElsewhere && !editSpreads_ &&
+                         (!lineEdit_ || lineEdit_->line == line);
     if (!oneLine) {
         lineEdit_.reset();
         editSpreads_ = true;
@@ -122,16 +129,15 @@ void TDCMemo::TakeEdit(const TextChange& change, bool bracketsElsewhere)
     }
     if (!lineEdit_)
         lineEdit_ = TLineEdit{line, source_->Colouring().EndState(line)};
-    UpdateLine(line);
+    UpdateLine(line, line == shown_.caretLine ? shown_.caretRows : 1);
 }
 
-bool TDCMemo::CaretLineOnly()
+bool TDCMemo::CaretLinesOnly(const TShown& before)
 {
-    const int32_t line = shown_.caretLine;
-    if (editSpreads_ || shown_.elsewhere || (lineEdit_ && lineEdit_->line != line))
+    if (editSpreads_ || before.elsewhere || (lineEdit_ && lineEdit_->line != before.caretLine))
         return false;
     const TMemoViewport& view = source_->Viewport();
-    if (view.TopLine() != shown_.topLine || view.LeftColumn() != shown_.leftColumn || source_->CaretLine() != line)
+    if (view.TopLine() != before.topLine || TopRow() != before.topRow || view.LeftColumn() != before.leftColumn)
         return false;
     NoteShown();
     if (shown_.elsewhere)
@@ -140,16 +146,29 @@ bool TDCMemo::CaretLineOnly()
     if (!lineEdit_ || !options_.Contains(moColorSyntax) || !source_->SyntaxParser())
         return true;
     source_->Colouring().Update(view.TopLine(), view.BottomLine());
-    return source_->Colouring().EndState(line) == lineEdit_->endState;
+    return source_->Colouring().EndState(lineEdit_->line) == lineEdit_->endState;
 }
 
-void TDCMemo::UpdateLine(int32_t line)
+void TDCMemo::UpdateLine(int32_t line, int32_t rowsShown)
 {
     const TMemoViewport& view = source_->Viewport();
     if (!view.ShowsLine(line))
         return;
     const TMemoGeometry& geometry = Geometry();
-    viewport()->update(0, geometry.RowTop(line - view.TopLine()), viewport()->width(), geometry.lineHeight);
+    if (!wordWrap_) {
+        viewport()->update(0, geometry.RowTop(line - view.TopLine()), viewport()->width(), geometry.lineHeight);
+        return;
+    }
+    const TMemoRows rows(*this);
+    const int32_t count = WrappedLine(line).RowCount();
+    const int32_t first = std::max(rows.ScreenRowOf({line, 0}), 0);
+    const int32_t last = count == rowsShown ? rows.ScreenRowOf({line, count - 1}) : view.LinesShown();
+    viewport()->update(0, geometry.RowTop(first), viewport()->width(), geometry.RowTop(last + 1) - geometry.RowTop(first));
+}
+
+int32_t TDCMemo::ShownRowCount(int32_t line) const
+{
+    return wordWrap_ ? WrappedLine(line).RowCount() : 1;
 }
 
 void TDCMemo::NoteShown()
@@ -158,7 +177,7 @@ void TDCMemo::NoteShown()
     const int32_t caretLine = source_->CaretLine();
     const TMemoSelection& selection = source_->Selection();
     const std::optional<TBracketPair>& pair = MatchedBrackets();
-    shown_ = {view.TopLine(), view.LeftColumn(), caretLine,
+    shown_ = {view.TopLine(), TopRow(), view.LeftColumn(), caretLine, ShownRowCount(caretLine),
               (!selection.Empty() && (selection.Start().line != caretLine || selection.End().line != caretLine)) ||
                   (pair && (pair->bracket.line != caretLine || pair->partner.line != caretLine))};
 }
@@ -246,6 +265,21 @@ int32_t TDCMemo::WrapWidth() const
     return options_.Contains(moBreakWordAtMargin) ? std::max(marginPos_, 1) : source_->Viewport().ColumnsShown();
 }
 
+TWrappedLine TDCMemo::WrappedLine(int32_t line) const
+{
+    const MemoText& text = source_->Text();
+    const std::string_view shown = text.IsValidLine(line) ? text.Line(line) : std::string_view();
+    const int32_t width = WrapWidth();
+    if (width == TWrappedLine::kNoWrap)
+        return TWrappedLine(shown, columns_, width);
+    if (!wrapped_ || wrappedLine_ != line || wrapped_->Width() != width || wrapped_->Text().data() != shown.data() ||
+        wrapped_->Text().size() != shown.size()) {
+        wrapped_.emplace(shown, columns_, width);
+        wrappedLine_ = line;
+    }
+    return *wrapped_;
+}
+
 void TDCMemo::SetTop(TMemoRow row)
 {
     source_->Viewport().SetTopLine(row.line);
@@ -271,12 +305,14 @@ void TDCMemo::SetBorderStyle(TBorderStyle style)
 void TDCMemo::SetTabStops(const std::string& stops)
 {
     source_->SetTabStops(stops);
+    rowCounts_.Invalidate();
     Relayout();
 }
 
 void TDCMemo::SetEncoding(TTextEncoding encoding)
 {
     source_->SetEncoding(encoding);
+    rowCounts_.Invalidate();
     Relayout();
 }
 
@@ -290,9 +326,15 @@ void TDCMemo::UpdateCaret()
 void TDCMemo::Relayout()
 {
     lineDigits_ = std::to_string(source_->Text().LineCount()).size();
-    rowCounts_.Invalidate();
     geometry_.Measure(qfont_, options_, source_->Text().LineCount());
     source_->Viewport().SetSize(geometry_.RowsIn(viewport()->height()), geometry_.CellsIn(viewport()->width()));
+    wrapped_.reset();
+    // Rows depend on the width alone: a change of height or font keeps
+    // the counts while the cells across stay.
+    if (WrapWidth() != countedWidth_) {
+        rowCounts_.Invalidate();
+        countedWidth_ = WrapWidth();
+    }
     ViewChanged();
 }
 
@@ -300,12 +342,15 @@ void TDCMemo::SyncScrollBars()
 {
     const TMemoViewport& view = source_->Viewport();
     syncing_ = true;
-    const int32_t rows = wordWrap_ ? rowCounts_.Total(source_->Text().LineCount()) : source_->Text().LineCount();
+    // The top's rows are counted first: the total includes them.
     const int32_t top = wordWrap_ ? TopRowIndex() : view.TopLine();
+    const int32_t rows = wordWrap_ ? rowCounts_.Total(source_->Text().LineCount()) : source_->Text().LineCount();
     vertical_->Set(std::max(rows - view.LinesShown(), top), view.LinesShown(), top);
     horizontal_->Set(wordWrap_ ? 0 : std::max(widestCells_ + 1 - view.ColumnsShown(), view.LeftColumn()),
                      view.ColumnsShown(), view.LeftColumn());
     syncing_ = false;
+    if (wordWrap_ && !rowCounts_.AllCounted())
+        countAhead_.start();
 }
 
 int32_t TDCMemo::TopRowIndex()
@@ -321,7 +366,7 @@ int32_t TDCMemo::RowCountOf(int32_t line) const
     // Most lines fit: one row, found without wrapping them.
     if (static_cast<int32_t>(shown.size()) <= WrapWidth() && shown.find('\t') == std::string_view::npos)
         return 1;
-    return TMemoRows(*this).Wrapped(line).RowCount();
+    return WrappedLine(line).RowCount();
 }
 
 void TDCMemo::SetTopRowIndex(int32_t index)
@@ -340,13 +385,16 @@ void TDCMemo::ViewChanged()
 
 void TDCMemo::OperationShown()
 {
-    lineRepainted_ = CaretLineOnly();
+    const TShown before = shown_;
+    lineRepainted_ = CaretLinesOnly(before);
     if (!lineRepainted_) {
         ViewChanged();
         return;
     }
     SyncScrollBars();
-    UpdateLine(source_->CaretLine());
+    UpdateLine(before.caretLine, before.caretRows);
+    if (shown_.caretLine != before.caretLine)
+        UpdateLine(shown_.caretLine, shown_.caretRows);
     lineEdit_.reset();
 }
 
@@ -419,8 +467,8 @@ void TDCMemo::wheelEvent(QWheelEvent* event)
     TMemoViewport& view = source_->Viewport();
     const QPoint steps = event->angleDelta() / 120;
     const int lines = QApplication::wheelScrollLines();
-    const int32_t count = wordWrap_ ? rowCounts_.Total(source_->Text().LineCount()) : source_->Text().LineCount();
     const int32_t top = wordWrap_ ? TopRowIndex() : view.TopLine();
+    const int32_t count = wordWrap_ ? rowCounts_.Total(source_->Text().LineCount()) : source_->Text().LineCount();
     const int32_t next = std::clamp(top - steps.y() * lines, 0, std::max(count - view.LinesShown(), top));
     if (wordWrap_)
         SetTopRowIndex(next);
@@ -448,7 +496,8 @@ void TDCMemo::paintEvent(QPaintEvent* event)
         last = std::min(last, view.TopLine() + geometry_.RowAt(event->rect().bottom()));
     }
     int32_t widest = widestCells_;
-    for (int32_t line = first; line <= last; ++line) {
+    // Rows never reach beyond the window with word wrap.
+    for (int32_t line = first; line <= last && !wordWrap_; ++line) {
         const std::string_view shown = text.Line(line);
         widest = std::max(widest, columns_.CellOf(shown, static_cast<int32_t>(shown.size())));
     }
@@ -466,6 +515,17 @@ void TDCMemo::ColourAheadSlice()
     static constexpr std::size_t kSliceCharacters = 64 * 1024;
     if (options_.Contains(moColorSyntax) && !source_->Colouring().ColourAhead(kSliceCharacters))
         colourAhead_.start();
+}
+
+void TDCMemo::CountRowsAheadSlice()
+{
+    // About a millisecond of counting, as for colouring.
+    static constexpr int32_t kSliceLines = 64 * 1024;
+    if (!wordWrap_)
+        return;
+    if (rowCounts_.CountAhead(kSliceLines, source_->Text().LineCount()))
+        countAhead_.start();
+    SyncScrollBars();
 }
 
 TextPosition TDCMemo::PositionAt(QPoint point) const
@@ -486,10 +546,8 @@ QRect TDCMemo::CellRect(TextPosition position) const
     const TMemoRows rows(*this);
     const TWrappedLine wrapped = rows.Wrapped(position.line);
     const TMemoRow row{position.line, wrapped.RowOf(position.column)};
-    const MemoText& text = source_->Text();
-    const std::string_view shown = text.IsValidLine(position.line) ? text.Line(position.line) : std::string_view();
     return QRect(geometry_.XOfCell(wrapped.CellInRow(position.column), LeftCell()),
-                 geometry_.RowTop(rows.ScreenRowOf(row)), columns_.WidthAt(shown, position.column) * geometry_.charWidth,
+                 geometry_.RowTop(rows.ScreenRowOf(row)), wrapped.WidthAt(position.column) * geometry_.charWidth,
                  geometry_.lineHeight);
 }
 

@@ -30,7 +30,9 @@ class TMemoScrollBar;
 //
 // After each paint the rest of the text is coloured ahead in the event
 // loop's idle time, a small slice at a time, so that a jump finds its
-// colouring states ready; an edit or a new parser starts it again.
+// colouring states ready; an edit or a new parser starts it again. With
+// word wrap the rows of the lines beyond the window are counted for the
+// scroll bar the same way.
 //
 // The control keeps a source of its own until SetMemoSource gives it
 // another; a source given must outlive the control or be replaced first.
@@ -135,6 +137,9 @@ public:
     // How many cells a row holds: the window's width or, with
     // moBreakWordAtMargin, the margin; TWrappedLine::kNoWrap without wrap.
     int32_t WrapWidth() const;
+    // The rows of a line at the wrap width; the last line asked is kept
+    // until the text or the layout changes.
+    TWrappedLine WrappedLine(int32_t line) const;
     // The row of the window's top line that is shown first.
     int32_t TopRow() const { return source_->Viewport().TopLine() == topRowLine_ ? topRow_ : 0; }
     void SetTop(TMemoRow row);
@@ -163,21 +168,34 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // What the picture showed at the last view change, as far as an edit on
+    // the caret's line or a move to another line must leave it.
+    struct TShown {
+        int32_t topLine = -1;
+        int32_t topRow = -1;
+        int32_t leftColumn = -1;
+        int32_t caretLine = -1;
+        int32_t caretRows = 1;  // the caret line's rows
+        bool elsewhere = true;  // a selection or bracket box beyond the caret's line
+    };
+
     void AttachSource(TMemoSource& source);
     void DetachSource();
     void TextChanged(const TextChange& change) override;
     void StateChanged(uint32_t state);
-    // An edit within one line repaints that line's row alone while nothing
+    // An edit within one line repaints that line's rows alone while nothing
     // else of the picture changes; any other asks for the whole window.
     void TakeEdit(const TextChange& change, bool bracketsElsewhere);
-    // Whether all an operation changed lies on the caret's line, which it
-    // did not leave, the window standing where it was.
-    bool CaretLineOnly();
-    // The view change at an operation's end: the caret's line alone, or all.
+    // Whether all an operation changed lies on the caret's line as shown
+    // before and the one it is on now, the window standing where it was.
+    bool CaretLinesOnly(const TShown& before);
+    // The view change at an operation's end: the caret's lines alone, or all.
     void OperationShown();
-    void UpdateLine(int32_t line);
-    // What the picture showed at the last view change, as far as a one-line
-    // edit must leave it.
+    // Repaints a line's rows; when their count is no longer the one shown,
+    // the rows below too.
+    void UpdateLine(int32_t line, int32_t rowsShown);
+    // The rows a line takes now: one without word wrap.
+    int32_t ShownRowCount(int32_t line) const;
     void NoteShown();
     void Relayout();
     void SyncScrollBars();
@@ -191,6 +209,8 @@ private:
     TTemplateChooser PopupChooser();
     // Colours one slice ahead; goes on from the next idle moment until done.
     void ColourAheadSlice();
+    // With word wrap: counts the rows of a slice of lines, the same way.
+    void CountRowsAheadSlice();
 
     std::unique_ptr<TMemoSource> ownSource_;
     TMemoSource* source_ = nullptr;
@@ -221,10 +241,14 @@ private:
     int32_t topRowLine_ = 0;  // the line topRow_ belongs to
     int32_t topRow_ = 0;
     TMemoRowCounts rowCounts_;  // kept only with word wrap
+    int32_t countedWidth_ = TWrappedLine::kNoWrap;  // the wrap width rowCounts_ counts for
+    mutable std::optional<TWrappedLine> wrapped_;  // the line WrappedLine gave last
+    mutable int32_t wrappedLine_ = -1;
     TMemoScrollBar* vertical_;    // owned by the scroll area
     TMemoScrollBar* horizontal_;
     int32_t rowCell_ = -1;    // the cell wrapped up and down moves keep, -1 none
     QTimer colourAhead_;      // zero-time, single shot: the next idle moment
+    QTimer countAhead_;       // the same for row counts
     TextPosition rowCellAt_;  // where the last of those moves left the caret
     std::optional<TMemoRow> jumpFrom_;  // the top row while a jump runs
     // Found on demand, forgotten when caret, text or colours change.
@@ -235,12 +259,6 @@ private:
     };
     std::optional<TLineEdit> lineEdit_;  // the one line edited since the last view change
     bool editSpreads_ = false;           // an edit since then needs the whole window
-    bool lineRepainted_ = false;         // the last view change repainted the caret's line alone
-    struct TShown {
-        int32_t topLine = -1;
-        int32_t leftColumn = -1;
-        int32_t caretLine = -1;
-        bool elsewhere = true;  // a selection or bracket box beyond the caret's line
-    };
+    bool lineRepainted_ = false;         // the last view change repainted the caret's lines alone
     TShown shown_;
 };

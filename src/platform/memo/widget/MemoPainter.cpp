@@ -53,7 +53,7 @@ void TMemoPainter::Paint(const QRect& area)
     for (int32_t screenRow = firstRow; screenRow <= lastRow; ++screenRow) {
         const TWrappedLine wrapped = rows.Wrapped(row.line);
         spans.push_back({row.line, wrapped.RowStart(row.row), wrapped.RowEnd(row.row), wrapped.RowCell(row.row),
-                         row.row == 0, row.row + 1 == wrapped.RowCount()});
+                         row.row == 0, row.row + 1 == wrapped.RowCount(), wrapped});
         row = TMemoRows::Next(row, wrapped);
     }
     // The whole screen keeps its colours when a part of it is painted.
@@ -134,7 +134,7 @@ void TMemoPainter::PaintRow(const RowSpan& span, int y)
         return;
     PaintSelectionBeyondText(span, shown, y);
     if (specialSymbols_ && span.line + 1 < text.LineCount()) {
-        const int32_t end = memo_.Columns().CellOf(shown, static_cast<int32_t>(shown.size())) - span.rowCell;
+        const int32_t end = span.CellInRow(static_cast<int32_t>(shown.size()));
         painter_.setPen(kSymbolColor);
         painter_.setFont(FontFor(0));
         painter_.drawText(QPoint(geometry.XOfCell(end, leftCell_), y + geometry.ascent), QString(QChar(kLineEndSymbol)));
@@ -252,16 +252,15 @@ void TMemoPainter::PaintSelectionBeyondText(const RowSpan& span, std::string_vie
     if (line < start.line || line > end.line)
         return;
     const auto length = static_cast<int32_t>(text.size());
-    const TDisplayColumns& columns = memo_.Columns();
-    const int32_t textEnd = columns.CellOf(text, length) - span.rowCell;
+    const int32_t textEnd = span.CellInRow(length);
     if (selection.Type() == stColumn) {
         const TColumnRange cells = source.BlockCells();
         FillCells(std::max(textEnd, cells.from - span.rowCell), cells.to - span.rowCell, y, selBack_);
         return;
     }
-    const int32_t from = std::max(textEnd, line > start.line ? 0 : columns.CellOf(text, start.column) - span.rowCell);
+    const int32_t from = std::max(textEnd, line > start.line ? 0 : span.CellInRow(start.column));
     // A stream that goes on takes the line break: the rest of the row shows it.
-    FillCells(from, line < end.line ? rightCell_ : columns.CellOf(text, end.column) - span.rowCell, y, selBack_);
+    FillCells(from, line < end.line ? rightCell_ : span.CellInRow(end.column), y, selBack_);
 }
 
 TMemoPainter::CellLook TMemoPainter::LookOf(uint8_t attr, const RowLook& row, bool selected)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/memo/widget/WrappedLine.h"
 #include "platform/vcl/Graphics.h"
 
 #include <QColor>
@@ -49,6 +50,9 @@ private:
         int32_t rowCell;
         bool first;
         bool last;
+        TWrappedLine wrapped;
+        // Where a column of the line stands from this row's first cell.
+        int32_t CellInRow(int32_t column) const { return wrapped.CellOf(column) - rowCell; }
     };
 
     void PaintGutter(const RowSpan& span, int y);

@@ -6,9 +6,7 @@
 
 TWrappedLine TMemoRows::Wrapped(int32_t line) const
 {
-    const MemoText& text = memo_.MemoSource().Text();
-    return TWrappedLine(text.IsValidLine(line) ? text.Line(line) : std::string_view(), memo_.Columns(),
-                        memo_.WrapWidth());
+    return memo_.WrappedLine(line);
 }
 
 TMemoRow TMemoRows::Top() const
