@@ -185,10 +185,10 @@ void TTextView::Print(const std::string& title)
 
 TPrintSource TTextView::PrintSource() const
 {
-    const TMemoSource& source = MemoSource();
+    TMemoSource& source = MemoSource();
     TPrintSource printed(source.Text());
     printed.font = Font();
-    printed.parser = Options().Contains(moColorSyntax) ? source.SyntaxParser() : nullptr;
+    printed.colouring = Options().Contains(moColorSyntax) ? &source.Colouring() : nullptr;
     printed.tabs = &source.TabRack();
     if (source.HasSelection())
         printed.selection = source.Selection();

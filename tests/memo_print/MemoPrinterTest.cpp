@@ -1,5 +1,6 @@
 #include "support/PdfPages.h"
 
+#include "platform/memo/ColouringCache.h"
 #include "platform/memo/MemoText.h"
 #include "platform/memo/TabRack.h"
 #include "platform/memo/print/MemoPrinter.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,7 +35,9 @@ protected:
         tabs.SetTabStops("8");
         source.tabs = &tabs;
         source.font.Name = "Liberation Mono";
-        source.parser = parser;
+        ColouringCache colouring(memo);
+        colouring.SetParser(parser);
+        source.colouring = parser ? &colouring : nullptr;
         source.selection = selection;
         TPrintSettings settings;
         settings.options = options;
@@ -66,10 +70,17 @@ protected:
 
 TEST_F(MemoPrinterTest, PrintsTheCharactersOfItsEncoding)
 {
-    const std::string line = "-- caf\xC3\xA9 \xC2\xB5s d\xC3\xA9lai \xE2\x86\x92 \xE6\xB8\xA9\xE5\xBA\xA6 \xE2\x89\xA5 25 \xC2\xB0" "C";
+    const std::string line = "-- caf\xC3\xA9 \xC2\xB5s d\xC3\xA9lai \xE2\x86\x92 ";
+    // Two wide characters: each stands in its own two cells, wider than
+    // its glyph, so that the text extracted holds them apart.
+    const std::vector<std::string> wide = {"\xE6\xB8\xA9", "\xE5\xBA\xA6"};
+    const std::string rest = " \xE2\x89\xA5 25 \xC2\xB0" "C";
     tabs.SetCharacters(TCharacters(TTextEncoding::Utf8));
-    Print(line + "\n\tx\n", {});
+    Print(line + wide[0] + wide[1] + rest + "\n\tx\n", {});
     EXPECT_NE(printedText.find(line), std::string::npos) << printedText;
+    EXPECT_NE(printedText.find(rest), std::string::npos) << printedText;
+    for (const std::string& character : wide)
+        EXPECT_NE(printedText.find(character), std::string::npos) << printedText;
     // Latin-1 bytes print as their Latin-1 characters.
     tabs.SetCharacters(TCharacters(TTextEncoding::Latin1));
     Print("caf\xE9\n", {});
@@ -219,5 +230,98 @@ TEST_F(VhdlPrintTest, SyntaxColoursOnlyInColour)
         EXPECT_FALSE(HasColouredInk(blackPage, blackPage.rect()));
     EXPECT_EQ(InkBands(black[0], 0, black[0].width()).size(), bands.size());
 }
+
+// The second line of a block comment, printed alone, is still all comment:
+// it starts from the state the lines above it leave.
+TEST_F(VhdlPrintTest, ASelectedLineGoesOnFromTheLinesAboveIt)
+{
+    const auto printed = Print(text, {poPrintSel, poPrintSyntax, poInColor}, 0, Stream({27, 0}, {28, 0}), 150);
+    ASSERT_EQ(printed.size(), 1u);
+    const QImage& page = printed[0];
+    ASSERT_EQ(InkBands(page, 0, page.width()).size(), 1u);
+    EXPECT_TRUE(HasInkNear(page, page.rect(), QColor(0, 128, 0)));
+    EXPECT_FALSE(HasInkNear(page, page.rect(), QColor(Qt::black)));
+}
+
+struct TCellsCase {
+    const char* name;
+    std::string text;
+    std::optional<TMemoSelection> selection;
+};
+
+class PrintedCellsTest : public MemoPrinterTest, public testing::WithParamInterface<TCellsCase> {};
+
+// Both printed rows end in an x in the same cell, as they do on the screen,
+// whatever tabs and wide characters stand before it.
+TEST_P(PrintedCellsTest, CharactersStandInTheCellsOfTheScreen)
+{
+    tabs.SetCharacters(TCharacters(TTextEncoding::Utf8));
+    const auto printed = Print(GetParam().text, {poPrintSel}, 0, GetParam().selection, 150);
+    ASSERT_EQ(printed.size(), 1u);
+    const QImage& page = printed[0];
+    const auto bands = InkBands(page, 0, page.width());
+    ASSERT_EQ(bands.size(), 2u);
+    const auto rightEnd = [&](TInkBand band) {
+        return InkedArea(page.copy(0, band.top, page.width(), band.bottom - band.top + 1)).right();
+    };
+    EXPECT_NEAR(rightEnd(bands[0]), rightEnd(bands[1]), 2);
+}
+
+// "漢" and "字" take two cells each.
+const std::string WideWord = "\xE6\xBC\xA2\xE5\xAD\x97";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PrintedCellsTest,
+    testing::Values(TCellsCase{"WideCharacters", WideWord + "x\nabcdx\n", std::nullopt},
+                    TCellsCase{"TabAfterAWideCharacter", WideWord + "\tx\n12345678x\n", std::nullopt},
+                    // The tab still ends at the stop of its line: x stands in
+                    // cell 8 of the line, 7 of the selection.
+                    TCellsCase{"TabInASelectionFromInsideALine", "ab\tx\n1234567x\n", Stream({0, 1}, {1, 8})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A parser that keeps the lines it was asked to parse.
+class TRecordingParser : public TSimpleParser {
+public:
+    void SetLineIndex(int32_t line) override
+    {
+        lines.push_back(line);
+        TSimpleParser::SetLineIndex(line);
+    }
+
+    std::vector<int32_t> lines;
+};
+
+// Deep in a text, a printed selection parses its own lines only: the
+// states above it come from the editor's cache, whether the editor coloured
+// ahead or an earlier print left them there.
+class PrintedStatesTest : public MemoPrinterTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PrintedStatesTest, ASelectionGoesOnFromTheStatesTheCacheKeeps)
+{
+    MemoText memo;
+    memo.LoadFromBytes(Lines(2000));
+    TRecordingParser recording;
+    ColouringCache colouring(memo);
+    colouring.SetParser(&recording);
+    TPrintSource source(memo);
+    source.colouring = &colouring;
+    source.selection = Stream({1500, 0}, {1503, 0});
+    TPrintSettings settings;
+    settings.options = {poPrintSel, poPrintSyntax, poInColor};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((testpaths::freshDir("print") / "deep.pdf").string()));
+    const bool colouredAhead = GetParam();
+    if (colouredAhead)
+        colouring.ColourAhead(std::numeric_limits<std::size_t>::max());
+    else
+        PrintMemo(source, settings, printer);
+    recording.lines.clear();
+    EXPECT_EQ(PrintMemo(source, settings, printer), 1);
+    EXPECT_EQ(recording.lines, (std::vector<int32_t>{1500, 1501, 1502}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cache, PrintedStatesTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ColouredAhead" : "PrintedBefore"; });
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(TextViewTest, PrintingTakesTheTextFontColouringAndSelection)
     view->MemoSource().Text().LoadFromBytes("one\ntwo\n");
     for (bool colour : {true, false}) {
         view->SetOptions(colour ? TMemoOptions{moColorSyntax} : TMemoOptions{});
-        EXPECT_EQ(view->PrintSource().parser, colour ? &parser : nullptr);
+        EXPECT_EQ(view->PrintSource().colouring, colour ? &view->MemoSource().Colouring() : nullptr);
     }
     EXPECT_FALSE(view->PrintSource().selection);
     view->MemoSource().Select({0, 1}, {1, 2});

@@ -23,7 +23,7 @@ struct TWrappedRows {
 // row ends after the last blank that fits, or inside a word longer than a
 // row, and holds at least one character. `step(column, position)` measures
 // the character at `column` that starts `position` after the line's start,
-// in the units of `width` (cells on the screen, device pixels on paper).
+// in the units of `width` (cells, on the screen and on paper alike).
 // The first row starts at 0.
 template <class Step>
 TWrappedRows WrappedRows(std::string_view text, int32_t width, Step step)

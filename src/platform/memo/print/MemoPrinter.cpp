@@ -1,14 +1,18 @@
 #include "platform/memo/print/MemoPrinter.h"
 
-#include "platform/vcl/qt/QtColors.h"
+#include "platform/memo/ColouringCache.h"
+#include "platform/memo/LineLayout.h"
 #include "platform/memo/MemoText.h"
 #include "platform/memo/RowWrap.h"
 #include "platform/memo/SimpleParser.h"
 #include "platform/memo/TabRack.h"
+#include "platform/vcl/qt/QtColors.h"
 #include "platform/vcl/qt/QtFonts.h"
 #include "platform/vcl/qt/QtText.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -18,26 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int PlainTabWidth = 8;
-
-// One printed line: its text with tabs expanded, and one attribute byte
-// per byte, the same for every byte of a character.
-struct TPrintLine {
-    int32_t number;  // zero-based line of the text
-    std::string text;
-    std::string attrs;
-};
-
-int32_t NextTabStop(const TTabRack* tabs, int32_t column)
-{
-    return tabs ? tabs->NextStop(column) : (column / PlainTabWidth + 1) * PlainTabWidth;
-}
-
-TCharacters CharactersOf(const TPrintSource& source)
-{
-    return source.tabs ? source.tabs->Characters() : TCharacters();
-}
 
 // Lines first to last of the selection, or all; a stream selection prints
 // its first and last line from and to its ends, a block its columns.
@@ -55,50 +39,64 @@ TPrintRange RangeOf(const TPrintSource& source, const TPrintSettings& settings)
             std::clamp(source.selection->LastLine(), 0, lastLine)};
 }
 
-// The part of a line that is printed, as character indexes [from, to).
-std::pair<size_t, size_t> PrintedColumns(const TPrintSource& source, const TPrintSettings& settings,
-                                         int32_t line, size_t length)
+// The part of a line that is printed, as columns [from, to).
+std::pair<int32_t, int32_t> PrintedColumns(const TPrintSource& source, const TPrintSettings& settings, int32_t line,
+                                           int32_t length)
 {
     if (!settings.options.Contains(poPrintSel) || !source.selection || source.selection->Empty())
         return {0, length};
     const TMemoSelection& selection = *source.selection;
     const TextPosition start = selection.Start();
     const TextPosition end = selection.End();
-    auto clampColumn = [length](int32_t column) { return std::min(static_cast<size_t>(std::max(column, 0)), length); };
+    auto clampColumn = [length](int32_t column) { return std::clamp(column, 0, length); };
     if (selection.Type() == stColumn)
         return {clampColumn(start.column), clampColumn(end.column)};
     return {line == start.line ? clampColumn(start.column) : 0, line == end.line ? clampColumn(end.column) : length};
 }
 
-// Expands tabs and keeps one attribute per shown character.
-TPrintLine ExpandTabs(const TPrintSource& source, int32_t number, std::string_view text, std::string_view attrs)
+// Without a tab rack, a stop every eight cells.
+const TTabRack& EveryEighthCell()
 {
-    TPrintLine line{number, {}, {}};
-    const TCharacters characters = CharactersOf(source);
-    int32_t cell = 0;
-    for (int32_t at = 0, next = 0; at < static_cast<int32_t>(text.size()); at = next) {
-        next = characters.Next(text, at);
-        const auto i = static_cast<size_t>(at);
-        const char attr = i < attrs.size() ? attrs[i] : '\0';
-        if (text[i] == '\t') {
-            const int32_t stop = NextTabStop(source.tabs, cell);
-            line.text.append(static_cast<size_t>(stop - cell), ' ');
-            line.attrs.append(static_cast<size_t>(stop - cell), attr);
-            cell = stop;
-            continue;
-        }
-        line.text.append(text.substr(i, static_cast<size_t>(next - at)));
-        line.attrs.append(static_cast<size_t>(next - at), attr);
-        cell += characters.CellsAt(text, at);
-    }
-    return line;
+    static const TTabRack tabs = [] {
+        TTabRack rack;
+        rack.SetTabStops("8");
+        return rack;
+    }();
+    return tabs;
 }
+
+// The attributes the screen shows for a line, from the editor's colouring
+// cache, which parses the lines above it only where it lacks their states;
+// none without colouring.
+void CopyColours(ColouringCache* colouring, int32_t line, std::string& attrs)
+{
+    if (!colouring) {
+        attrs.clear();
+        return;
+    }
+    colouring->Update(line, line);
+    attrs.assign(colouring->Attributes(line));
+}
+
+// One line as it is printed: the columns [from, to) of its text, laid out
+// in the cells the screen shows them in.
+struct TPrintLine {
+    int32_t number;  // zero-based line of the text
+    std::string_view text;
+    std::string_view attrs;  // one per byte, or none
+    int32_t from;
+    int32_t to;
+};
 
 class TPagePainter {
 public:
     TPagePainter(const TPrintSource& source, const TPrintSettings& settings, QPagedPaintDevice& device,
                  int32_t lastNumber)
-        : source_(source), settings_(settings), device_(device), painter_(&device)
+        : source_(source),
+          settings_(settings),
+          tabs_(source.tabs ? *source.tabs : EveryEighthCell()),
+          device_(device),
+          painter_(&device)
     {
         if (!painter_.isActive())
             throw std::runtime_error("The printer could not be opened");
@@ -107,6 +105,10 @@ public:
         const QFontMetrics metrics(plainFont_, &device_);
         lineHeight_ = metrics.height();
         ascent_ = metrics.ascent();
+        // The screen's cell: the advance of an M, unrounded, so that a run
+        // drawn at its own advance ends where the next run's cell starts.
+        cellWidth_ = std::max(1.0, QFontMetricsF(plainFont_, &device_).horizontalAdvance(QLatin1Char('M')));
+        fixedPitch_ = QFontInfo(plainFont_).fixedPitch();
         const int digits = static_cast<int>(std::to_string(lastNumber + 1).size());
         digitWidth_ = metrics.horizontalAdvance('0');
         gutterWidth_ = settings.options.Contains(poLineNumbers) ? digitWidth_ * (digits + 2) : 0;
@@ -115,6 +117,7 @@ public:
         const int indent = settings.screenPpi > 0 ? settings.indent * device.logicalDpiX() / settings.screenPpi : 0;
         bodyLeft_ = page_.left() + std::clamp(indent, 0, page_.width() / 2);
         textLeft_ = bodyLeft_ + gutterWidth_;
+        rowCells_ = std::max(1, static_cast<int32_t>((page_.right() - textLeft_) / cellWidth_));
         StartPage();
     }
 
@@ -127,16 +130,17 @@ public:
             return false;
         if (gutterWidth_ > 0)
             DrawLineNumber(line.number);
-        const std::vector<int> advances = AdvancesOf(line);
-        const std::vector<int32_t> starts = RowStarts(line, advances);
+        const TLineLayout layout(tabs_, line.text);
+        int32_t cell = layout.CellOf(line.from);
+        const std::vector<int32_t> starts = RowStarts(line, layout, cell);
         for (size_t row = 0; row < starts.size(); ++row) {
             if (row > 0) {
                 y_ += lineHeight_;
                 if (!NextRow(line.number, lineCount, progress))
                     return false;
             }
-            const auto end = row + 1 < starts.size() ? static_cast<size_t>(starts[row + 1]) : RowEnd(line, advances);
-            DrawRow(line, advances, static_cast<size_t>(starts[row]), end);
+            const int32_t end = row + 1 < starts.size() ? starts[row + 1] : RowEnd(line, layout, cell);
+            cell = DrawRow(line, layout, layout.Runs(starts[row], end, cell, line.attrs), cell);
         }
         y_ += lineHeight_;
         return true;
@@ -188,14 +192,13 @@ private:
     }
 
     // The syntax style of an attribute, when the options print styles.
-    const TFont* StyleOf(char attr) const
+    const TFont* StyleOf(uint8_t attr) const
     {
-        return source_.parser && settings_.options.Contains(poPrintSyntax)
-                   ? source_.parser->GetAttrFont(static_cast<unsigned char>(attr))
-                   : nullptr;
+        TSimpleParser* parser = source_.colouring ? source_.colouring->Parser() : nullptr;
+        return parser && settings_.options.Contains(poPrintSyntax) ? parser->GetAttrFont(attr) : nullptr;
     }
 
-    QFont RunFont(char attr) const
+    QFont RunFont(uint8_t attr) const
     {
         QFont font = plainFont_;
         if (const TFont* styled = StyleOf(attr)) {
@@ -207,84 +210,103 @@ private:
         return font;
     }
 
-    QColor RunColor(char attr) const
+    QColor RunColor(uint8_t attr) const
     {
         const TFont* styled = settings_.options.Contains(poInColor) ? StyleOf(attr) : nullptr;
         const QColor color = styled ? ToQColor(styled->Color) : QColor(Qt::black);
         return color.isValid() ? color : QColor(Qt::black);
     }
 
-    // The advance of each character in the font of its run, at the
-    // character's first byte; 0 at the bytes after it.
-    std::vector<int> AdvancesOf(const TPrintLine& line) const
-    {
-        const std::string_view text = line.text;
-        const TCharacters characters = CharactersOf(source_);
-        std::vector<int> advances(text.size(), 0);
-        for (size_t at = 0; at < text.size();) {
-            const QFontMetrics metrics(RunFont(line.attrs[at]), &device_);
-            for (const char attr = line.attrs[at]; at < text.size() && line.attrs[at] == attr;) {
-                const auto next = static_cast<size_t>(characters.Next(text, static_cast<int32_t>(at)));
-                advances[at] = metrics.horizontalAdvance(ToQString(text.substr(at, next - at), characters.Encoding()));
-                at = next;
-            }
-        }
-        return advances;
-    }
-
-    // Wrapped, the line's rows break where the screen's word wrap breaks.
-    std::vector<int32_t> RowStarts(const TPrintLine& line, const std::vector<int>& advances) const
+    // Wrapped, the line's rows break where the screen's word wrap breaks,
+    // in the cells of the page's width.
+    std::vector<int32_t> RowStarts(const TPrintLine& line, const TLineLayout& layout, int32_t fromCell) const
     {
         if (!settings_.options.Contains(poWrapLines))
-            return {0};
-        const TCharacters characters = CharactersOf(source_);
-        return WrappedRowStarts(line.text, page_.right() - textLeft_, [&](int32_t column, int32_t) {
-            return TWrapStep{advances[static_cast<size_t>(column)], characters.Next(line.text, column)};
+            return {line.from};
+        const std::string_view printed = line.text.substr(static_cast<size_t>(line.from),
+                                                          static_cast<size_t>(line.to - line.from));
+        std::vector<int32_t> starts = WrappedRowStarts(printed, rowCells_, [&](int32_t column, int32_t cell) {
+            const TWrapStep step = layout.Step(line.from + column, fromCell + cell);
+            return TWrapStep{step.width, step.next - line.from};
         });
+        for (int32_t& start : starts)
+            start += line.from;
+        return starts;
     }
 
-    // Without wrapping, the one row ends at the last character that fits.
-    size_t RowEnd(const TPrintLine& line, const std::vector<int>& advances) const
+    // The end of a row that starts at line.from and cell: without wrapping,
+    // the one row ends at the last character that fits.
+    int32_t RowEnd(const TPrintLine& line, const TLineLayout& layout, int32_t cell) const
     {
         if (settings_.options.Contains(poWrapLines))
-            return line.text.size();
-        const TCharacters characters = CharactersOf(source_);
-        int x = textLeft_;
-        size_t end = 0;
-        while (end < line.text.size() && (x + advances[end] <= page_.right() || end == 0)) {
-            x += advances[end];
-            end = static_cast<size_t>(characters.Next(line.text, static_cast<int32_t>(end)));
+            return line.to;
+        int32_t end = line.from;
+        for (int32_t used = 0; end < line.to;) {
+            const TWrapStep step = layout.Step(end, cell + used);
+            if (used + step.width > rowCells_ && end > line.from)
+                break;
+            used += step.width;
+            end = step.next;
         }
         return end;
     }
 
-    // Characters [from, to) of the line, run by run, from the text's left.
-    void DrawRow(const TPrintLine& line, const std::vector<int>& advances, size_t from, size_t to)
+    // The runs of one row, the row's first cell at the text's left; the
+    // cell after the row.
+    int32_t DrawRow(const TPrintLine& line, const TLineLayout& layout, const std::vector<TCellRun>& runs,
+                    int32_t rowCell)
     {
-        const std::string_view text = line.text;
-        const TTextEncoding encoding = CharactersOf(source_).Encoding();
-        int x = textLeft_;
-        for (size_t at = from; at < to;) {
-            size_t end = at;
-            int width = 0;
-            for (; end < to && line.attrs[end] == line.attrs[at]; ++end)
-                width += advances[end];
-            painter_.setFont(RunFont(line.attrs[at]));
-            painter_.setPen(RunColor(line.attrs[at]));
-            painter_.drawText(x, y_ + ascent_, ToQString(text.substr(at, end - at), encoding));
-            x += width;
-            at = end;
+        int32_t cell = rowCell;
+        for (const TCellRun& run : runs) {
+            painter_.setFont(RunFont(run.attr));
+            painter_.setPen(RunColor(run.attr));
+            const QString shown = Shown(line.text, layout, run);
+            if (fixedPitch_ || run.alone) {
+                painter_.drawText(QPointF(XOfCell(run.cell - rowCell), y_ + ascent_), shown);
+            } else {
+                // Each character in its own cell, whatever its width.
+                for (qsizetype index = 0; index < shown.size(); ++index)
+                    painter_.drawText(QPointF(XOfCell(run.cell - rowCell + static_cast<int32_t>(index)), y_ + ascent_),
+                                      QString(shown[index]));
+            }
+            cell = run.cell + run.cells;
         }
+        return cell;
+    }
+
+    qreal XOfCell(int32_t cell) const { return textLeft_ + cell * cellWidth_; }
+
+    // The characters of a run, a tab as the blanks of its cells.
+    QString Shown(std::string_view text, const TLineLayout& layout, const TCellRun& run) const
+    {
+        if (text.find('\t', static_cast<size_t>(run.from)) >= static_cast<size_t>(run.to))
+            return ToQString(text.substr(static_cast<size_t>(run.from), static_cast<size_t>(run.to - run.from)),
+                             tabs_.Characters().Encoding());
+        QString shown;
+        for (int32_t column = run.from, cell = run.cell; column < run.to;) {
+            const TWrapStep step = layout.Step(column, cell);
+            shown += text[static_cast<size_t>(column)] == '\t'
+                         ? QString(step.width, QChar(u' '))
+                         : ToQString(text.substr(static_cast<size_t>(column), static_cast<size_t>(step.next - column)),
+                                     tabs_.Characters().Encoding());
+            cell += step.width;
+            column = step.next;
+        }
+        return shown;
     }
 
     const TPrintSource& source_;
     const TPrintSettings& settings_;
+    const TTabRack& tabs_;
     QPagedPaintDevice& device_;
     QPainter painter_;
     QFont plainFont_;
     QRect page_;
     int lineHeight_ = 0;
     int ascent_ = 0;
+    qreal cellWidth_ = 1;
+    bool fixedPitch_ = true;
+    int32_t rowCells_ = 1;  // the cells of the page's width
     int gutterWidth_ = 0;
     int bodyLeft_ = 0;  // where the indent puts line numbers and header
     int textLeft_ = 0;
@@ -300,27 +322,19 @@ int PrintMemo(const TPrintSource& source, const TPrintSettings& settings, QPaged
               const TPrintProgress& progress)
 {
     const TPrintRange range = RangeOf(source, settings);
+    const int32_t lineCount = range.last - range.first + 1;
     TPagePainter pages(source, settings, device, range.last);
-    uint32_t state = 0;
-    std::string lineText;
+    // Copies: painting the editor between pages may move what they came from.
+    std::string text;
     std::string attrs;
-    for (int32_t number = 0; number <= range.last; ++number) {
-        lineText.assign(source.text.Line(number));
-        attrs.assign(lineText.size(), '\0');
-        if (source.parser) {
-            source.parser->InitAttributes(number, lineText, attrs);
-            source.parser->SetLineIndex(number);
-            state = source.parser->ParseLine(lineText, state, attrs);
-        }
-        if (number < range.first)
-            continue;
-        const auto [from, to] = PrintedColumns(source, settings, number, lineText.size());
-        const TPrintLine line = ExpandTabs(source, number, std::string_view(lineText).substr(from, to - from),
-                                           std::string_view(attrs).substr(std::min(from, attrs.size())));
-        if (!pages.PrintLine(line, range.last - range.first + 1, progress))
+    for (int32_t number = range.first; number <= range.last; ++number) {
+        text.assign(source.text.Line(number));
+        CopyColours(source.colouring, number, attrs);
+        const auto [from, to] = PrintedColumns(source, settings, number, static_cast<int32_t>(text.size()));
+        if (!pages.PrintLine({number, text, attrs, from, to}, lineCount, progress))
             break;
     }
     if (progress)
-        progress(pages.Pages(), range.last, range.last - range.first + 1);
+        progress(pages.Pages(), range.last, lineCount);
     return pages.Pages();
 }

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
+class ColouringCache;
 class MemoText;
 class QPagedPaintDevice;
-class TSimpleParser;
 class TTabRack;
 
 // What is printed: the text, how it is coloured and in which font.
@@ -20,7 +20,9 @@ struct TPrintSource {
 
     const MemoText& text;
     TFont font;
-    TSimpleParser* parser = nullptr;          // the syntax styles; none: plain text
+    // The editor's colouring of the text: its parser gives the syntax
+    // styles, its attributes those the screen shows; none: plain text.
+    ColouringCache* colouring = nullptr;
     const TTabRack* tabs = nullptr;           // tab stops; none: every 8 columns
     std::optional<TMemoSelection> selection;  // what poPrintSel prints
 };
