@@ -41,6 +41,45 @@ TEST(GapVectorTest, RandomInsertsAndErasesMatchAPlainVector)
     EXPECT_EQ(Contents(gap), model);
 }
 
+// Elements that cross the gap are stored as the conversion gives them, in
+// either direction, nearest the gap first; the others stay as they were.
+TEST(GapVectorTest, MovingTheGapConvertsTheElementsThatCrossIt)
+{
+    GapVector<int> gap(std::vector<int>{1, 2, 3, 4, 5, 6});
+    std::vector<std::size_t> crossed;
+    const auto negate = [&](std::size_t index, int value) {
+        crossed.push_back(index);
+        return -value;
+    };
+    gap.MoveGap(2, negate);
+    EXPECT_EQ(gap.GapStart(), 2u);
+    EXPECT_EQ(Contents(gap), (std::vector<int>{1, 2, -3, -4, -5, -6}));
+    EXPECT_EQ(crossed, (std::vector<std::size_t>{5, 4, 3, 2}));
+    gap.Insert(2, 9);
+    crossed.clear();
+    gap.MoveGap(5, negate);
+    EXPECT_EQ(Contents(gap), (std::vector<int>{1, 2, 9, 3, 4, -5, -6}));
+    EXPECT_EQ(crossed, (std::vector<std::size_t>{3, 4}));
+    gap.MoveGap(0, negate);
+    EXPECT_EQ(Contents(gap), (std::vector<int>{-1, -2, -9, -3, -4, -5, -6}));
+    gap.MoveGap(7, negate);
+    EXPECT_EQ(Contents(gap), (std::vector<int>{1, 2, 9, 3, 4, 5, 6}));
+}
+
+TEST(GapVectorTest, PushBackFillsTheGapAtTheEndFirst)
+{
+    GapVector<int> gap;
+    gap.Reserve(4);
+    for (int value = 0; value < 3; ++value)
+        gap.PushBack(value);
+    gap.Insert(3, 7);
+    gap.Erase(0, 1);
+    gap.MoveGap(gap.size());
+    gap.PushBack(8);
+    EXPECT_EQ(Contents(gap), (std::vector<int>{1, 2, 7, 8}));
+    EXPECT_EQ(gap.GapStart(), 4u);
+}
+
 TEST(GapVectorTest, AssignAndClear)
 {
     GapVector<int> gap(std::vector<int>{1, 2, 3});

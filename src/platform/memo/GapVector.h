@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 // A sequence with one gap in its storage, kept at the last place edited, so
@@ -14,6 +15,8 @@
 // body_.size()).
 template <typename T>
 class GapVector {
+    struct Unchanged {};
+
 public:
     GapVector() = default;
     explicit GapVector(std::vector<T> elements) : body_(std::move(elements)), gapStart_(body_.size()) {}
@@ -59,23 +62,56 @@ public:
         gapLength_ = 0;
     }
 
+    std::size_t GapStart() const { return gapStart_; }
+
+    // Room for count elements in all, for a run of PushBack.
+    void Reserve(std::size_t count) { body_.reserve(count); }
+
+    // Adds value at the end, where the gap must be; into the gap while it
+    // has room, else into the storage, which grows as a vector grows.
+    void PushBack(const T& value)
+    {
+        assert(gapStart_ == size());
+        if (gapLength_ == 0) {
+            body_.push_back(value);
+        } else {
+            body_[gapStart_] = value;
+            --gapLength_;
+        }
+        ++gapStart_;
+    }
+
+    // Moves the gap to index. Each element that crosses it is stored as
+    // convert(its index, itself) gives it, nearest the gap first, so that a
+    // sequence may keep the elements on either side of the gap in terms of
+    // their own.
+    template <typename Convert = Unchanged>
+    void MoveGap(std::size_t index, Convert convert = {})
+    {
+        assert(index <= size());
+        if constexpr (std::is_same_v<Convert, Unchanged>) {
+            if (gapLength_ == 0) {
+                // Nothing to move; moving would assign elements to themselves.
+            } else if (index < gapStart_) {
+                std::move_backward(body_.begin() + index, body_.begin() + gapStart_, body_.begin() + gapStart_ + gapLength_);
+            } else if (index > gapStart_) {
+                std::move(body_.begin() + gapStart_ + gapLength_, body_.begin() + index + gapLength_, body_.begin() + gapStart_);
+            }
+        } else if (index < gapStart_) {
+            for (std::size_t i = gapStart_; i-- > index;)
+                body_[i + gapLength_] = convert(i, std::move(body_[i]));
+        } else {
+            for (std::size_t i = gapStart_; i < index; ++i)
+                body_[i] = convert(i, std::move(body_[i + gapLength_]));
+        }
+        gapStart_ = index;
+    }
+
 private:
     std::size_t Physical(std::size_t index) const
     {
         assert(index < size());
         return index < gapStart_ ? index : index + gapLength_;
-    }
-
-    void MoveGap(std::size_t index)
-    {
-        if (gapLength_ == 0) {
-            // Nothing to move; moving would assign elements to themselves.
-        } else if (index < gapStart_) {
-            std::move_backward(body_.begin() + index, body_.begin() + gapStart_, body_.begin() + gapStart_ + gapLength_);
-        } else if (index > gapStart_) {
-            std::move(body_.begin() + gapStart_ + gapLength_, body_.begin() + index + gapLength_, body_.begin() + gapStart_);
-        }
-        gapStart_ = index;
     }
 
     // Moves the gap to index and makes it at least count long; a grown gap
