@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -78,6 +79,48 @@ TEST(FileBytes, JoinedLinesEndWithTheBreakOfTheLastAndUndoSplitsThemBack)
     ASSERT_TRUE(text.Undo());
     ASSERT_TRUE(text.Undo());
     EXPECT_EQ(text.FileBytes(), bytes);
+}
+
+// Large pastes and deletes far apart, each its own step, move the store's
+// gap across most of the text; undoing them all gives back the file byte
+// for byte, and redoing them gives back every state on the way.
+TEST(FileBytes, LargeEditsFarApartUndoAndRedoByteForByte)
+{
+    std::string bytes;
+    for (int line = 0; line < 80000; ++line)
+        bytes += "line " + std::to_string(line) + (line % 3 == 0 ? "\r\n" : line % 3 == 1 ? "\n" : "\r");
+    bytes += "last";
+    std::string block;
+    for (int line = 0; line < 20000; ++line)
+        block += "pasted " + std::to_string(line) + "\r\n";
+    MemoText text;
+    text.LoadFromBytes(bytes);
+    const std::vector<std::function<void()>> edits{
+        [&] { text.InsertText(text.EndPosition(), block); },
+        [&] { text.InsertText({0, 2}, block); },
+        [&] { text.DeleteText({text.LineCount() / 2, 3}, {text.LineCount() / 2 + 30000, 1}); },
+        [&] { text.InsertText({text.LineCount() - 2, 0}, block); },
+        [&] { text.DeleteText({5, 1}, {text.LineCount() - 5, 2}); },
+        [&] { text.InsertText({1, 0}, block); },
+        [&] { text.DeleteLines(0, text.LineCount()); },
+    };
+    std::vector<std::string> states{bytes};
+    for (const auto& edit : edits) {
+        edit();
+        states.push_back(text.FileBytes());
+        ASSERT_NE(states.back(), states[states.size() - 2]);
+    }
+    EXPECT_EQ(states[1], bytes + block);
+    EXPECT_EQ(states[2], "li" + block + states[1].substr(2));
+    EXPECT_EQ(states.back(), "");
+    for (std::size_t step = states.size() - 1; step-- > 0;) {
+        ASSERT_TRUE(text.Undo());
+        ASSERT_EQ(text.FileBytes(), states[step]) << "undone to state " << step;
+    }
+    for (std::size_t step = 1; step < states.size(); ++step) {
+        ASSERT_TRUE(text.Redo());
+        ASSERT_EQ(text.FileBytes(), states[step]) << "redone to state " << step;
+    }
 }
 
 TEST(FileBytes, ATextInAnothersFormatTakesItsBreaks)

@@ -79,6 +79,86 @@ TEST(LineStoreTest, RandomEditsMatchAModelThroughCompaction)
     EXPECT_LE(store.BytesWasted(), std::max<std::size_t>(store.BytesHeld() / 2, 1024 * 1024 + 64 * 1024));
 }
 
+// The plain model of a store: its lines with their breaks, as a file holds them.
+struct ModelLines {
+    std::vector<std::string> text;
+    std::vector<TLineBreak> breaks;
+
+    std::string FileBytes() const
+    {
+        std::string bytes;
+        for (std::size_t line = 0; line < text.size(); ++line)
+            bytes.append(text[line]).append(BreakBytes(breaks[line]));
+        return bytes;
+    }
+};
+
+std::string Joined(const LineStore& store)
+{
+    const auto pieces = store.FileBytes();
+    return std::string(pieces[0]) + std::string(pieces[1]);
+}
+
+// Edits far apart move the gap across most of the text, and large erases
+// leave a gap big enough to give back; every byte must stay where the
+// model has it.
+TEST(LineStoreTest, LargeEditsFarApartKeepEveryByte)
+{
+    constexpr TLineBreak kBreaks[] = {TLineBreak::Lf, TLineBreak::CrLf, TLineBreak::Cr};
+    std::mt19937 random(5);
+    ModelLines model;
+    for (int line = 0; line < 60000; ++line) {
+        // Never empty, so that a CR and the LF of the next line stay two breaks.
+        model.text.push_back(RandomText(random, 30) + ".");
+        model.breaks.push_back(kBreaks[line % 3]);
+    }
+    model.breaks.back() = TLineBreak::None;
+    LineStore store;
+    store.Load(model.FileBytes());
+    const auto check = [&](const char* step) {
+        store.CompactWhenWasteful();
+        ASSERT_EQ(Lines(store), model.text) << step;
+        ASSERT_EQ(Joined(store), model.FileBytes()) << step;
+    };
+    const auto insert = [&](int32_t at, int32_t count) {
+        ModelLines inserted;
+        for (int32_t i = 0; i < count; ++i) {
+            inserted.text.push_back(RandomText(random, 200));
+            inserted.breaks.push_back(kBreaks[i % 3]);
+            store.Insert(at + i, inserted.text.back(), inserted.breaks.back());
+        }
+        model.text.insert(model.text.begin() + at, inserted.text.begin(), inserted.text.end());
+        model.breaks.insert(model.breaks.begin() + at, inserted.breaks.begin(), inserted.breaks.end());
+    };
+    const auto erase = [&](int32_t at, int32_t count) {
+        store.Erase(at, count);
+        model.text.erase(model.text.begin() + at, model.text.begin() + at + count);
+        model.breaks.erase(model.breaks.begin() + at, model.breaks.begin() + at + count);
+    };
+    const auto last = [&] { return static_cast<int32_t>(model.text.size()) - 1; };
+
+    insert(last(), 5000);
+    check("a block before the last line");
+    insert(0, 5000);
+    check("a block at the top, the gap across the whole text");
+    store.Splice(last(), 2, 3, std::string(100000, 'w'));
+    model.text.back().replace(2, 3, std::string(100000, 'w'));
+    check("a long splice into the last line");
+    store.SetBreak(0, TLineBreak::None);
+    model.breaks.front() = TLineBreak::None;
+    store.SetBreak(last(), TLineBreak::CrLf);
+    model.breaks.back() = TLineBreak::CrLf;
+    check("breaks changed at both ends");
+    erase(10, last() - 20);
+    check("all but twenty-one lines erased");
+    EXPECT_LE(store.BytesWasted(), 1024u * 1024u) << "the gap of the erase is given back";
+    insert(15, 3000);
+    erase(0, 5);
+    store.Replace(last(), "end");
+    model.text.back() = "end";
+    check("edits after the erase");
+}
+
 TEST(LineStoreTest, SpliceWithTextFromTheSameLine)
 {
     LineStore store;

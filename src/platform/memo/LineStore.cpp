@@ -1,26 +1,27 @@
 #include "platform/memo/LineStore.h"
 
-#include "platform/memo/LineBreaks.h"
-
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <stdexcept>
 
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
+// A gap that grows opens an eighth of the text more, so that typing and
+// pasting move the bytes behind it seldom.
+constexpr std::size_t kMinGapGrowth = 64 * 1024;
 constexpr std::size_t kMinWasteToCompact = 1024 * 1024;
 
-uint32_t CheckedLength(std::size_t length)
+void CheckLength(std::size_t length)
 {
     if (length > LineStore::MaxLineLength)
         throw std::length_error("line too long");
-    return static_cast<uint32_t>(length);
 }
 
-bool Overlaps(std::string_view text, const char* data, std::size_t length)
+void CopyBytes(char* to, std::string_view bytes)
 {
-    return text.data() < data + length && data < text.data() + text.size();
+    if (!bytes.empty())
+        std::memcpy(to, bytes.data(), bytes.size());
 }
 
 }  // namespace
@@ -32,164 +33,139 @@ LineStore::LineStore()
 
 TTextEncoding LineStore::Load(std::string text)
 {
-    // The old bytes are kept until the new lines are in place, so that a
-    // line too long for a column leaves the store as it was.
-    std::string previous = std::move(adopted_);
-    adopted_ = std::move(text);
-    std::vector<LineRef> lines;
-    std::size_t used = 0;
+    // Every line but the last ends at a CR or an LF, so their count bounds
+    // the lines; a quarter more lets the index open its first gap in place.
+    // Pages reserved beyond the real count are never touched.
+    const auto breakBytes = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }));
+    Index starts;
+    starts.Reserve(breakBytes + breakBytes / 4 + 16);
     // Line breaks are ASCII, which no UTF-8 sequence holds: the text is
     // valid UTF-8 when each line is, and an ASCII line is.
     bool utf8 = true;
-    try {
-        // A guess that saves regrowing for typical line lengths; pages
-        // reserved beyond the real count are never touched.
-        lines.reserve(adopted_.size() / 32 + 1);
-        SplitFileLines(adopted_, [&](std::string_view piece, TLineBreak lineBreak, bool highByte) {
-            utf8 = utf8 && (!highByte || IsValidUtf8(piece));
-            char* data = adopted_.data() + (piece.data() - adopted_.data());
-            const uint32_t length = CheckedLength(piece.size());
-            lines.push_back({data, length, length, static_cast<uint32_t>(lineBreak)});
-            used += length;
-        });
-    } catch (...) {
-        adopted_ = std::move(previous);
-        throw;
-    }
-    lines_.Assign(std::move(lines));
-    blocks_.clear();
-    free_ = nullptr;
-    freeLength_ = 0;
-    held_ = adopted_.size();
-    wasted_ = held_ - used;
+    SplitFileLines(text, [&](std::string_view piece, TLineBreak lineBreak, bool highByte) {
+        CheckLength(piece.size());
+        utf8 = utf8 && (!highByte || IsValidUtf8(piece));
+        starts.Append(static_cast<std::size_t>(piece.data() - text.data()), lineBreak);
+    });
+    text_ = std::move(text);
+    gapStart_ = text_.size();
+    gapLength_ = 0;
+    index_ = std::move(starts);
     return utf8 ? TTextEncoding::Utf8 : TTextEncoding::Latin1;
 }
 
-LineStore::LineRef LineStore::Allocate(std::size_t capacity)
+void LineStore::MoveGapTo(std::size_t line)
 {
-    if (capacity == 0)
-        return {};
-    if (capacity > freeLength_) {
-        // Large lines get a block of their own; the current block stays.
-        const std::size_t size = capacity > kBlockSize / 4 ? capacity : kBlockSize;
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-        held_ += size;
-        if (size == capacity)
-            return {blocks_.back().get(), 0, CheckedLength(capacity)};
-        wasted_ += freeLength_;
-        free_ = blocks_.back().get();
-        freeLength_ = size;
-    }
-    LineRef line{free_, 0, CheckedLength(capacity)};
-    free_ += capacity;
-    freeLength_ -= capacity;
-    return line;
+    const std::size_t to = Start(line);
+    char* const data = text_.data();
+    if (gapLength_ > 0 && to < gapStart_)
+        std::memmove(data + to + gapLength_, data + to, gapStart_ - to);
+    else if (gapLength_ > 0 && to > gapStart_)
+        std::memmove(data + gapStart_, data + gapStart_ + gapLength_, to - gapStart_);
+    gapStart_ = to;
+    index_.MoveGap(line, Length());
 }
 
-void LineStore::Release(const LineRef& line)
+void LineStore::ReserveGap(std::size_t bytes)
 {
-    wasted_ += line.capacity;
+    if (gapLength_ >= bytes)
+        return;
+    const std::size_t tail = text_.size() - gapStart_ - gapLength_;
+    const std::size_t growth = bytes - gapLength_ + std::max(kMinGapGrowth, Length() / 8);
+    text_.resize(text_.size() + growth);
+    char* const data = text_.data();
+    std::memmove(data + text_.size() - tail, data + gapStart_ + gapLength_, tail);
+    gapLength_ += growth;
 }
 
-LineStore::LineRef LineStore::Store(std::string_view text, std::size_t capacity)
+void LineStore::SpliceBeforeGap(std::size_t line, std::size_t offset, std::size_t eraseCount, std::string_view text)
 {
-    LineRef line = Allocate(capacity);
-    if (!text.empty())
-        std::memcpy(line.data, text.data(), text.size());
-    line.length = CheckedLength(text.size());
-    return line;
+    assert(line + 1 == GapLine());
+    if (text.size() > eraseCount)
+        ReserveGap(text.size() - eraseCount);
+    char* const at = text_.data() + Start(line) + offset;
+    const std::size_t tail = gapStart_ - (Start(line) + offset + eraseCount);
+    std::memmove(at + text.size(), at + eraseCount, tail);
+    CopyBytes(at, text);
+    gapStart_ = gapStart_ + text.size() - eraseCount;
+    gapLength_ = gapLength_ + eraseCount - text.size();
+}
+
+bool LineStore::Holds(std::string_view text) const
+{
+    return text.data() < text_.data() + text_.size() && text_.data() < text.data() + text.size();
+}
+
+void LineStore::SetBreak(int32_t index, TLineBreak lineBreak)
+{
+    const TLineBreak old = Break(index);
+    if (old == lineBreak)
+        return;
+    const auto line = static_cast<std::size_t>(index);
+    const std::size_t length = Line(index).size();
+    MoveGapTo(line + 1);
+    SpliceBeforeGap(line, length, BreakBytes(old).size(), BreakBytes(lineBreak));
+    index_.SetBreak(line, lineBreak);
 }
 
 void LineStore::Insert(int32_t index, std::string_view text, TLineBreak lineBreak)
 {
-    LineRef line = Store(text, text.size());
-    line.lineBreak = static_cast<uint32_t>(lineBreak);
-    lines_.Insert(static_cast<std::size_t>(index), line);
+    CheckLength(text.size());
+    if (Holds(text)) {
+        Insert(index, std::string(text), lineBreak);
+        return;
+    }
+    const auto line = static_cast<std::size_t>(index);
+    const std::string_view breakBytes = BreakBytes(lineBreak);
+    MoveGapTo(line);
+    ReserveGap(text.size() + breakBytes.size());
+    CopyBytes(text_.data() + gapStart_, text);
+    CopyBytes(text_.data() + gapStart_ + text.size(), breakBytes);
+    index_.InsertAtGap(gapStart_, lineBreak);
+    gapStart_ += text.size() + breakBytes.size();
+    gapLength_ -= text.size() + breakBytes.size();
 }
 
 void LineStore::Erase(int32_t index, int32_t count)
 {
-    for (int32_t i = 0; i < count; ++i)
-        Release(lines_[static_cast<std::size_t>(index + i)]);
-    lines_.Erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
+    const auto line = static_cast<std::size_t>(index);
+    MoveGapTo(line);
+    gapLength_ += Start(line + static_cast<std::size_t>(count)) - gapStart_;
+    index_.EraseAtGap(static_cast<std::size_t>(count));
 }
 
 void LineStore::Replace(int32_t index, std::string_view text)
 {
-    LineRef& line = lines_[static_cast<std::size_t>(index)];
-    if (text.size() <= line.capacity) {
-        if (!text.empty())
-            std::memmove(line.data, text.data(), text.size());
-        line.length = static_cast<uint32_t>(text.size());
-        return;
-    }
-    const LineRef old = line;
-    line = Store(text, text.size());
-    line.lineBreak = old.lineBreak;
-    Release(old);
+    Splice(index, 0, static_cast<int32_t>(Line(index).size()), text);
 }
 
 void LineStore::Splice(int32_t index, int32_t column, int32_t eraseCount, std::string_view text)
 {
-    LineRef& line = lines_[static_cast<std::size_t>(index)];
-    assert(column >= 0 && eraseCount >= 0 && static_cast<uint32_t>(column + eraseCount) <= line.length);
-    if (Overlaps(text, line.data, line.capacity)) {
-        const std::string copy(text);
-        Splice(index, column, eraseCount, copy);
+    const std::size_t length = Line(index).size();
+    assert(column >= 0 && eraseCount >= 0 && static_cast<std::size_t>(column + eraseCount) <= length);
+    CheckLength(length - static_cast<std::size_t>(eraseCount) + text.size());
+    if (Holds(text)) {
+        Splice(index, column, eraseCount, std::string(text));
         return;
     }
-    const std::size_t tail = line.length - static_cast<uint32_t>(column + eraseCount);
-    const std::size_t newLength = static_cast<std::size_t>(column) + text.size() + tail;
-    if (newLength <= line.capacity) {
-        char* at = line.data + column;
-        if (tail > 0)
-            std::memmove(at + text.size(), at + eraseCount, tail);
-        if (!text.empty())
-            std::memcpy(at, text.data(), text.size());
-        line.length = static_cast<uint32_t>(newLength);
-        return;
-    }
-    // A growing line gets room to grow further, so typing stays in place.
-    const LineRef old = line;
-    const std::size_t room = std::min(std::max<std::size_t>(newLength + newLength / 2, 16), MaxLineLength);
-    LineRef grown = Allocate(std::max(room, newLength));
-    if (column > 0)
-        std::memcpy(grown.data, old.data, static_cast<std::size_t>(column));
-    if (!text.empty())
-        std::memcpy(grown.data + column, text.data(), text.size());
-    if (tail > 0)
-        std::memcpy(grown.data + column + text.size(), old.data + column + eraseCount, tail);
-    grown.length = CheckedLength(newLength);
-    grown.lineBreak = old.lineBreak;
-    line = grown;
-    Release(old);
+    const auto line = static_cast<std::size_t>(index);
+    MoveGapTo(line + 1);
+    SpliceBeforeGap(line, static_cast<std::size_t>(column), static_cast<std::size_t>(eraseCount), text);
+}
+
+std::array<std::string_view, 2> LineStore::FileBytes() const
+{
+    const std::size_t after = gapStart_ + gapLength_;
+    return {std::string_view(text_.data(), gapStart_), std::string_view(text_.data() + after, text_.size() - after)};
 }
 
 void LineStore::CompactWhenWasteful()
 {
-    if (wasted_ > kMinWasteToCompact && wasted_ > held_ / 2)
-        Compact();
-}
-
-void LineStore::Compact()
-{
-    std::size_t used = 0;
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        used += lines_[i].length;
-    auto block = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(used, 1));
-    char* cursor = block.get();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        LineRef& line = lines_[i];
-        if (line.length > 0)
-            std::memcpy(cursor, line.data, line.length);
-        line = {line.length > 0 ? cursor : nullptr, line.length, line.length, line.lineBreak};
-        cursor += line.length;
-    }
-    blocks_.clear();
-    blocks_.push_back(std::move(block));
-    std::string().swap(adopted_);
-    free_ = nullptr;
-    freeLength_ = 0;
-    held_ = std::max<std::size_t>(used, 1);
-    wasted_ = 0;
+    if (gapLength_ <= kMinWasteToCompact || gapLength_ <= text_.size() / 2)
+        return;
+    MoveGapTo(index_.size());
+    text_.resize(gapStart_);
+    text_.shrink_to_fit();
+    gapLength_ = 0;
 }

@@ -1,25 +1,24 @@
 #pragma once
 
-#include "platform/memo/GapVector.h"
 #include "platform/memo/LineBreaks.h"
+#include "platform/memo/LineStarts.h"
 #include "platform/vcl/TextEncoding.h"
 
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// The lines of a text, kept compactly: the bytes live in a few large blocks
-// and each line is a 16-byte reference into one of them, with the kind of
-// break that ends it, held in a gap vector so that inserting or removing
-// lines anywhere costs little even with millions of lines. A line holds at
-// most MaxLineLength bytes.
+// The lines of a text in one gap buffer, every line followed by the bytes
+// of its own break (none for a line without one), as a file holds them,
+// and an index of four bytes a line (LineStarts) of where it starts and how
+// it ends. Editing anywhere moves the gap there, so runs of edits near one
+// place cost little even with millions of lines. A line holds at most
+// MaxLineLength bytes.
 //
-// Invariants: every reference points into a block owned by the store and
-// has length <= capacity; no two references share bytes; wasted_ counts the
-// bytes of blocks that no line uses any more, and the blocks are compacted
-// once that exceeds the bytes in use.
+// Invariants: the gap sits where line GapLine() starts (at the end of the
+// text when that is Count()), so that no line is split by it, and the
+// index keeps its own gap at the same line.
 class LineStore {
 public:
     static constexpr std::size_t MaxLineLength = (std::size_t{1} << 30) - 1;
@@ -28,23 +27,19 @@ public:
     LineStore(const LineStore&) = delete;
     LineStore& operator=(const LineStore&) = delete;
 
-    int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
+    int32_t Count() const { return static_cast<int32_t>(index_.size()); }
 
     // Valid until the next change of the store.
     std::string_view Line(int32_t index) const
     {
-        const LineRef& line = lines_[static_cast<std::size_t>(index)];
-        return {line.data, line.length};
+        const auto line = static_cast<std::size_t>(index);
+        const std::size_t start = Start(line);
+        const std::size_t length = End(line) - start - BreakBytes(Break(index)).size();
+        return {text_.data() + start + (line < GapLine() ? 0 : gapLength_), length};
     }
 
-    TLineBreak Break(int32_t index) const
-    {
-        return static_cast<TLineBreak>(lines_[static_cast<std::size_t>(index)].lineBreak);
-    }
-    void SetBreak(int32_t index, TLineBreak lineBreak)
-    {
-        lines_[static_cast<std::size_t>(index)].lineBreak = static_cast<uint32_t>(lineBreak);
-    }
+    TLineBreak Break(int32_t index) const { return index_.Break(static_cast<std::size_t>(index)); }
+    void SetBreak(int32_t index, TLineBreak lineBreak);
 
     // Replaces every line by the lines of text with their breaks (split as
     // SplitFileLines does; at least one line). The store keeps the bytes of
@@ -56,37 +51,39 @@ public:
     void Erase(int32_t index, int32_t count);
     void Replace(int32_t index, std::string_view text);
     // Replace and Splice keep the line's break. Splice replaces eraseCount
-    // bytes at column by text within one line, in place when it has room.
+    // bytes at column by text within one line.
     void Splice(int32_t index, int32_t column, int32_t eraseCount, std::string_view text);
 
-    // Gives back the memory of bytes no line uses once they outweigh the
-    // bytes in use. Views from Line() stay valid until this is called, so
-    // one edit made of several changes may copy from earlier views.
+    // Every line followed by its own break, in two pieces (either may be
+    // empty); valid until the next change of the store.
+    std::array<std::string_view, 2> FileBytes() const;
+
+    // Gives back the memory of the gap once it outweighs the bytes in use.
     void CompactWhenWasteful();
 
-    // Bytes held for line text, wasted bytes included.
-    std::size_t BytesHeld() const { return held_; }
-    std::size_t BytesWasted() const { return wasted_; }
+    // Bytes held for the text, the gap included.
+    std::size_t BytesHeld() const { return text_.size(); }
+    std::size_t BytesWasted() const { return gapLength_; }
 
 private:
-    struct LineRef {
-        char* data = nullptr;
-        uint32_t length = 0;
-        uint32_t capacity : 30 = 0;
-        uint32_t lineBreak : 2 = 0;  // a TLineBreak
-    };
-    static_assert(sizeof(LineRef) == 16);
+    // Offsets of up to a gigabyte fit an entry whole.
+    using Index = LineStarts<30>;
 
-    LineRef Allocate(std::size_t capacity);
-    void Release(const LineRef& line);
-    LineRef Store(std::string_view text, std::size_t capacity);
-    void Compact();
+    std::size_t GapLine() const { return index_.GapLine(); }
+    std::size_t Length() const { return text_.size() - gapLength_; }
+    // Where a line starts in the text without its gap; Count() gives the end.
+    std::size_t Start(std::size_t line) const { return index_.Start(line, Length()); }
+    std::size_t End(std::size_t line) const { return Start(line + 1); }
+    void MoveGapTo(std::size_t line);
+    void ReserveGap(std::size_t bytes);
+    // Whether text views bytes of the store, which an edit may move.
+    bool Holds(std::string_view text) const;
+    // Replaces eraseCount bytes at offset of the line just before the gap,
+    // its break included, by text.
+    void SpliceBeforeGap(std::size_t line, std::size_t offset, std::size_t eraseCount, std::string_view text);
 
-    GapVector<LineRef> lines_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    std::string adopted_;  // the block of the text last adopted
-    char* free_ = nullptr;  // unused tail of the newest block
-    std::size_t freeLength_ = 0;
-    std::size_t held_ = 0;
-    std::size_t wasted_ = 0;
+    std::string text_;
+    std::size_t gapStart_ = 0;
+    std::size_t gapLength_ = 0;
+    Index index_;
 };

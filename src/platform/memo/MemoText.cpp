@@ -201,13 +201,10 @@ void MemoText::RecordBreak(int32_t line, TLineBreak lineBreak)
 
 std::string MemoText::FileBytes() const
 {
-    std::size_t size = 0;
-    for (int32_t line = 0; line < LineCount(); ++line)
-        size += Line(line).size() + BreakBytes(LineBreak(line)).size();
+    const auto pieces = lines_.FileBytes();
     std::string bytes;
-    bytes.reserve(size);
-    for (int32_t line = 0; line < LineCount(); ++line)
-        bytes.append(Line(line)).append(BreakBytes(LineBreak(line)));
+    bytes.reserve(pieces[0].size() + pieces[1].size());
+    bytes.append(pieces[0]).append(pieces[1]);
     return bytes;
 }
 
