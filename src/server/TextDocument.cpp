@@ -1,13 +1,11 @@
 #include "server/TextDocument.h"
 
 #include "framework/DocumentNotification.h"
-#include "framework/HostEntryPoints.h"
 #include "framework/IStreamAdapter.h"
 #include "framework/ParameterList.h"
 #include "framework/forms/ServerDocumentView.h"
 #include "framework/ServerGlobals.h"
 #include "framework/forms/ClientMessageBox.h"
-#include "preferences/EditorPreferences.h"
 #include "preferences/SettingsConfirmation.h"
 #include "server/AbstractTextModule.h"
 #include "view/TextPanel.h"
@@ -81,12 +79,14 @@ void TTextDocument::bringToFront(TTextWindow& shown)
     });
 }
 
-// --- loading and saving ---
-
-TTextWindow* TTextDocument::GetTextWindow()
+void* TTextDocument::findInterface(const TGUID& iid)
 {
-    return window;
+    if (iid == ITextCommands::IID)
+        return static_cast<ITextCommands*>(&commands_);
+    return TImplements::findInterface(iid);
 }
+
+// --- loading and saving ---
 
 int32_t TTextDocument::LoadFromFile()
 {
@@ -209,87 +209,8 @@ int32_t TTextDocument::PrintToPdfFile(const char* fileName, ITextPrintProgress* 
     return ::PrintToPdfFile(*window->TextView, model_->PrintTitle(), fileName, pageDone);
 }
 
-// --- ITextCommands ---
-
-#define TEXT_DOCUMENT_FORWARD(name)                                  \
-    void TTextDocument::name(char* parameters, int32_t capacity)     \
-    {                                                                \
-        if (window)                                                  \
-            window->name(parameters, capacity);                      \
-    }
-TEXT_WINDOW_PROCESSES(TEXT_DOCUMENT_FORWARD)
-#undef TEXT_DOCUMENT_FORWARD
-
-#define TEXT_DOCUMENT_FORWARD_AND_BROADCAST(name)                    \
-    void TTextDocument::name(char* parameters, int32_t capacity)     \
-    {                                                                \
-        if (!window)                                                 \
-            return;                                                  \
-        window->name(parameters, capacity);                          \
-        BroadcastSettingsChanged();                                  \
-    }
-TEXT_SETTINGS_PROCESSES(TEXT_DOCUMENT_FORWARD_AND_BROADCAST)
-#undef TEXT_DOCUMENT_FORWARD_AND_BROADCAST
-
-#define TEXT_DOCUMENT_FORWARD_STATE(name)                                                                        \
-    void TTextDocument::name(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible,      \
-                             char* text1, char* text2)                                                           \
-    {                                                                                                            \
-        if (window)                                                                                              \
-            window->name(parameters, enabled, checked, visible, text1, text2);                                   \
-        else if (enabled)                                                                                        \
-            *enabled = HostFalse;                                                                                \
-    }
-TEXT_STATES(TEXT_DOCUMENT_FORWARD_STATE)
-#undef TEXT_DOCUMENT_FORWARD_STATE
-
-void TTextDocument::SetupPreferences(char*, int32_t)
-{
-    if (window && window->TextView->EditPreferences())
-        takeViewPreferences();
-}
-
-void TTextDocument::SetupPrinter(char*, int32_t)
-{
-    if (window && window->TextView->SetupPrint(model_->PrintTitle()))
-        takeViewPreferences();
-}
-
 // The view's confirmed preferences become everyone's.
 void TTextDocument::takeViewPreferences()
 {
     ConfirmEditedPreferences(window->TextView->Preferences(), this);
-}
-
-// "Encoding=UTF-8" or "Encoding=Latin-1" reads the file in that encoding.
-void TTextDocument::ReloadTextFile(char* parameters, int32_t)
-{
-    if (window && ConfirmMessage("Reloading will lose all changes. Continue?"))
-    {
-        std::string encoding;
-        GetParameter(parameters, "Encoding", encoding);
-        loadFile(EncodingNamed(encoding));
-    }
-}
-
-void TTextDocument::OpenDocumentUnderCursor(char*, int32_t)
-{
-    if (!window)
-        return;
-    const std::string name = model_->Source().FileNameAtCursor();
-    if (name.empty())
-        return;
-    const std::string path = VFS_ChangeFileName(GetFileName(), name);
-    if (!VFS_FileExists(path)) {
-        ShowInformationMessage("Cannot find file named " + path + ".");
-        return;
-    }
-    const std::string editor = VFS_GetFileEditorName(path);
-    const auto opened = CurrentClient ? TInterfacePtr<IServerDocument>::adopt(
-                                            CurrentClient->OpenDocument(editor.c_str(), path.c_str()))
-                                      : TInterfacePtr<IServerDocument>();
-    if (opened)
-        CurrentClient->ShowDocument(opened.get());
-    else
-        ShowErrorMessage("Could not open file.");
 }

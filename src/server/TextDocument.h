@@ -4,6 +4,7 @@
 #include "model/TextModel.h"
 #include "platform/vcl/TextEncoding.h"
 #include "server/TextCommands.h"
+#include "server/TextDocumentCommands.h"
 
 #include <QPointer>
 
@@ -15,53 +16,16 @@
 class TTextPanel;
 class TTextWindow;
 
-// The processes the document hands to its window unchanged.
-#define TEXT_WINDOW_PROCESSES(X)                                                                                   \
-    X(Clear) X(ClearLocationMark1) X(ClearLocationMark10) X(ClearLocationMark2) X(ClearLocationMark3)              \
-    X(ClearLocationMark4) X(ClearLocationMark5) X(ClearLocationMark6) X(ClearLocationMark7) X(ClearLocationMark8)  \
-    X(ClearLocationMark9) X(Copy) X(CrossProbeChoose) X(CrossProbeNotify) X(Cut) X(DeleteCharacter)                \
-    X(DeleteCharacterToLeft) X(DeleteLine) X(ExecuteSystemCommand)                                                 \
-    X(DeleteToBeginningOfWord) X(DeleteToEndOfLine) X(DeleteToEndOfWord) X(DuplicateSelected)                      \
-    X(ExtendSelectionColumnOnePageDown) X(ExtendSelectionColumnOnePageUp) X(ExtendSelectionColumnOneWordLeft)      \
-    X(ExtendSelectionColumnOneWordRight) X(ExtendSelectionColumnToBottomOfWindow)                                  \
-    X(ExtendSelectionColumnToFileBegin) X(ExtendSelectionColumnToFileEnd) X(ExtendSelectionColumnToLineBegin)      \
-    X(ExtendSelectionColumnToLineEnd) X(ExtendSelectionColumnToTopOfWindow) X(ExtendSelectionLeftOneCharacter)     \
-    X(ExtendSelectionLeftOneWord) X(ExtendSelectionOneColumnDown) X(ExtendSelectionOneColumnLeft)                  \
-    X(ExtendSelectionOneColumnRight) X(ExtendSelectionOneColumnUp) X(ExtendSelectionOnePageDown)                   \
-    X(ExtendSelectionRightOneCharacter) X(ExtendSelectionRightOneWord) X(ExtendSelectionToBeginningOfFile)         \
-    X(ExtendSelectionToBeginningOfLine) X(ExtendSelectionToBottomOfWindow) X(ExtendSelectionToEndOfFile)           \
-    X(ExtendSelectionToEndOfLine) X(ExtendSelectionToOnePageUp) X(ExtendSelectionToSameColumnOnNextLine)           \
-    X(ExtendSelectionToSameColumnOnPreviousLine) X(ExtendSelectionToTopOfWindow) X(Find) X(FindAndReplace)         \
-    X(FindNext) X(GetTextAt) X(GotoLineNumber) X(IndentTextBlock) X(InsertLine) X(InsertReturn)                    \
-    X(InsertShiftTab) X(InsertTab) X(InsertText) X(JumpLocationMark1) X(JumpLocationMark10) X(JumpLocationMark2)   \
-    X(JumpLocationMark3) X(JumpLocationMark4) X(JumpLocationMark5) X(JumpLocationMark6) X(JumpLocationMark7)       \
-    X(JumpLocationMark8) X(JumpLocationMark9) X(JumpToHelpTopicUnderCursor) X(JumpToLineFromPanel)                 \
-    X(MoveCursorDown) X(MoveCursorLeft) X(MoveCursorLeftOneWord) X(MoveCursorRight) X(MoveCursorRightOneWord)      \
-    X(MoveCursorToBeginningOfLine) X(MoveCursorToBottomOfDocument) X(MoveCursorToBottomOfWindow)                   \
-    X(MoveCursorToEndOfLine) X(MoveCursorToLastPosition) X(MoveCursorToTopOfDocument) X(MoveCursorToTopOfWindow)   \
-    X(MoveCursorUp) X(PageDown) X(PageUp) X(Paste) X(QuoteSelected) X(Redo) X(ScrollDownOneLine)                   \
-    X(ScrollUpOneLine) X(SelectAll) X(SelectLine) X(SelectWord) X(SetLocationMark1) X(SetLocationMark10)           \
-    X(SetLocationMark2) X(SetLocationMark3) X(SetLocationMark4) X(SetLocationMark5) X(SetLocationMark6)            \
-    X(SetLocationMark7) X(SetLocationMark8) X(SetLocationMark9) X(SetSelectedToLowerCase)                          \
-    X(SetSelectedToUpperCase) X(SetTextAt) X(SetWordToLowerCase) X(SetWordToUpperCase) X(Undo)                     \
-    X(UnindentTextBlock) X(UpdateFoundInstanceList) X(UpdateLocationMarks) X(UpdateSearchListOnPanel) X(ShowCodeTemplates)    \
-    X(PrintDocument)
-
-// The processes after which the document announces a settings change.
-#define TEXT_SETTINGS_PROCESSES(X) X(EditSyntax) X(SetupLanguage) X(ToggleAutoIndent) X(ToggleInsertMode) X(WordWrap)
-
-#define TEXT_STATES(X) X(CopyState) X(PasteState) X(CutState) X(UndoState) X(RedoState) X(WordWrapState) \
-    X(ToggleInsertModeState) X(ToggleAutoIndentState)
-
 // The server document of one text file: its model (the text, its file,
 // marks and found instances), and its search panel and text window, wrapped
 // in the views "PanelViewName" (view 0) and "EditorViewName" (view 1). Every
-// text process ends at one of its ITextCommands operations.
+// text process ends at one of the operations of its ITextCommands, a
+// command object of its own.
 //
 // The views own the forms, and a host that embeds them may delete them
 // with its own window: once the window has gone, every operation does
 // nothing and answers as for an empty, unmodified text.
-class TTextDocument : public TImplements<TServerDocument, ITextDocument, ITextCommands, ITextPrintToFile> {
+class TTextDocument : public TImplements<TServerDocument, ITextDocument, ITextPrintToFile> {
 public:
     TTextDocument(IServerModule* module, const std::string& kind, const std::string& fileName);
     // A panel the host keeps runs nothing once its document has gone.
@@ -88,30 +52,19 @@ public:
     // ITextPrintToFile
     int32_t PrintToPdfFile(const char* fileName, ITextPrintProgress* progress) override;
 
-    // ITextCommands
-#define TEXT_DOCUMENT_DECLARE(name) void name(char* parameters, int32_t capacity) override;
-    TEXT_WINDOW_PROCESSES(TEXT_DOCUMENT_DECLARE)
-    TEXT_SETTINGS_PROCESSES(TEXT_DOCUMENT_DECLARE)
-    TEXT_DOCUMENT_DECLARE(OpenDocumentUnderCursor)
-    TEXT_DOCUMENT_DECLARE(ReloadTextFile)
-    TEXT_DOCUMENT_DECLARE(SetupPreferences)
-    TEXT_DOCUMENT_DECLARE(SetupPrinter)
-#undef TEXT_DOCUMENT_DECLARE
-#define TEXT_DOCUMENT_DECLARE_STATE(name) \
-    void name(const char* parameters, int32_t* enabled, int32_t* checked, int32_t* visible, char* text1, char* text2) override;
-    TEXT_STATES(TEXT_DOCUMENT_DECLARE_STATE)
-#undef TEXT_DOCUMENT_DECLARE_STATE
-    TTextWindow* GetTextWindow() override;          // null once the window has gone
-    TTextWindow* GetTextWindowObject() override { return GetTextWindow(); }
-    void NoOperation() override {}
+    // Null once the window has gone.
+    TTextWindow* GetTextWindow() const { return window; }
 
 protected:
+    void* findInterface(const TGUID& iid) override;
     void CreateViews() override;
     virtual void CreateWindow();
     virtual std::string EditorViewName() const = 0;
     virtual std::string PanelViewName() const = 0;
 
 private:
+    friend class TTextDocumentCommands;
+
     void takeViewPreferences();
     int32_t loadFile(std::optional<TTextEncoding> encoding);
     void buildForms();
@@ -122,4 +75,5 @@ private:
     std::shared_ptr<TTextModel> model_ = std::make_shared<TTextModel>();
     QPointer<TTextPanel> panel;
     QPointer<TTextWindow> window;
+    TTextDocumentCommands commands_{*this};
 };

@@ -7,8 +7,6 @@
 #include "framework/forms/ClientMessageBox.h"
 #include "framework/forms/SystemUtilities.h"
 #include "platform/memo/SearchMatcher.h"
-#include "platform/win/AtomicFile.h"
-#include "platform/win/TempFiles.h"
 #include "preferences/EditorPreferences.h"
 #include "view/dialogs/SearchgotoLineNumber.h"
 #include "view/LanguageEditing.h"
@@ -20,7 +18,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 
 namespace {
 
@@ -31,12 +28,6 @@ std::string FileFormatText(const TTextSource& source)
     const TLineBreak lineBreak = source.Text().NewLineBreak();
     const char* breakKind = lineBreak == TLineBreak::CrLf ? "CR LF" : lineBreak == TLineBreak::Cr ? "CR" : "LF";
     return std::string(EncodingName(source.Encoding())) + " " + breakKind;
-}
-
-void SetChecked(int32_t* flag, bool checked)
-{
-    if (flag)
-        *flag = ToHostBool(checked);
 }
 
 }  // namespace
@@ -115,7 +106,7 @@ void TTextWindow::showOpened()
 {
     applyViewPreferences();
     TextView->SetTemplatesType("Custom");
-    UpdateLocationMarks(nullptr, 0);
+    UpdateLocationMarks();
     setStatusText(FileFormatPanel, FileFormatText(Source()));
 }
 
@@ -217,7 +208,7 @@ void TTextWindow::reloadKeepingPlace(std::string bytes)
     if (Source().Encoding() != encoding)
         TextView->SetEncoding(Source().Encoding());
     setStatusText(FileFormatPanel, FileFormatText(Source()));
-    UpdateLocationMarks(nullptr, 0);
+    UpdateLocationMarks();
     const std::vector<int32_t> kept = breakPointLines();
     if (kept == breakPoints)
         return;
@@ -233,11 +224,6 @@ std::vector<int32_t> TTextWindow::breakPointLines() const
         if (TextView->HasBreakPoint(line))
             lines.push_back(line);
     return lines;
-}
-
-void TTextWindow::SelectLine(char*, int32_t)
-{
-    model_->SelectCaretLine();
 }
 
 // --- status ---
@@ -315,7 +301,7 @@ void TTextWindow::JumpToLocationMark(int mark)
     model_->JumpToLocationMark(mark);
 }
 
-void TTextWindow::UpdateLocationMarks(char*, int32_t)
+void TTextWindow::UpdateLocationMarks()
 {
     for (int mark = 1; SearchPanel && mark <= LocationMarkCount; ++mark)
         SearchPanel->ShowLocationMark(mark, model_->IsLocationMarkSet(mark));
@@ -323,7 +309,7 @@ void TTextWindow::UpdateLocationMarks(char*, int32_t)
 
 // --- the search panel ---
 
-void TTextWindow::UpdateFoundInstanceList(char*, int32_t)
+void TTextWindow::UpdateFoundInstanceList()
 {
     if (!SearchPanel)
         return;
@@ -364,15 +350,15 @@ TTextWindow* TTextWindow::windowOf(const std::string& fileName)
     return found == windows.end() ? nullptr : *found;
 }
 
-void TTextWindow::UpdateSearchListOnPanel(char* parameters, int32_t capacity)
+void TTextWindow::UpdateSearchListOnPanel()
 {
     if (!SearchPanel)
         return;
     SearchPanel->EnableHistoryList();
-    UpdateFoundInstanceList(parameters, capacity);
+    UpdateFoundInstanceList();
 }
 
-void TTextWindow::JumpToLineFromPanel(char*, int32_t)
+void TTextWindow::JumpToLineFromPanel()
 {
     if (!SearchPanel)
         return;
@@ -397,13 +383,13 @@ void TTextWindow::JumpToLineFromPanel(char*, int32_t)
     target->SearchPanel->FocusFoundInstances();
 }
 
-void TTextWindow::ShowCodeTemplates(char*, int32_t)
+void TTextWindow::ShowCodeTemplates()
 {
     giveFocus();
     TextView->ShowCodeTemplates();
 }
 
-void TTextWindow::EditSyntax(char*, int32_t)
+void TTextWindow::EditSyntax()
 {
     EditSchemeOfExtension(Source().LanguageManager(), Source().FileExtension(), TextView->Font().Color,
                           TextView->Color());
@@ -411,7 +397,7 @@ void TTextWindow::EditSyntax(char*, int32_t)
     showStatus();
 }
 
-void TTextWindow::SetupLanguage(char*, int32_t)
+void TTextWindow::SetupLanguage()
 {
     // A confirmed scheme shows in every open text at once, the setup still open.
     const auto reloadEveryLanguage = [this] {
@@ -424,128 +410,29 @@ void TTextWindow::SetupLanguage(char*, int32_t)
     showStatus();
 }
 
-void TTextWindow::PrintDocument(char*, int32_t)
+void TTextWindow::PrintDocument()
 {
     TextView->Print(model_->PrintTitle());
 }
 
-// --- help, modes, undo ---
-
-void TTextWindow::JumpToHelpTopicUnderCursor(char*, int32_t)
-{
-    const std::string word = Source().WordAtCaret().substr(0, ShortTextLength);
-    if (word.empty())
-        return;
-    char parameters[ShortTextLength + 1];
-    CopyToBuffer("Topic = " + word, parameters, sizeof parameters);
-    RunProcess("Client:RunHelpTopic", parameters, sizeof parameters, nullptr);
-}
-
-void TTextWindow::WordWrap(char* parameters, int32_t)
-{
-    std::string limit;
-    GetParameter(parameters, "Limit", limit);
-    TTextEditorPreferences& preferences = GlobalPreferences();
-    if (TextEquals(limit, "Margin")) {
-        preferences.WordWrap = true;
-        preferences.WrapAtMargin = true;
-    } else if (TextEquals(limit, "Window")) {
-        preferences.WordWrap = true;
-        preferences.WrapAtMargin = false;
-    } else if (TextEquals(limit, "None"))
-        preferences.WordWrap = false;
-}
-
-void TTextWindow::WordWrapState(const char* parameters, int32_t*, int32_t* checked, int32_t*, char*, char*)
-{
-    std::string limit;
-    GetParameter(parameters, "Limit", limit);
-    const TTextEditorPreferences& preferences = GlobalPreferences();
-    if (TextEquals(limit, "Margin"))
-        SetChecked(checked, preferences.WordWrap && preferences.WrapAtMargin);
-    else if (TextEquals(limit, "Window"))
-        SetChecked(checked, preferences.WordWrap && !preferences.WrapAtMargin);
-    else if (TextEquals(limit, "None"))
-        SetChecked(checked, !preferences.WordWrap);
-}
-
-void TTextWindow::ToggleInsertMode(char*, int32_t)
-{
-    GlobalPreferences().InsertMode = !GlobalPreferences().InsertMode;
-}
-
-void TTextWindow::ToggleAutoIndent(char*, int32_t)
-{
-    GlobalPreferences().AutoIndentMode = !GlobalPreferences().AutoIndentMode;
-}
-
-void TTextWindow::ToggleInsertModeState(const char*, int32_t*, int32_t* checked, int32_t*, char*, char*)
-{
-    SetChecked(checked, GlobalPreferences().InsertMode);
-}
-
-void TTextWindow::ToggleAutoIndentState(const char*, int32_t*, int32_t* checked, int32_t*, char*, char*)
-{
-    SetChecked(checked, GlobalPreferences().AutoIndentMode);
-}
-
-void TTextWindow::Undo(char*, int32_t)
-{
-    ShowWaitCursor();
-    Source().Undo();
-    ShowArrowCursor();
-}
-
-void TTextWindow::Redo(char*, int32_t)
-{
-    ShowWaitCursor();
-    Source().Redo();
-    ShowArrowCursor();
-}
-
-void TTextWindow::CopyState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
-{
-    SetChecked(enabled, Source().HasSelection());
-}
-
-void TTextWindow::CutState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
-{
-    SetChecked(enabled, Source().HasSelection());
-}
-
-void TTextWindow::PasteState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
-{
-    SetChecked(enabled, Source().CanPaste());
-}
-
-void TTextWindow::UndoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
-{
-    SetChecked(enabled, Source().CanUndo());
-}
-
-void TTextWindow::RedoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*)
-{
-    SetChecked(enabled, Source().CanRedo());
-}
-
 // --- searching ---
 
-void TTextWindow::Find(char*, int32_t)
+void TTextWindow::Find()
 {
     TextView->Jump([this] { findReplace_.Find(); });
 }
 
-void TTextWindow::FindAndReplace(char*, int32_t)
+void TTextWindow::FindAndReplace()
 {
     findReplace_.FindAndReplace();
 }
 
-void TTextWindow::FindNext(char*, int32_t)
+void TTextWindow::FindNext()
 {
     TextView->Jump([this] { findReplace_.FindNext(); });
 }
 
-void TTextWindow::GotoLineNumber(char* parameters, int32_t)
+void TTextWindow::GotoLineNumber(const char* parameters)
 {
     std::string value;
     TextView->Jump([&] {
@@ -556,51 +443,4 @@ void TTextWindow::GotoLineNumber(char* parameters, int32_t)
         } else if (GotoLineDialog)
             Source().GotoLineWithDialog(GotoLineDialog);
     });
-}
-
-// --- text access ---
-
-void TTextWindow::GetTextAt(char* parameters, int32_t capacity)
-{
-    std::string value;
-    const MemoText& text = Source().Text();
-    if (GetParameter(parameters, "GetSize", value)) {
-        const std::size_t size = text.ByteSize() + 2;
-        const auto limited = static_cast<int32_t>(std::min<std::size_t>(size, std::numeric_limits<int32_t>::max()));
-        SetParameter(parameters, capacity, "Size", IntegerToText(limited));
-    } else if (GetParameter(parameters, "GetAll", value)) {
-        const std::string fileName = MakeTempFileName();
-        std::string bytes;
-        bytes.reserve(text.ByteSize() + 2);
-        for (int32_t line = 0; line < text.LineCount(); ++line)
-            bytes.append(text.Line(line)).append("\r\n");
-        if (fileName.empty() || ReplaceFileContents(fileName, bytes) != 0)
-            return;
-        CopyToBuffer("", parameters, capacity);
-        SetParameter(parameters, capacity, "FileName", fileName);
-    } else if (GetParameter(parameters, "LineNumber", value)) {
-        int32_t line = 0;
-        if (!TextToInteger(value, line))
-            return;
-        if (text.IsValidLine(line))
-            CopyToBuffer(text.Line(line), parameters, capacity);
-        else
-            SetParameter(parameters, capacity, "EOF", "TRUE");
-    }
-}
-
-void TTextWindow::SetTextAt(char* parameters, int32_t)
-{
-    std::string number;
-    std::string value;
-    int32_t line = 0;
-    if (GetParameter(parameters, "LineNumber", number) && TextToInteger(number, line) &&
-        Source().Text().IsValidLine(line) && GetParameter(parameters, "Text", value))
-        SetLine(line, value);
-}
-
-void TTextWindow::InsertText(char* parameters, int32_t)
-{
-    if (parameters && *parameters)
-        Source().InsertText(parameters);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "framework/InterfacePtr.h"
-#include "framework/Interfaces.h"
-#include "platform/memo/MemoFindReplace.h"
 #include "model/TextModel.h"
+#include "platform/memo/MemoFindReplace.h"
 #include "view/DebuggerLink.h"
 #include "view/dialogs/ServerSearchDialogs.h"
 #include "view/TextSearchFeedback.h"
@@ -11,9 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +25,8 @@ class TTextView;
 // The editing area of one text document: it shows the document's model
 // (text, parser, file, marks) in its editor control, links it with a
 // debugger, fills the found-instance list of its search panel, writes the
-// host's status bar texts, and has one operation for every text process.
+// host's status bar texts, and does what the text processes ask of the
+// editing area (the document's commands call it).
 class TTextWindow : public QWidget {
 public:
     static constexpr int LocationMarkCount = TTextModel::LocationMarkCount;
@@ -88,140 +87,24 @@ public:
     // focus comes back into the window.
     void CheckFileChangedOnDisk();
 
-    // --- the processes (parameter buffer of `capacity` bytes) ---
-#define TEXT_SOURCE_OPERATION(process, operation) \
-    void process(char*, int32_t) { Source().operation(); }
-#define TEXT_MOVE(process, move) \
-    void process(char*, int32_t) { Source().MoveCaret(TCaretMove::move); }
-#define TEXT_EXTEND(process, move, type) \
-    void process(char*, int32_t) { Source().ExtendSelection(TCaretMove::move, type); }
-#define TEXT_MARK(number)                                                     \
-    void SetLocationMark##number(char*, int32_t) { SetLocationMark(number); } \
-    void JumpLocationMark##number(char*, int32_t) { JumpToLocationMark(number); } \
-    void ClearLocationMark##number(char*, int32_t) { ClearLocationMark(number); }
-
-    TEXT_SOURCE_OPERATION(Clear, Clear)
-    TEXT_SOURCE_OPERATION(Copy, Copy)
-    TEXT_SOURCE_OPERATION(Cut, Cut)
-    TEXT_SOURCE_OPERATION(Paste, Paste)
-    TEXT_SOURCE_OPERATION(DeleteCharacter, DeleteCharacter)
-    TEXT_SOURCE_OPERATION(DeleteCharacterToLeft, DeleteCharacterToLeft)
-    TEXT_SOURCE_OPERATION(DeleteLine, DeleteLine)
-    TEXT_SOURCE_OPERATION(DeleteToBeginningOfWord, DeleteToBeginningOfWord)
-    TEXT_SOURCE_OPERATION(DeleteToEndOfLine, DeleteToEndOfLine)
-    TEXT_SOURCE_OPERATION(DeleteToEndOfWord, DeleteToEndOfWord)
-    TEXT_SOURCE_OPERATION(DuplicateSelected, DuplicateSelected)
-    TEXT_SOURCE_OPERATION(IndentTextBlock, IndentTextBlock)
-    TEXT_SOURCE_OPERATION(UnindentTextBlock, UnindentTextBlock)
-    TEXT_SOURCE_OPERATION(InsertLine, InsertLine)
-    TEXT_SOURCE_OPERATION(InsertReturn, InsertReturn)
-    TEXT_SOURCE_OPERATION(InsertShiftTab, InsertShiftTab)
-    TEXT_SOURCE_OPERATION(InsertTab, InsertTab)
-    TEXT_SOURCE_OPERATION(QuoteSelected, QuoteSelected)
-    TEXT_SOURCE_OPERATION(SelectAll, SelectAll)
-    TEXT_SOURCE_OPERATION(SelectWord, SelectWord)
-    TEXT_SOURCE_OPERATION(SetSelectedToLowerCase, SetSelectedToLowerCase)
-    TEXT_SOURCE_OPERATION(SetSelectedToUpperCase, SetSelectedToUpperCase)
-    TEXT_SOURCE_OPERATION(SetWordToLowerCase, SetWordToLowerCase)
-    TEXT_SOURCE_OPERATION(SetWordToUpperCase, SetWordToUpperCase)
-    TEXT_SOURCE_OPERATION(ScrollDownOneLine, ScrollDownOneLine)
-    TEXT_SOURCE_OPERATION(ScrollUpOneLine, ScrollUpOneLine)
-    TEXT_SOURCE_OPERATION(MoveCursorLeft, MoveCursorLeft)
-    TEXT_SOURCE_OPERATION(ExtendSelectionLeftOneCharacter, ExtendSelectionLeftOneCharacter)
-
-    TEXT_MOVE(MoveCursorDown, Down)
-    TEXT_MOVE(MoveCursorUp, Up)
-    TEXT_MOVE(MoveCursorRight, Right)
-    TEXT_MOVE(MoveCursorLeftOneWord, LeftOneWord)
-    TEXT_MOVE(MoveCursorRightOneWord, RightOneWord)
-    TEXT_MOVE(MoveCursorToBeginningOfLine, LineBegin)
-    TEXT_MOVE(MoveCursorToEndOfLine, LineEnd)
-    TEXT_MOVE(MoveCursorToTopOfDocument, FileBegin)
-    TEXT_MOVE(MoveCursorToBottomOfDocument, FileEnd)
-    TEXT_MOVE(MoveCursorToLastPosition, FileEnd)
-    TEXT_MOVE(MoveCursorToTopOfWindow, WindowTop)
-    TEXT_MOVE(MoveCursorToBottomOfWindow, WindowBottom)
-    TEXT_MOVE(PageUp, PageUp)
-    TEXT_MOVE(PageDown, PageDown)
-
-    TEXT_EXTEND(ExtendSelectionRightOneCharacter, Right, stStream)
-    TEXT_EXTEND(ExtendSelectionLeftOneWord, LeftOneWord, stStream)
-    TEXT_EXTEND(ExtendSelectionRightOneWord, RightOneWord, stStream)
-    TEXT_EXTEND(ExtendSelectionToBeginningOfLine, LineBegin, stStream)
-    TEXT_EXTEND(ExtendSelectionToEndOfLine, LineEnd, stStream)
-    TEXT_EXTEND(ExtendSelectionToBeginningOfFile, FileBegin, stStream)
-    TEXT_EXTEND(ExtendSelectionToEndOfFile, FileEnd, stStream)
-    TEXT_EXTEND(ExtendSelectionToTopOfWindow, WindowTop, stStream)
-    TEXT_EXTEND(ExtendSelectionToBottomOfWindow, WindowBottom, stStream)
-    TEXT_EXTEND(ExtendSelectionToOnePageUp, PageUp, stStream)
-    TEXT_EXTEND(ExtendSelectionOnePageDown, PageDown, stStream)
-    TEXT_EXTEND(ExtendSelectionToSameColumnOnPreviousLine, Up, stStream)
-    TEXT_EXTEND(ExtendSelectionToSameColumnOnNextLine, Down, stStream)
-    TEXT_EXTEND(ExtendSelectionOneColumnLeft, Left, stColumn)
-    TEXT_EXTEND(ExtendSelectionOneColumnRight, Right, stColumn)
-    TEXT_EXTEND(ExtendSelectionOneColumnUp, Up, stColumn)
-    TEXT_EXTEND(ExtendSelectionOneColumnDown, Down, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnOneWordLeft, LeftOneWord, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnOneWordRight, RightOneWord, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnToLineBegin, LineBegin, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnToLineEnd, LineEnd, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnToFileBegin, FileBegin, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnToFileEnd, FileEnd, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnToTopOfWindow, WindowTop, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnToBottomOfWindow, WindowBottom, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnOnePageUp, PageUp, stColumn)
-    TEXT_EXTEND(ExtendSelectionColumnOnePageDown, PageDown, stColumn)
-
-    TEXT_MARK(1)
-    TEXT_MARK(2)
-    TEXT_MARK(3)
-    TEXT_MARK(4)
-    TEXT_MARK(5)
-    TEXT_MARK(6)
-    TEXT_MARK(7)
-    TEXT_MARK(8)
-    TEXT_MARK(9)
-    TEXT_MARK(10)
-
-#undef TEXT_SOURCE_OPERATION
-#undef TEXT_MOVE
-#undef TEXT_EXTEND
-#undef TEXT_MARK
-
-    void SelectLine(char*, int32_t);
-    void UpdateLocationMarks(char*, int32_t);
-    void UpdateFoundInstanceList(char*, int32_t);
-    void UpdateSearchListOnPanel(char*, int32_t);
-    void ShowCodeTemplates(char*, int32_t);
-    void EditSyntax(char*, int32_t);
-    void PrintDocument(char*, int32_t);
-    void SetupLanguage(char*, int32_t);
-    void JumpToLineFromPanel(char*, int32_t);
-    void JumpToHelpTopicUnderCursor(char*, int32_t);
-    void WordWrap(char* parameters, int32_t);
-    void ToggleInsertMode(char*, int32_t);
-    void ToggleAutoIndent(char*, int32_t);
-    void Undo(char*, int32_t);
-    void Redo(char*, int32_t);
-    void Find(char*, int32_t);
-    void FindAndReplace(char*, int32_t);
-    void FindNext(char*, int32_t);
-    void GetTextAt(char* parameters, int32_t capacity);
-    void SetTextAt(char* parameters, int32_t capacity);
-    void InsertText(char* parameters, int32_t capacity);
-    void GotoLineNumber(char* parameters, int32_t capacity);
-    void ExecuteSystemCommand(char* parameters, int32_t capacity) { link_.ExecuteSystemCommand(parameters, capacity); }
-    void CrossProbeChoose(char* parameters, int32_t capacity) { link_.CrossProbeChoose(parameters, capacity); }
-    void CrossProbeNotify(char* parameters, int32_t capacity) { link_.CrossProbeNotify(parameters, capacity); }
-
-    void CopyState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
-    void CutState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
-    void PasteState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
-    void UndoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
-    void RedoState(const char*, int32_t* enabled, int32_t*, int32_t*, char*, char*);
-    void WordWrapState(const char* parameters, int32_t*, int32_t* checked, int32_t*, char*, char*);
-    void ToggleInsertModeState(const char*, int32_t*, int32_t* checked, int32_t*, char*, char*);
-    void ToggleAutoIndentState(const char*, int32_t*, int32_t* checked, int32_t*, char*, char*);
+    // --- what the text processes ask of the window ---
+    void UpdateLocationMarks();
+    // The instances of the panel's search in this text, or in every text
+    // document when the panel says so.
+    void UpdateFoundInstanceList();
+    void UpdateSearchListOnPanel();
+    // To the found instance selected on the panel, in whichever document it is.
+    void JumpToLineFromPanel();
+    void ShowCodeTemplates();
+    // The language dialogs, on the language of this text's extension.
+    void EditSyntax();
+    void SetupLanguage();
+    void PrintDocument();
+    void Find();
+    void FindAndReplace();
+    void FindNext();
+    // To "NewLineNumber", else to the line the go-to-line dialog asks for.
+    void GotoLineNumber(const char* parameters);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

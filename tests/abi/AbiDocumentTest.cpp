@@ -58,6 +58,31 @@ INSTANTIATE_TEST_SUITE_P(Breaks, AbiDocumentFiles,
         TFileCase{"NulByte", std::string("a\0b\nc\n", 6), {"a", "c"}, std::string("a\0b\nc\n", 6), "X\nc\n"}),
     [](const auto& info) { return info.param.Name; });
 
+// The commands are a part of the document: one identity, one count.
+TEST_F(AbiDocument, ItsTextCommandsAreTheDocumentsOwn)
+{
+    IServerDocument* document = open("identity.vhd", "a\n");
+    ASSERT_NE(document, nullptr);
+    void* commands = nullptr;
+    ASSERT_EQ(document->QueryInterface(ITextCommands::IID, &commands), S_OK);
+    auto* text = static_cast<ITextCommands*>(commands);
+    void* fromCommands = nullptr;
+    void* fromDocument = nullptr;
+    void* again = nullptr;
+    void* lines = nullptr;
+    ASSERT_EQ(text->QueryInterface(IUnknown::IID, &fromCommands), S_OK);
+    ASSERT_EQ(document->QueryInterface(IUnknown::IID, &fromDocument), S_OK);
+    EXPECT_EQ(fromCommands, fromDocument);
+    ASSERT_EQ(text->QueryInterface(ITextCommands::IID, &again), S_OK);
+    EXPECT_EQ(again, commands);
+    ASSERT_EQ(text->QueryInterface(ITextDocument::IID, &lines), S_OK);
+    const int32_t held = text->AddRef();
+    EXPECT_EQ(document->AddRef(), held + 1);
+    EXPECT_EQ(text->Release(), held);
+    for (void* reference : {commands, fromCommands, fromDocument, again, lines, static_cast<void*>(document)})
+        static_cast<IUnknown*>(reference)->Release();
+}
+
 TEST_F(AbiDocument, ANewFileIsEmptyAndIsWrittenWithLf)
 {
     IServerDocument* document = open("new.vhd");

@@ -243,11 +243,11 @@ TEST(TextWindowSearch, FindAndGotoLineRunThroughTheServerDialogs)
             Press(dialog, "OK");
         },
     });
-    window.Find(nullptr, 0);
+    window.Find();
     EXPECT_EQ(window.Source().Selection().Start(), (TextPosition{1, 0}));
-    window.FindNext(nullptr, 0);
+    window.FindNext();
     EXPECT_EQ(window.Source().Selection().Start(), (TextPosition{2, 6}));
-    window.GotoLineNumber(nullptr, 0);
+    window.GotoLineNumber(nullptr);
     EXPECT_EQ(window.Source().CaretLine(), 0);
     EXPECT_EQ(driver.Runs(), 2u);
 }
