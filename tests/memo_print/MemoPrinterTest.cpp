@@ -126,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
                               Stream({1, 0}, {3, 0}), 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A block is a rectangle of cells, as the editor shows it: after a tab and
+// after eight digits, cells 8 and 9 hold other columns of their lines.
+TEST_F(MemoPrinterTest, ABlockPrintsTheCharactersInItsCells)
+{
+    TMemoSelection block;
+    block.Set({0, 1}, {1, 10}, stColumn);
+    Print("\tab\n12345678cd\n", {poPrintSel}, 0, block);
+    std::istringstream printed(printedText);
+    std::vector<std::string> words;
+    for (std::string word; printed >> word;)
+        words.push_back(word);
+    EXPECT_EQ(words, (std::vector<std::string>{"ab", "cd"})) << printedText;
+}
+
 TEST_F(MemoPrinterTest, HeaderWithPageNumberOnEveryPage)
 {
     const auto printed = Print(Lines(150), {poPrintHeader});

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/memo/MemoSelection.h"
 #include "platform/memo/RowWrap.h"
 #include "platform/memo/TabRack.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,11 @@ public:
 
     // The first cell of the character at column.
     int32_t CellOf(int32_t column) const { return tabs_.VisualColumn(text_, column); }
+    // The columns of the characters that start within the cells.
+    TColumnRange ColumnsIn(TColumnRange cells) const
+    {
+        return {tabs_.ColumnAt(text_, cells.from), tabs_.ColumnAt(text_, cells.to)};
+    }
 
     // The columns [from, to) as runs, the character at from starting at
     // cell: neighbours of one attribute run together (attrs holds one per
@@ -57,3 +64,16 @@ private:
     const TTabRack& tabs_;
     std::string_view text_;
 };
+
+// A column block is a rectangle of display cells, from the left to the right
+// one of its corners' own cells; on each line it holds the characters that
+// start within those cells (TLineLayout::ColumnsIn), whatever tabs the line
+// has. lineOf(line) gives the text of a line.
+template <class LineOf>
+TColumnRange BlockCellsOf(const TMemoSelection& block, const TTabRack& tabs, LineOf lineOf)
+{
+    const auto cellOf = [&](TextPosition corner) { return TLineLayout(tabs, lineOf(corner.line)).CellOf(corner.column); };
+    const int32_t anchor = cellOf(block.Anchor());
+    const int32_t head = cellOf(block.Head());
+    return {std::min(anchor, head), std::max(anchor, head)};
+}

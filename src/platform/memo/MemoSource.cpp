@@ -2,6 +2,7 @@
 
 #include "platform/memo/BracketMatcher.h"
 #include "platform/memo/LineBreaks.h"
+#include "platform/memo/LineLayout.h"
 #include "platform/memo/MemoryClipboard.h"
 
 #include <algorithm>
@@ -185,17 +186,12 @@ bool TMemoSource::HasSelection() const
 
 TColumnRange TMemoSource::BlockCells() const
 {
-    const auto cellOf = [this](TextPosition corner) { return tabs_.VisualColumn(LineText(corner.line), corner.column); };
-    const int32_t anchor = cellOf(selection_.Anchor());
-    const int32_t head = cellOf(selection_.Head());
-    return {std::min(anchor, head), std::max(anchor, head)};
+    return BlockCellsOf(selection_, tabs_, [this](int32_t line) { return LineText(line); });
 }
 
 TColumnRange TMemoSource::BlockColumns(int32_t line) const
 {
-    const TColumnRange cells = BlockCells();
-    const std::string_view text = LineText(line);
-    return {tabs_.ColumnAt(text, cells.from), tabs_.ColumnAt(text, cells.to)};
+    return TLineLayout(tabs_, LineText(line)).ColumnsIn(BlockCells());
 }
 
 bool TMemoSource::IsSelected(TextPosition position) const

@@ -23,8 +23,14 @@
 
 namespace {
 
-// Lines first to last of the selection, or all; a stream selection prints
-// its first and last line from and to its ends, a block its columns.
+// What poPrintSel prints: none when it prints everything.
+const TMemoSelection* PrintedSelection(const TPrintSource& source, const TPrintSettings& settings)
+{
+    const bool selected = settings.options.Contains(poPrintSel) && source.selection && !source.selection->Empty();
+    return selected ? &*source.selection : nullptr;
+}
+
+// Lines first to last of the selection, or all.
 struct TPrintRange {
     int32_t first;
     int32_t last;
@@ -33,25 +39,10 @@ struct TPrintRange {
 TPrintRange RangeOf(const TPrintSource& source, const TPrintSettings& settings)
 {
     const int32_t lastLine = source.text.LineCount() - 1;
-    if (!settings.options.Contains(poPrintSel) || !source.selection || source.selection->Empty())
+    const TMemoSelection* selection = PrintedSelection(source, settings);
+    if (!selection)
         return {0, lastLine};
-    return {std::clamp(source.selection->FirstLine(), 0, lastLine),
-            std::clamp(source.selection->LastLine(), 0, lastLine)};
-}
-
-// The part of a line that is printed, as columns [from, to).
-std::pair<int32_t, int32_t> PrintedColumns(const TPrintSource& source, const TPrintSettings& settings, int32_t line,
-                                           int32_t length)
-{
-    if (!settings.options.Contains(poPrintSel) || !source.selection || source.selection->Empty())
-        return {0, length};
-    const TMemoSelection& selection = *source.selection;
-    const TextPosition start = selection.Start();
-    const TextPosition end = selection.End();
-    auto clampColumn = [length](int32_t column) { return std::clamp(column, 0, length); };
-    if (selection.Type() == stColumn)
-        return {clampColumn(start.column), clampColumn(end.column)};
-    return {line == start.line ? clampColumn(start.column) : 0, line == end.line ? clampColumn(end.column) : length};
+    return {std::clamp(selection->FirstLine(), 0, lastLine), std::clamp(selection->LastLine(), 0, lastLine)};
 }
 
 // Without a tab rack, a stop every eight cells.
@@ -64,6 +55,39 @@ const TTabRack& EveryEighthCell()
     }();
     return tabs;
 }
+
+// The part of each line that is printed, as columns: all of it, or what the
+// selection holds of it; a stream from and to its ends, a block the
+// characters in its cells, as the editor shows and copies it.
+class TPrintedColumns {
+public:
+    TPrintedColumns(const TPrintSource& source, const TPrintSettings& settings, const TTabRack& tabs)
+        : selection_(PrintedSelection(source, settings)), tabs_(tabs)
+    {
+        if (selection_ && selection_->Type() == stColumn)
+            blockCells_ = BlockCellsOf(*selection_, tabs, [&](int32_t line) { return source.text.Line(line); });
+    }
+
+    TColumnRange Of(int32_t line, std::string_view text) const
+    {
+        const auto length = static_cast<int32_t>(text.size());
+        if (!selection_)
+            return {0, length};
+        const auto clamped = [length](TColumnRange columns) {
+            return TColumnRange{std::clamp(columns.from, 0, length), std::clamp(columns.to, 0, length)};
+        };
+        if (selection_->Type() == stColumn)
+            return clamped(TLineLayout(tabs_, text).ColumnsIn(blockCells_));
+        const TextPosition start = selection_->Start();
+        const TextPosition end = selection_->End();
+        return clamped({line == start.line ? start.column : 0, line == end.line ? end.column : length});
+    }
+
+private:
+    const TMemoSelection* selection_;
+    const TTabRack& tabs_;
+    TColumnRange blockCells_;
+};
 
 // The attributes the screen shows for a line, from the editor's colouring
 // cache, which parses the lines above it only where it lacks their states;
@@ -90,11 +114,11 @@ struct TPrintLine {
 
 class TPagePainter {
 public:
-    TPagePainter(const TPrintSource& source, const TPrintSettings& settings, QPagedPaintDevice& device,
-                 int32_t lastNumber)
+    TPagePainter(const TPrintSource& source, const TPrintSettings& settings, const TTabRack& tabs,
+                 QPagedPaintDevice& device, int32_t lastNumber)
         : source_(source),
           settings_(settings),
-          tabs_(source.tabs ? *source.tabs : EveryEighthCell()),
+          tabs_(tabs),
           device_(device),
           painter_(&device)
     {
@@ -323,15 +347,17 @@ int PrintMemo(const TPrintSource& source, const TPrintSettings& settings, QPaged
 {
     const TPrintRange range = RangeOf(source, settings);
     const int32_t lineCount = range.last - range.first + 1;
-    TPagePainter pages(source, settings, device, range.last);
+    const TTabRack& tabs = source.tabs ? *source.tabs : EveryEighthCell();
+    const TPrintedColumns printed(source, settings, tabs);
+    TPagePainter pages(source, settings, tabs, device, range.last);
     // Copies: painting the editor between pages may move what they came from.
     std::string text;
     std::string attrs;
     for (int32_t number = range.first; number <= range.last; ++number) {
         text.assign(source.text.Line(number));
         CopyColours(source.colouring, number, attrs);
-        const auto [from, to] = PrintedColumns(source, settings, number, static_cast<int32_t>(text.size()));
-        if (!pages.PrintLine({number, text, attrs, from, to}, lineCount, progress))
+        const TColumnRange columns = printed.Of(number, text);
+        if (!pages.PrintLine({number, text, attrs, columns.from, columns.to}, lineCount, progress))
             break;
     }
     if (progress)
