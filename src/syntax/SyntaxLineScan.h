@@ -99,9 +99,10 @@ private:
     bool ScanHexRun();
     // The first pair that stands at the scan position around what scanBody
     // finds; the position is then past its right part and the item is its
-    // index. Otherwise the position stays.
+    // index. Otherwise the position stays. Of the first 64 pairs only those
+    // with their bit in firstPairs are tried.
     template <class Body>
-    bool ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body scanBody);
+    bool ScanBetweenPair(const std::vector<TAffixPair>& pairs, uint64_t firstPairs, Body scanBody);
     bool ScanNumPrefix();
     bool ScanNumSuffix();
     void ScanMoreNumSuffixes();

@@ -203,7 +203,8 @@ struct TBlockTables : TBlockSwitches {
     std::array<std::vector<TActiveEntry>, EntryKindCount> Active;
     std::vector<TAffixPair> NumPrefixesSuffixes;
     // Bit i for byte c: entry i of NumPrefixesSuffixes may start with c (the
-    // first 64 entries only; see ccPlainWordUnlessNumPair).
+    // first 64 entries only; see ccPlainWordUnlessNumPair), so that a scan
+    // tries only the pairs that may stand there.
     std::array<uint64_t, 256> NumPairsStartingWith{};
     std::vector<TAffixPair> IdentPrefixesSuffixes;
     std::string LineDirectivePrefix;

@@ -759,12 +759,12 @@ bool TLineScan::ScanHexRun()
 }
 
 template <class Body>
-bool TLineScan::ScanBetweenPair(const std::vector<TAffixPair>& pairs, Body scanBody)
+bool TLineScan::ScanBetweenPair(const std::vector<TAffixPair>& pairs, uint64_t firstPairs, Body scanBody)
 {
     const size_t start = Pos;
     const TTokenKind kindBefore = Kind;
     for (size_t i = 0; i < pairs.size(); ++i) {
-        if (!Matches(pairs[i].Left))
+        if ((i < 64 && !((firstPairs >> i) & 1)) || !Matches(pairs[i].Left))
             continue;
         Pos += pairs[i].Left.size();
         if (scanBody() && Matches(pairs[i].Right)) {
@@ -828,7 +828,8 @@ bool TLineScan::ScanAffixedNumber()
     const TBlockTables& block = *Block;
     const size_t start = Pos;
     if (block.UsePrefixedSuffixedNumbers && !block.UsePSNumComposition && block.Is(Line[Pos], ccStartNumPrefixSuffix) &&
-        ScanBetweenPair(block.NumPrefixesSuffixes, [this] { return ScanHexRun(); })) {
+        ScanBetweenPair(block.NumPrefixesSuffixes, block.NumPairsStartingWith[Line[Pos]],
+                        [this] { return ScanHexRun(); })) {
         ScanState = ssNone;
         return true;
     }
@@ -857,7 +858,8 @@ bool TLineScan::ScanIdentifier()
     const size_t start = Pos;
     const uint32_t classes = block.Classes[Line[Pos]];
     if (block.UsePrefixedSuffixedIdentifiers && (classes & ccStartIdentPrefixSuffix) &&
-        ScanBetweenPair(block.IdentPrefixesSuffixes, [this] { return ScanRun(ccFirstIdent, ccOtherIdent); })) {
+        ScanBetweenPair(block.IdentPrefixesSuffixes, ~uint64_t{0},
+                        [this] { return ScanRun(ccFirstIdent, ccOtherIdent); })) {
         FinishIdentifier(start);
         return true;
     }
