@@ -1,5 +1,6 @@
 #include "VisibleText.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -8,8 +9,33 @@ namespace {
 constexpr uint64_t kOnes = 0x0101010101010101ull;
 constexpr uint64_t kHighs = 0x8080808080808080ull;
 
-bool plain(unsigned char c) { return (c >= 0x20 && c < 0x7F) || c == '\t'; }
-bool plainHtml(unsigned char c) { return plain(c) && c != '&' && c != '<' && c != '>'; }
+constexpr bool plain(unsigned char c) { return (c >= 0x20 && c < 0x7F) || c == '\t'; }
+constexpr bool plainHtml(unsigned char c) { return plain(c) && c != '&' && c != '<' && c != '>'; }
+
+template <bool (*IsPlain)(unsigned char)>
+constexpr std::array<uint8_t, 256> plainTable()
+{
+    std::array<uint8_t, 256> table{};
+    for (unsigned c = 0; c < 256; ++c)
+        table[c] = IsPlain(static_cast<unsigned char>(c)) ? 1 : 0;
+    return table;
+}
+constexpr auto kPlain = plainTable<plain>();
+constexpr auto kPlainHtml = plainTable<plainHtml>();
+
+// Fewer than eight bytes, all plain, copied without a branch per byte.
+char* putShort(char* out, const char* bytes, std::size_t count)
+{
+    if (count >= 4) {
+        std::memcpy(out, bytes, 4);
+        std::memcpy(out + count - 4, bytes + count - 4, 4);
+    } else if (count > 0) {
+        out[0] = bytes[0];
+        out[count / 2] = bytes[count / 2];
+        out[count - 1] = bytes[count - 1];
+    }
+    return out + count;
+}
 
 // Whether some byte of word lies outside 0x20 to 0x7E (exact: a borrow or
 // carry only spreads from a byte that is outside already).
@@ -51,14 +77,16 @@ char* writeHtmlSpecial(char* out, unsigned char c)
     }
 }
 
-// Words of eight plain bytes are copied whole; the other bytes one by one.
-template <class Plain, class PlainWord, class Special>
-char* writeText(char* out, std::string_view text, Plain isPlain, PlainWord isPlainWord, Special special)
+// Words of eight plain bytes are copied whole, and so is a plain rest of
+// fewer; the other bytes one by one.
+template <class PlainWord, class Special>
+char* writeText(char* out, std::string_view text, const std::array<uint8_t, 256>& isPlain, PlainWord isPlainWord,
+                Special special)
 {
     const char* bytes = text.data();
     const auto byte = [&](std::size_t at) {
         const auto c = static_cast<unsigned char>(bytes[at]);
-        if (isPlain(c))
+        if (isPlain[c])
             *out++ = static_cast<char>(c);
         else
             out = special(out, c);
@@ -74,6 +102,11 @@ char* writeText(char* out, std::string_view text, Plain isPlain, PlainWord isPla
         }
         for (std::size_t at = i; at < i + 8; ++at) byte(at);
     }
+    unsigned allPlain = 1;
+    for (std::size_t at = i; at < text.size(); ++at)
+        allPlain &= isPlain[static_cast<unsigned char>(bytes[at])];
+    if (allPlain)
+        return putShort(out, bytes + i, text.size() - i);
     for (; i < text.size(); ++i) byte(i);
     return out;
 }
@@ -82,12 +115,12 @@ char* writeText(char* out, std::string_view text, Plain isPlain, PlainWord isPla
 
 char* WriteVisible(char* out, std::string_view text)
 {
-    return writeText(out, text, plain, [](uint64_t word) { return !holdsUnprintable(word); }, writeSpecial);
+    return writeText(out, text, kPlain, [](uint64_t word) { return !holdsUnprintable(word); }, writeSpecial);
 }
 
 char* WriteHtml(char* out, std::string_view text)
 {
-    return writeText(out, text, plainHtml, [](uint64_t word) { return !holdsHtmlSpecial(word); }, writeHtmlSpecial);
+    return writeText(out, text, kPlainHtml, [](uint64_t word) { return !holdsHtmlSpecial(word); }, writeHtmlSpecial);
 }
 
 void AppendHtml(std::string& out, std::string_view text)
