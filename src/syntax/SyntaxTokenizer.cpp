@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <type_traits>
 #include <typeinfo>
 #include <cstring>
 #include <string_view>
@@ -115,6 +116,13 @@ private:
     std::string tokenText_;
 };
 
+// The sink of a scan for the end state alone: no styles are looked for, no
+// attributes written.
+struct TStateOnly {};
+
+template <class Sink>
+constexpr bool kStyled = !std::is_same_v<Sink, TStateOnly>;
+
 }  // namespace
 
 uint32_t TSyntaxParser::ParseLine(const std::string& text, uint32_t startState, std::string& attrs)
@@ -143,8 +151,10 @@ uint32_t TSyntaxParser::ColourLine(std::string_view text, uint32_t startState, c
         TTokenReport report(*this, text);
         scan.Colour(attrs, &report);
         report.Flush();
-    } else {
+    } else if (attrs) {
         scan.Colour<TTokenReport>(attrs, nullptr);
+    } else {
+        scan.Colour<TStateOnly>(nullptr, nullptr);
     }
     return scan.State();
 }
@@ -238,11 +248,13 @@ void TLineScan::Colour(char* attrs, Sink* sink)
         ScanToken();
         DirectiveMayStart = DirectiveMayStart && Kind <= TTokenKind::LineDirective;
         FullLineCommentMayStart = FullLineCommentMayStart && Kind == TTokenKind::Text;
-        const uint8_t attr = AttrOfToken();
-        if (attrs)
-            FillAttrs(attrs + tokenStart, attr, Pos - tokenStart);
-        if (sink)
-            sink->Piece(*this, stateBefore, tokenStart, attr);
+        if constexpr (kStyled<Sink>) {
+            const uint8_t attr = AttrOfToken();
+            if (attrs)
+                FillAttrs(attrs + tokenStart, attr, Pos - tokenStart);
+            if (sink)
+                sink->Piece(*this, stateBefore, tokenStart, attr);
+        }
         tokenStart = Pos;
     }
 }
@@ -258,9 +270,6 @@ void TLineScan::ColourPlainTokens(char* attrs, Sink* sink)
     size_t pos = Pos;
     int32_t item = ItemIndex;
     bool textOnly = true;  // directives and full-line comments may still start
-    // For the state alone a keyword is an identifier: both end directives
-    // and full-line comments alike, and the set found is not kept.
-    const bool styled = attrs || sink;
     TTokenKind kind = TTokenKind::Text;
     while (pos < length) {
         const size_t start = pos;
@@ -288,7 +297,10 @@ void TLineScan::ColourPlainTokens(char* attrs, Sink* sink)
             }
             kind = TTokenKind::Identifier;
             attr = block.KindAttr[static_cast<size_t>(TTokenKind::Identifier)];
-            if (block.UseKeywords && styled) {
+            // For the state alone a keyword is an identifier: both end
+            // directives and full-line comments alike, and the set found is
+            // not kept.
+            if (kStyled<Sink> && block.UseKeywords) {
                 const std::string_view word(reinterpret_cast<const char*>(line) + start, pos - start);
                 if (const int32_t set = block.Keywords.Find(word); set >= 0) {
                     kind = TTokenKind::Keyword;
@@ -305,10 +317,12 @@ void TLineScan::ColourPlainTokens(char* attrs, Sink* sink)
             break;
         }
         textOnly = textOnly && kind == TTokenKind::Text;
-        if (attrs)
-            FillAttrs(attrs + start, attr, pos - start);
-        if (sink)
-            sink->Piece(kind, ssNone, ssNone, start, pos, attr);
+        if constexpr (kStyled<Sink>) {
+            if (attrs)
+                FillAttrs(attrs + start, attr, pos - start);
+            if (sink)
+                sink->Piece(kind, ssNone, ssNone, start, pos, attr);
+        }
     }
     Pos = pos;
     ItemIndex = item;
