@@ -8,6 +8,7 @@
 #include "platform/memo/widget/MemoRows.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QPaintEvent>
 #include <QScrollBar>
 
@@ -167,6 +168,68 @@ TEST(ScrollBarRepaint, FollowsTheSliderNotEachKeystroke)
     QApplication::processEvents();
     EXPECT_EQ(bar.value(), 0);
     EXPECT_EQ(home.paints, 1);
+}
+
+// What the screen shows of the viewport: the picture as painted bit by bit,
+// not painted anew as a grab is.
+QImage OnScreen(TDCMemo& memo)
+{
+    QWidget& viewport = *memo.viewport();
+    const QPoint at = viewport.mapTo(viewport.window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(viewport.window()->winId(), at.x(), at.y(), viewport.width(), viewport.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Typed at the window's right edge, each key moves the window a cell: the
+// picture moves along, and only the cells that come in, the indent and the
+// caret's row are painted. The screen then shows what a whole paint shows,
+// also when keys come faster than paints.
+TEST(SidewaysRepaint, ThePictureMovesAndTheCellsThatComeInArePainted)
+{
+    const std::unique_ptr<TSyntaxParser> parser = widgettest::ShippedParser("VHDL");
+    Editor editor;
+    TDCMemo& memo = editor.memo();
+    memo.SetOptions({moColorSyntax, moDrawGutter, moLineNumbersOnGutter, moDrawMargin});
+    memo.SetKeyMapping("Default");
+    std::string text;
+    for (int line = 0; line < 30; ++line) {
+        for (int word = 0; word < 40; ++word)
+            text += word % 3 ? "signal s" + std::to_string(line * word) + " : bit; " : std::string("\tx := (a); ");
+        text += "\n";
+    }
+    editor.setText(text);
+    editor.source().SetSyntaxParser(parser.get());
+    memo.SetMarginPos(120);
+    editor.source().SetCaretPos({5, 200});
+    memo.ViewChanged();
+    QApplication::processEvents();
+    ASSERT_GT(editor.source().Viewport().LeftColumn(), 0);
+
+    const TMemoGeometry& geometry = memo.Geometry();
+    const QRect window = memo.viewport()->rect();
+    const int32_t left = editor.source().Viewport().LeftColumn();
+    PaintWatch watch(*memo.viewport());
+    editor.key(Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::processEvents();
+    EXPECT_EQ(watch.paints, 1);
+    const int moved = (editor.source().Viewport().LeftColumn() - left) * geometry.charWidth;
+    ASSERT_GT(moved, 0);
+    const QRegion caretRow = QRect(0, geometry.RowTop(5), window.width(), geometry.lineHeight);
+    const QRegion sides = QRegion(geometry.GutterWidth(), 0, TMemoGeometry::kTextIndent + geometry.charWidth,
+                                  window.height()) +
+                          QRegion(window.width() - moved, 0, moved, window.height());
+    EXPECT_EQ(watch.painted, caretRow + sides);
+    EXPECT_EQ(OnScreen(memo), editor.grab().convertToFormat(QImage::Format_RGB32));
+
+    for (int keys : {2, 3}) {
+        SCOPED_TRACE(keys);
+        for (int key = 0; key < keys; ++key)
+            editor.key(Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::processEvents();
+        EXPECT_EQ(OnScreen(memo), editor.grab().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keystrokes, Repaint, testing::ValuesIn(RepaintCases),

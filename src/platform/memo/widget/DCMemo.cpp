@@ -17,6 +17,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 
 TDCMemo::TDCMemo(QWidget* parent)
     : QAbstractScrollArea(parent),
@@ -137,7 +138,8 @@ bool TDCMemo::CaretLinesOnly(const TShown& before)
     if (editSpreads_ || before.elsewhere || (lineEdit_ && lineEdit_->line != before.caretLine))
         return false;
     const TMemoViewport& view = source_->Viewport();
-    if (view.TopLine() != before.topLine || TopRow() != before.topRow || view.LeftColumn() != before.leftColumn)
+    // A window moved sideways moves its picture along.
+    if (view.TopLine() != before.topLine || TopRow() != before.topRow)
         return false;
     NoteShown();
     if (shown_.elsewhere)
@@ -164,6 +166,23 @@ void TDCMemo::UpdateLine(int32_t line, int32_t rowsShown)
     const int32_t first = std::max(rows.ScreenRowOf({line, 0}), 0);
     const int32_t last = count == rowsShown ? rows.ScreenRowOf({line, count - 1}) : view.LinesShown();
     viewport()->update(0, geometry.RowTop(first), viewport()->width(), geometry.RowTop(last + 1) - geometry.RowTop(first));
+}
+
+void TDCMemo::ScrollSideways(int32_t fromColumn)
+{
+    const int32_t cells = fromColumn - source_->Viewport().LeftColumn();
+    if (cells == 0)
+        return;
+    const QRect text(geometry_.GutterWidth(), 0, viewport()->width() - geometry_.GutterWidth(), viewport()->height());
+    if (std::abs(cells) >= source_->Viewport().ColumnsShown()) {
+        viewport()->update(text);
+        return;
+    }
+    // The picture moves; only the cells that come in are painted, and the
+    // indent beside the gutter, where a character cut by the edge shows.
+    const QRect cellsArea = text.adjusted(TMemoGeometry::kTextIndent, 0, 0, 0);
+    viewport()->scroll(cells * geometry_.charWidth, 0, cellsArea);
+    viewport()->update(QRect(text.left(), 0, TMemoGeometry::kTextIndent + geometry_.charWidth, text.height()));
 }
 
 int32_t TDCMemo::ShownRowCount(int32_t line) const
@@ -392,6 +411,7 @@ void TDCMemo::OperationShown()
         return;
     }
     SyncScrollBars();
+    ScrollSideways(before.leftColumn);
     UpdateLine(before.caretLine, before.caretRows);
     if (shown_.caretLine != before.caretLine)
         UpdateLine(shown_.caretLine, shown_.caretRows);
@@ -484,29 +504,41 @@ void TDCMemo::wheelEvent(QWheelEvent* event)
 void TDCMemo::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    TMemoPainter(*this, painter).Paint(event->rect());
-    const TMemoViewport& view = source_->Viewport();
-    const MemoText& text = source_->Text();
-    // The lines painted are the only ones that may have grown (rows are
-    // lines without word wrap).
-    int32_t first = view.TopLine();
-    int32_t last = std::min(view.BottomLine(), text.LineCount() - 1);
-    if (!wordWrap_) {
-        first = std::max(first, view.TopLine() + geometry_.RowAt(event->rect().top()));
-        last = std::min(last, view.TopLine() + geometry_.RowAt(event->rect().bottom()));
+    // Strips a sideways scroll brings in are painted each for itself: their
+    // bounding rectangle would be the whole window.
+    static constexpr int kPiecesPaintedApart = 8;
+    const QRegion& region = event->region();
+    TMemoPainter memoPainter(*this, painter);
+    if (region.rectCount() > kPiecesPaintedApart) {
+        memoPainter.Paint(event->rect());
+    } else {
+        for (const QRect& piece : region)
+            memoPainter.Paint(piece);
     }
-    int32_t widest = widestCells_;
     // Rows never reach beyond the window with word wrap.
-    for (int32_t line = first; line <= last && !wordWrap_; ++line) {
+    if (!wordWrap_) {
+        const int32_t top = source_->Viewport().TopLine();
+        MeasureLines(top + geometry_.RowAt(event->rect().top()), top + geometry_.RowAt(event->rect().bottom()));
+    }
+    if (options_.Contains(moColorSyntax) && !source_->Colouring().ColouredToEnd())
+        colourAhead_.start();
+}
+
+void TDCMemo::MeasureLines(int32_t first, int32_t last)
+{
+    const MemoText& text = source_->Text();
+    int32_t widest = widestCells_;
+    for (int32_t line = std::max(first, 0); line <= std::min(last, text.LineCount() - 1); ++line) {
         const std::string_view shown = text.Line(line);
+        // A character takes no more cells than it has bytes; a tab may.
+        if (static_cast<int32_t>(shown.size()) <= widest && shown.find('\t') == std::string_view::npos)
+            continue;
         widest = std::max(widest, columns_.CellOf(shown, static_cast<int32_t>(shown.size())));
     }
     if (widest != widestCells_) {
         widestCells_ = widest;
         SyncScrollBars();
     }
-    if (options_.Contains(moColorSyntax) && !source_->Colouring().ColouredToEnd())
-        colourAhead_.start();
 }
 
 void TDCMemo::ColourAheadSlice()

@@ -194,6 +194,8 @@ private:
     // Repaints a line's rows; when their count is no longer the one shown,
     // the rows below too.
     void UpdateLine(int32_t line, int32_t rowsShown);
+    // After the window's left column moved from fromColumn.
+    void ScrollSideways(int32_t fromColumn);
     // The rows a line takes now: one without word wrap.
     int32_t ShownRowCount(int32_t line) const;
     void NoteShown();
@@ -207,6 +209,9 @@ private:
     // Up, down and page moves over wrapped rows; false for other keys.
     bool MoveOverRows(uint16_t key, TShiftState shift);
     TTemplateChooser PopupChooser();
+    // The widest of the lines painted counts in the scroll range: they are
+    // the only ones that may have grown.
+    void MeasureLines(int32_t first, int32_t last);
     // Colours one slice ahead; goes on from the next idle moment until done.
     void ColourAheadSlice();
     // With word wrap: counts the rows of a slice of lines, the same way.

@@ -45,6 +45,9 @@ TMemoPainter::TMemoPainter(const TDCMemo& memo, QPainter& painter)
 void TMemoPainter::Paint(const QRect& area)
 {
     const TMemoGeometry& geometry = memo_.Geometry();
+    // A cell more on each side for glyphs that reach over their cells.
+    firstCell_ = std::max(leftCell_, leftCell_ + (area.left() - geometry.TextLeft()) / geometry.charWidth - 1);
+    endCell_ = std::min(rightCell_, leftCell_ + (area.right() - geometry.TextLeft()) / geometry.charWidth + 2);
     const int32_t firstRow = std::max(0, geometry.RowAt(area.top()));
     const int32_t lastRow = geometry.RowAt(area.bottom());
     const TMemoRows rows(memo_);
@@ -63,16 +66,16 @@ void TMemoPainter::Paint(const QRect& area)
                                               std::max(spans.back().line, view.BottomLine()));
     const int height = memo_.viewport()->height();
     painter_.setClipRect(area);
-    if (geometry.GutterWidth() > 0) {
+    if (area.left() < geometry.GutterWidth()) {
         const bool gutter = geometry.pictureWidth > 0;
         painter_.fillRect(QRect(0, 0, geometry.GutterWidth(), height), gutter ? ToQColor(clBtnFace) : memoBack_);
         if (gutter) {
             painter_.setPen(ToQColor(clBtnShadow));
             painter_.drawLine(geometry.GutterWidth() - 1, 0, geometry.GutterWidth() - 1, height);
         }
+        for (std::size_t index = 0; index < spans.size(); ++index)
+            PaintGutter(spans[index], geometry.RowTop(firstRow + static_cast<int32_t>(index)));
     }
-    for (std::size_t index = 0; index < spans.size(); ++index)
-        PaintGutter(spans[index], geometry.RowTop(firstRow + static_cast<int32_t>(index)));
     painter_.setClipRect(area.intersected(QRect(geometry.GutterWidth(), 0, width_, height)));
     painter_.fillRect(QRect(geometry.GutterWidth(), 0, TMemoGeometry::kTextIndent, height), memoBack_);
     for (std::size_t index = 0; index < spans.size(); ++index)
@@ -197,12 +200,12 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
         runCells += cells;
     };
     const TDisplayColumns& columns = memo_.Columns();
-    int32_t cell = 0;
-    for (int32_t column = span.from, next = 0; column < span.to && cell < rightCell_; column = next) {
+    int32_t cell = PlainCellsBefore(span, text);
+    for (int32_t column = span.from + cell, next = 0; column < span.to && cell < endCell_; column = next) {
         int32_t width = 0;
         next = columns.Step(text, column, span.rowCell + cell, width);
         const char c = text[static_cast<std::size_t>(column)];
-        if (cell + width > leftCell_) {
+        if (cell + width > firstCell_) {
             const auto attr = attrs && static_cast<std::size_t>(column) < attrs->size()
                                   ? static_cast<uint8_t>((*attrs)[static_cast<std::size_t>(column)])
                                   : uint8_t{0};
@@ -238,6 +241,18 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
         cell += width;
     }
     flush();
+}
+
+int32_t TMemoPainter::PlainCellsBefore(const RowSpan& span, std::string_view text) const
+{
+    const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(firstCell_, 0)),
+                                             static_cast<std::size_t>(span.to - span.from));
+    // The byte after them too: a mark there would join the last of them.
+    const std::string_view plain = text.substr(static_cast<std::size_t>(span.from), count + 1);
+    bool ascii = true;
+    for (const char c : plain)
+        ascii &= static_cast<unsigned char>(c) < 0x80 && c != '\t';
+    return ascii ? static_cast<int32_t>(count) : 0;
 }
 
 void TMemoPainter::PaintSelectionBeyondText(const RowSpan& span, std::string_view text, int y)

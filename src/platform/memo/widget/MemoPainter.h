@@ -59,6 +59,10 @@ private:
     void PaintRow(const RowSpan& span, int y);
     void PaintText(const RowSpan& span, std::string_view text, const RowLook& row, int y);
     void PaintSelectionBeyondText(const RowSpan& span, std::string_view text, int y);
+    // How many cells of a row before the first painted one can be stepped
+    // over at once: plain ASCII takes a cell a byte (0 when other
+    // characters come first).
+    int32_t PlainCellsBefore(const RowSpan& span, std::string_view text) const;
     void PaintBrackets();
     void PaintCaret();
     void PaintMargin();
@@ -74,6 +78,8 @@ private:
     int width_;
     int32_t leftCell_;
     int32_t rightCell_;  // the first cell after the window
+    int32_t firstCell_ = 0;  // the cells the painted area touches: [firstCell_, endCell_)
+    int32_t endCell_ = 0;
     bool colourSyntax_;
     bool specialSymbols_;
     bool proportional_;  // characters of differing widths: drawn one by one
