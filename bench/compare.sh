@@ -102,10 +102,10 @@ done
 run_benchmarks colour_bench 'BM_ByteWalk|JumpToEnd/FromTheTop' "$work/colour.csv"
 ms_ratio "$(benchmark_ms "$work/colour.csv" JumpToEnd/FromTheTop)" "$(benchmark_ms "$work/colour.csv" BM_ByteWalk)" \
   "jump to end / byte walk" "at most 2.5"
-run_benchmarks widget_bench 'PaintAfterJumpToMiddle|ByteWalkAboveTheMiddle|TypeOneCharacterOnLongLines|WordWrapOnCountsAllRows' \
+run_benchmarks widget_bench 'PaintAfterJumpToMiddle|ByteWalkAboveTheMiddle|TypeOneCharacterOnLongLines|TypeKeyOnLongLinesShown|WordWrapOn' \
   "$work/widget.csv"
 ms_ratio "$(benchmark_ms "$work/widget.csv" BM_PaintAfterJumpToMiddle)" \
   "$(benchmark_ms "$work/widget.csv" BM_ByteWalkAboveTheMiddle)" "paint at middle / walk above it" "at most 4"
-for name in TypeOneCharacterOnLongLines WordWrapOnCountsAllRows; do
+for name in TypeOneCharacterOnLongLines TypeKeyOnLongLinesShown WordWrapOn; do
   printf '%-34s %8.2f ms\n' "$name" "$(benchmark_ms "$work/widget.csv" "BM_$name")"
 done

@@ -34,10 +34,11 @@ time_into() {
 }
 median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # benchmarks NAME PROGRAM FILTER: adds each benchmark's time in milliseconds
-# to the figures of NAME.BENCHMARK.
+# to the figures of NAME.BENCHMARK (BM_WordWrapOn was BM_WordWrapOnCountsAllRows
+# in older builds).
 benchmarks() {
   "${pin[@]}" "$2" --benchmark_filter="$3" --benchmark_format=csv 2>/dev/null |
-    awk -F, -v out="$work/$1" 'NR > 1 && $1 ~ /"/ { gsub(/"/, "", $1); sub(/.*\//, "", $1)
+    awk -F, -v out="$work/$1" 'NR > 1 && $1 ~ /"/ { gsub(/"/, "", $1); sub(/.*\//, "", $1); sub(/CountsAllRows$/, "", $1)
       print $3 * ($5 == "ns" ? 1e-6 : $5 == "us" ? 1e-3 : $5 == "s" ? 1e3 : 1) >> (out "." $1) }'
 }
 
@@ -56,7 +57,7 @@ for ((round = 0; round < rounds; ++round)); do
   for build in before after; do
     benchmarks "$build.colour" "${!build}/colour_bench" 'BM_ByteWalk|JumpToEnd/FromTheTop'
     benchmarks "$build.widget" "${!build}/widget_bench" \
-      'PaintAfterJumpToMiddle|ByteWalkAboveTheMiddle|TypeOneCharacterOnLongLines|WordWrapOnCountsAllRows'
+      'PaintAfterJumpToMiddle|ByteWalkAboveTheMiddle|TypeOneCharacterOnLongLines|TypeKeyOnLongLinesShown|WordWrapOn'
   done
 done
 
@@ -78,7 +79,7 @@ for build in before after; do
     'BEGIN { printf "jump to end / byte walk        %7.1f ms / %5.1f ms = %5.2f   (aim: at most 2.5)\n", j, w, j / w }'
   awk -v p="$(median "$build.widget.BM_PaintAfterJumpToMiddle")" -v w="$(median "$build.widget.BM_ByteWalkAboveTheMiddle")" \
     'BEGIN { printf "paint at middle / walk above  %7.1f ms / %5.1f ms = %5.2f   (aim: at most 4)\n", p, w, p / w }'
-  for name in TypeOneCharacterOnLongLines WordWrapOnCountsAllRows; do
+  for name in TypeOneCharacterOnLongLines TypeKeyOnLongLinesShown WordWrapOn; do
     printf '%-30s %7.2f ms\n' "$name" "$(median "$build.widget.BM_$name")"
   done
 done
