@@ -56,7 +56,7 @@ void TTextDocument::buildForms()
 void TTextDocument::CreateWindow()
 {
     window = new TTextWindow(nullptr, panel, model_);
-    window->Peers = {[this] { return moduleWindows(); }, [this](TTextWindow& shown) { bringToFront(shown); }};
+    window->SetPeers({[this] { return moduleWindows(); }, [this](TTextWindow& shown) { bringToFront(shown); }});
     window->OpenDocument(GetFileName());
 }
 
@@ -206,11 +206,11 @@ int32_t TTextDocument::PrintToPdfFile(const char* fileName, ITextPrintProgress* 
         pageDone = [progress](int pages, int32_t line, int32_t lineCount) {
             return FromHostBool(progress->PageDone(pages, line, lineCount));
         };
-    return ::PrintToPdfFile(*window->TextView, model_->PrintTitle(), fileName, pageDone);
+    return ::PrintToPdfFile(window->View(), model_->PrintTitle(), fileName, pageDone);
 }
 
 // The view's confirmed preferences become everyone's.
 void TTextDocument::takeViewPreferences()
 {
-    ConfirmEditedPreferences(window->TextView->Preferences(), this);
+    ConfirmEditedPreferences(window->View().Preferences(), this);
 }

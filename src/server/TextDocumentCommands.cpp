@@ -232,13 +232,13 @@ void TTextDocumentCommands::WordWrap(char* parameters, int32_t)
 
 void TTextDocumentCommands::SetupPreferences(char*, int32_t)
 {
-    if (window() && window()->TextView->EditPreferences())
+    if (window() && window()->View().EditPreferences())
         document_.takeViewPreferences();
 }
 
 void TTextDocumentCommands::SetupPrinter(char*, int32_t)
 {
-    if (window() && window()->TextView->SetupPrint(window()->Model().PrintTitle()))
+    if (window() && window()->View().SetupPrint(window()->Model().PrintTitle()))
         document_.takeViewPreferences();
 }
 

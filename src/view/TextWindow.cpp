@@ -34,20 +34,19 @@ std::string FileFormatText(const TTextSource& source)
 
 TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel, std::shared_ptr<TTextModel> model)
     : QWidget(owner),
-      SearchPanel(searchPanel),
-      TextView(std::make_unique<TTextView>()),
+      searchPanel_(searchPanel),
+      view_(std::make_unique<TTextView>()),
       model_(std::move(model)),
       findReplace_(model_->Source()),
       searchFeedback_(findReplace_.Options()),
-      link_(*model_, *TextView, findReplace_)
+      link_(*model_, *view_, findReplace_)
 {
     setObjectName("TextWindow");
     setWindowTitle("Text");
     findReplace_.SetDialogFactory(&searchDialogs_);
     findReplace_.SetFeedback(&searchFeedback_);
-    GotoLineDialog = AskLineNumber;
     SetupTextView();
-    setFocusProxy(TextView.get());
+    setFocusProxy(view_.get());
     // The host's window swallows activation events of its forms: a return
     // to this window shows as focus coming back into it.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -68,31 +67,31 @@ TTextWindow::~TTextWindow()
     // The focus moves away while the widget part is destroyed.
     disconnect(focusWatch_);
     link_.SendShutDownNotice();
-    TextView.reset();
+    view_.reset();
 }
 
 void TTextWindow::SetupTextView()
 {
-    TextView->setParent(this);
-    TextView->setGeometry(rect());
-    TextView->SetMemoSource(&Source());
-    TextView->SetUseMonoFont(false);
-    TextView->SetUndoLimit(10000);
-    TextView->SetSelColor(clBlack);
-    TextView->SetSelBackColor(clYellow);
-    TextView->SetScrollBars(TScrollStyle::Both);
-    TextView->SetTemplatesType("Custom");
-    TextView->SetStringsOptions({});
-    TextView->SetBlockOption(bkBoth);
-    TextView->OnStateChange = [this](TDCMemo&, uint32_t state) { EditorStateChanged(state); };
-    TextView->SetOptions({moDrawGutter, moThumbTracking});
-    TextView->SetBorderStyle(TBorderStyle::None);
+    view_->setParent(this);
+    view_->setGeometry(rect());
+    view_->SetMemoSource(&Source());
+    view_->SetUseMonoFont(false);
+    view_->SetUndoLimit(10000);
+    view_->SetSelColor(clBlack);
+    view_->SetSelBackColor(clYellow);
+    view_->SetScrollBars(TScrollStyle::Both);
+    view_->SetTemplatesType("Custom");
+    view_->SetStringsOptions({});
+    view_->SetBlockOption(bkBoth);
+    view_->OnStateChange = [this](TDCMemo&, uint32_t state) { EditorStateChanged(state); };
+    view_->SetOptions({moDrawGutter, moThumbTracking});
+    view_->SetBorderStyle(TBorderStyle::None);
 }
 
 void TTextWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    TextView->setGeometry(rect());
+    view_->setGeometry(rect());
 }
 
 bool TTextWindow::OpenDocument(const std::string& fileName)
@@ -105,7 +104,7 @@ bool TTextWindow::OpenDocument(const std::string& fileName)
 void TTextWindow::showOpened()
 {
     applyViewPreferences();
-    TextView->SetTemplatesType("Custom");
+    view_->SetTemplatesType("Custom");
     UpdateLocationMarks();
     setStatusText(FileFormatPanel, FileFormatText(Source()));
 }
@@ -119,11 +118,11 @@ void TTextWindow::ApplyPreferences()
 void TTextWindow::applyViewPreferences()
 {
     try {
-        TextView->ApplyPreferences(GlobalPreferences());
+        view_->ApplyPreferences(GlobalPreferences());
     } catch (const std::invalid_argument& error) {
         // Every window would refuse the stored stops again: the shared
         // preferences take the ones in force, so the fault is shown once.
-        GlobalPreferences().TabStops = TextView->Preferences().TabStops;
+        GlobalPreferences().TabStops = view_->Preferences().TabStops;
         ShowErrorMessage(error.what());
     }
 }
@@ -206,7 +205,7 @@ void TTextWindow::reloadKeepingPlace(std::string bytes)
     const TTextEncoding encoding = Source().Encoding();
     model_->Reload(std::move(bytes));
     if (Source().Encoding() != encoding)
-        TextView->SetEncoding(Source().Encoding());
+        view_->SetEncoding(Source().Encoding());
     setStatusText(FileFormatPanel, FileFormatText(Source()));
     UpdateLocationMarks();
     const std::vector<int32_t> kept = breakPointLines();
@@ -221,7 +220,7 @@ std::vector<int32_t> TTextWindow::breakPointLines() const
 {
     std::vector<int32_t> lines;
     for (int32_t line = 0; line < LineCount(); ++line)
-        if (TextView->HasBreakPoint(line))
+        if (view_->HasBreakPoint(line))
             lines.push_back(line);
     return lines;
 }
@@ -274,7 +273,7 @@ void TTextWindow::showStatus()
 
 void TTextWindow::giveFocus()
 {
-    TextView->setFocus();
+    view_->setFocus();
 }
 
 // --- location marks ---
@@ -282,16 +281,16 @@ void TTextWindow::giveFocus()
 void TTextWindow::SetLocationMark(int mark)
 {
     const bool set = model_->SetLocationMark(mark);
-    if (SearchPanel)
-        SearchPanel->ShowLocationMark(mark, set);
+    if (searchPanel_)
+        searchPanel_->ShowLocationMark(mark, set);
     giveFocus();
 }
 
 void TTextWindow::ClearLocationMark(int mark)
 {
     model_->ClearLocationMark(mark);
-    if (SearchPanel)
-        SearchPanel->ShowLocationMark(mark, false);
+    if (searchPanel_)
+        searchPanel_->ShowLocationMark(mark, false);
     giveFocus();
 }
 
@@ -303,33 +302,33 @@ void TTextWindow::JumpToLocationMark(int mark)
 
 void TTextWindow::UpdateLocationMarks()
 {
-    for (int mark = 1; SearchPanel && mark <= LocationMarkCount; ++mark)
-        SearchPanel->ShowLocationMark(mark, model_->IsLocationMarkSet(mark));
+    for (int mark = 1; searchPanel_ && mark <= LocationMarkCount; ++mark)
+        searchPanel_->ShowLocationMark(mark, model_->IsLocationMarkSet(mark));
 }
 
 // --- the search panel ---
 
 void TTextWindow::UpdateFoundInstanceList()
 {
-    if (!SearchPanel)
+    if (!searchPanel_)
         return;
     ShowWaitCursor();
-    SearchPanel->BeginFoundInstances();
-    const TInstanceQuery query = SearchPanel->SearchQuery();
+    searchPanel_->BeginFoundInstances();
+    const TInstanceQuery query = searchPanel_->SearchQuery();
     try {
         for (TTextWindow* window : searchedWindows())
-            window->listInstancesOn(*SearchPanel, query);
+            window->listInstancesOn(*searchPanel_, query);
     } catch (const ESearchError& error) {
         ShowErrorMessage(error.what());
     }
-    SearchPanel->EndFoundInstances();
+    searchPanel_->EndFoundInstances();
     ShowArrowCursor();
 }
 
 std::vector<TTextWindow*> TTextWindow::searchedWindows()
 {
-    if (SearchPanel->SearchesAllDocuments() && Peers.List)
-        return Peers.List();
+    if (searchPanel_->SearchesAllDocuments() && peers_.List)
+        return peers_.List();
     return {this};
 }
 
@@ -342,9 +341,9 @@ void TTextWindow::listInstancesOn(TTextPanel& panel, const TInstanceQuery& query
 
 TTextWindow* TTextWindow::windowOf(const std::string& fileName)
 {
-    if (fileName.empty() || fileName == model_->FileName() || !Peers.List)
+    if (fileName.empty() || fileName == model_->FileName() || !peers_.List)
         return this;
-    const std::vector<TTextWindow*> windows = Peers.List();
+    const std::vector<TTextWindow*> windows = peers_.List();
     const auto found = std::ranges::find_if(
         windows, [&fileName](const TTextWindow* window) { return window->Model().FileName() == fileName; });
     return found == windows.end() ? nullptr : *found;
@@ -352,17 +351,17 @@ TTextWindow* TTextWindow::windowOf(const std::string& fileName)
 
 void TTextWindow::UpdateSearchListOnPanel()
 {
-    if (!SearchPanel)
+    if (!searchPanel_)
         return;
-    SearchPanel->EnableHistoryList();
+    searchPanel_->EnableHistoryList();
     UpdateFoundInstanceList();
 }
 
 void TTextWindow::JumpToLineFromPanel()
 {
-    if (!SearchPanel)
+    if (!searchPanel_)
         return;
-    const std::string item = SearchPanel->GetSelectedFoundInstance();
+    const std::string item = searchPanel_->GetSelectedFoundInstance();
     const std::size_t colon = item.find(':');
     int32_t line = 0;
     if (colon == std::string::npos || TrimmedView(item.substr(0, colon)).empty() ||
@@ -370,29 +369,29 @@ void TTextWindow::JumpToLineFromPanel()
         return;
     // An instance in another document: that one comes to the front, and
     // its panel goes on with this search.
-    TTextWindow* target = windowOf(SearchPanel->GetSelectedFoundDocument());
+    TTextWindow* target = windowOf(searchPanel_->GetSelectedFoundDocument());
     if (!target)
         return;
     if (target != this) {
-        target->SearchPanel->TakeSearchFrom(*SearchPanel);
-        if (Peers.Show)
-            Peers.Show(*target);
+        target->searchPanel_->TakeSearchFrom(*searchPanel_);
+        if (peers_.Show)
+            peers_.Show(*target);
     }
-    target->TextView->Jump([&] { target->SelectLineAt(line - 1, 0); });
-    target->TextView->repaint();
-    target->SearchPanel->FocusFoundInstances();
+    target->view_->Jump([&] { target->SelectLineAt(line - 1, 0); });
+    target->view_->repaint();
+    target->searchPanel_->FocusFoundInstances();
 }
 
 void TTextWindow::ShowCodeTemplates()
 {
     giveFocus();
-    TextView->ShowCodeTemplates();
+    view_->ShowCodeTemplates();
 }
 
 void TTextWindow::EditSyntax()
 {
-    EditSchemeOfExtension(Source().LanguageManager(), Source().FileExtension(), TextView->Font().Color,
-                          TextView->Color());
+    EditSchemeOfExtension(Source().LanguageManager(), Source().FileExtension(), view_->Font().Color,
+                          view_->Color());
     model_->ReloadLanguage();
     showStatus();
 }
@@ -401,25 +400,25 @@ void TTextWindow::SetupLanguage()
 {
     // A confirmed scheme shows in every open text at once, the setup still open.
     const auto reloadEveryLanguage = [this] {
-        for (TTextWindow* window : Peers.List ? Peers.List() : std::vector<TTextWindow*>{this})
+        for (TTextWindow* window : peers_.List ? peers_.List() : std::vector<TTextWindow*>{this})
             window->Model().ReloadLanguage();
     };
-    EditLanguageSetup(Source().LanguageManager(), Source().FileExtension(), TextView->Font().Color,
-                      TextView->Color(), reloadEveryLanguage);
+    EditLanguageSetup(Source().LanguageManager(), Source().FileExtension(), view_->Font().Color,
+                      view_->Color(), reloadEveryLanguage);
     model_->ReloadLanguage();
     showStatus();
 }
 
 void TTextWindow::PrintDocument()
 {
-    TextView->Print(model_->PrintTitle());
+    view_->Print(model_->PrintTitle());
 }
 
 // --- searching ---
 
 void TTextWindow::Find()
 {
-    TextView->Jump([this] { findReplace_.Find(); });
+    view_->Jump([this] { findReplace_.Find(); });
 }
 
 void TTextWindow::FindAndReplace()
@@ -429,18 +428,18 @@ void TTextWindow::FindAndReplace()
 
 void TTextWindow::FindNext()
 {
-    TextView->Jump([this] { findReplace_.FindNext(); });
+    view_->Jump([this] { findReplace_.FindNext(); });
 }
 
 void TTextWindow::GotoLineNumber(const char* parameters)
 {
     std::string value;
-    TextView->Jump([&] {
+    view_->Jump([&] {
         if (GetParameter(parameters, "NewLineNumber", value)) {
             int32_t line = 0;
             if (TextToInteger(value, line))
                 Source().GotoLine(line);
-        } else if (GotoLineDialog)
-            Source().GotoLineWithDialog(GotoLineDialog);
+        } else
+            Source().GotoLineWithDialog(AskLineNumber);
     });
 }

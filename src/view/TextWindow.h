@@ -36,11 +36,8 @@ public:
                 std::shared_ptr<TTextModel> model = std::make_shared<TTextModel>());
     ~TTextWindow() override;
 
-    // The host may delete the panel with its own window before this window.
-    QPointer<TTextPanel> SearchPanel;
-    // A child widget; it goes before the storage it shows.
-    std::unique_ptr<TTextView> TextView;
-
+    TTextView& View() { return *view_; }
+    const TTextView& View() const { return *view_; }
     TTextModel& Model() { return *model_; }
     const TTextModel& Model() const { return *model_; }
     TTextSource& Source() { return model_->Source(); }
@@ -69,17 +66,14 @@ public:
     std::string GetLine(int32_t index) const { return model_->GetLine(index); }
     void SetLine(int32_t index, std::string_view text) { model_->SetLine(index, text); }
     void SelectLineAt(int32_t line, int32_t column) { model_->SelectLineAt(line, column); }
-    // The go-to-line dialog; without one, "GotoLineNumber" without a line
-    // number does nothing.
-    TTextSource::TGotoLineDialog GotoLineDialog;
     // The text windows of the server's open documents, in the order they
     // were opened, and how one of them comes to the front; the document
-    // sets them. Without them a search covers only this window.
+    // gives them. Without them a search covers only this window.
     struct TPeers {
         std::function<std::vector<TTextWindow*>()> List;
         std::function<void(TTextWindow&)> Show;
     };
-    TPeers Peers;
+    void SetPeers(TPeers peers) { peers_ = std::move(peers); }
 
     // When the file's bytes changed on disk since it was read or saved:
     // reloads an unmodified text, asks before reloading a modified one; the
@@ -134,12 +128,17 @@ private:
     std::vector<int32_t> breakPointLines() const;
     void showContentNotice(const std::string& fileName);
 
+    // The host may delete the panel with its own window before this window.
+    QPointer<TTextPanel> searchPanel_;
+    // A child widget; it goes before the storage it shows.
+    std::unique_ptr<TTextView> view_;
     // Shared with the document, which may outlive this window.
     std::shared_ptr<TTextModel> model_;
     TServerSearchDialogs searchDialogs_;
     TMemoFindReplace findReplace_;
     TTextSearchFeedback searchFeedback_;
     TDebuggerLink link_;
+    TPeers peers_;
     bool checkingDisk_ = false;
     QMetaObject::Connection focusWatch_;
     // Panel -> the text this window last sent it.

@@ -33,8 +33,8 @@ TEST_F(TextWindowPreferencesTest, StoredTabStopsTheEditorRefusesAreShownOnceAndT
         second.ApplyPreferences();
         EXPECT_EQ(shown, std::vector<std::string>{"Invalid Tab Rack"});
         for (const TTextWindow* window : {&first, &second}) {
-            EXPECT_EQ(window->TextView->MarginPos(), 72);
-            EXPECT_EQ(window->TextView->MemoSource().TabStops(), "4,7");
+            EXPECT_EQ(window->View().MarginPos(), 72);
+            EXPECT_EQ(window->View().MemoSource().TabStops(), "4,7");
         }
         EXPECT_EQ(GlobalPreferences().TabStops.str(), "4,7");
     }

@@ -69,7 +69,7 @@ protected:
         host_->calls = 0;
         host_->statusTexts.clear();
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, character);
-        QApplication::sendEvent(window.TextView.get(), &press);
+        QApplication::sendEvent(&window.View(), &press);
     }
 
     using Texts = std::vector<std::pair<int32_t, std::string>>;
@@ -88,7 +88,7 @@ TEST_F(TextWindowStatusTest, ATypedCharacterSendsOnlyTheStatusTextsItChanged)
     EXPECT_EQ(host_->statusTexts, (Texts{{1, "1: 3"}}));
     EXPECT_EQ(host_->offeredKeys.size(), 2u);
     EXPECT_EQ(host_->calls, 4);  // GetGUIManager and IsShortcut; GetGUIManager and SetStatusText
-    EXPECT_EQ(window.TextView->MemoSource().Text().Line(0), "ab");
+    EXPECT_EQ(window.View().MemoSource().Text().Line(0), "ab");
 }
 
 }  // namespace
