@@ -7,9 +7,8 @@
 # A subfolder belongs to its layer. Subfolders named widget, dialogs,
 # forms or print hold the layer's Qt user interface: they may include the
 # headless parts of their layer and everything below, while no headless
-# folder of the layers below view includes any of them. The Qt parts of the
-# two lowest layers (the framework's dialog bases, the platform's editor
-# widget and printing) are peers above the headless parts of both.
+# folder of the layers below view includes any of them. The framework's dialog
+# bases stand above the platform, whose Qt conversions they use.
 #
 # Prints one line per offending include; fails unless those lines are
 # exactly the ones of EXPECTED (none without it).
@@ -17,7 +16,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(ranks framework 0 platform 10 syntax 20 languages 30 preferences 30 model 35 view 40 server 50 host 60)
-set(lowest_ui_rank 15)
+set(framework_ui_rank 15)
 set(ui_folders widget dialogs forms print)
 set(view_rank 40)
 
@@ -40,8 +39,8 @@ function(layer_of folder out_name out_rank out_ui)
       set(ui TRUE)
     endif()
   endforeach()
-  if(ui AND (name STREQUAL "framework" OR name STREQUAL "platform"))
-    set(rank ${lowest_ui_rank})
+  if(ui AND name STREQUAL "framework")
+    set(rank ${framework_ui_rank})
   endif()
   set(${out_name} "${name}" PARENT_SCOPE)
   set(${out_rank} ${rank} PARENT_SCOPE)
