@@ -1,10 +1,10 @@
 #include "HostWindowDialogs.h"
 
 #include "HostHelpWindow.h"
+#include "framework/forms/FileDialogs.h"
 #include "platform/vcl/qt/QtColors.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QMessageBox>
 
 THostWindowDialogs::~THostWindowDialogs()
@@ -28,14 +28,13 @@ QString THostWindowDialogs::fileFilters(const TFileRequest& request)
 
 std::optional<std::string> THostWindowDialogs::chooseFile(const TFileRequest& request)
 {
-    const QString caption = QString::fromStdString(request.Prompt);
-    const QString filters = fileFilters(request);
-    const QString start = QString::fromStdString(request.StartPath);
-    const QString path = request.Save ? QFileDialog::getSaveFileName(owner_, caption, start, filters)
-                                      : QFileDialog::getOpenFileName(owner_, caption, start, filters);
-    if (path.isEmpty())
+    TFileDialog dialog(owner_, QString::fromStdString(request.Prompt), QString::fromStdString(request.StartPath),
+                       fileFilters(request));
+    dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (RunFileDialog(dialog) != QDialog::Accepted || dialog.chosenFiles().isEmpty())
         return std::nullopt;
-    return path.toStdString();
+    return dialog.chosenFiles().front().toStdString();
 }
 
 // The last filter is where the dialog starts: the language filters come
@@ -43,12 +42,14 @@ std::optional<std::string> THostWindowDialogs::chooseFile(const TFileRequest& re
 std::vector<std::string> THostWindowDialogs::chooseFilesToOpen(const TFileRequest& request)
 {
     const QString filters = fileFilters(request);
-    QString selected = filters.section(";;", -1);
-    const QStringList paths = QFileDialog::getOpenFileNames(owner_, QString::fromStdString(request.Prompt),
-                                                            QString::fromStdString(request.StartPath), filters,
-                                                            &selected);
+    TFileDialog dialog(owner_, QString::fromStdString(request.Prompt), QString::fromStdString(request.StartPath),
+                       filters);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.selectNameFilter(filters.section(";;", -1));
     std::vector<std::string> files;
-    for (const QString& path : paths)
+    if (RunFileDialog(dialog) != QDialog::Accepted)
+        return files;
+    for (const QString& path : dialog.chosenFiles())
         files.push_back(path.toStdString());
     return files;
 }

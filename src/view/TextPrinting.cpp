@@ -63,12 +63,12 @@ bool ChoosePdfFile(const std::string& title)
     // "counter.vhd" prints into "counter.pdf".
     const QString base = QFileInfo(ToQString(title)).completeBaseName();
     const QString suggested = (base.isEmpty() ? QString("Untitled") : base) + ".pdf";
-    QFileDialog dialog(HostMainWindow(), TPrinters::PdfFileEntry, QDir(LastPdfFolder()).filePath(suggested),
+    TFileDialog dialog(HostMainWindow(), TPrinters::PdfFileEntry, QDir(LastPdfFolder()).filePath(suggested),
                        "PDF files (*.pdf)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (RunFileDialog(dialog) != mrOk || dialog.selectedFiles().isEmpty())
+    if (RunFileDialog(dialog) != mrOk || dialog.chosenFiles().isEmpty())
         return false;
-    const QString fileName = dialog.selectedFiles().front();
+    const QString fileName = dialog.chosenFiles().front();
     RememberPdfFolder(fileName);
     printers.SetPdfFileName(fileName.toStdString());
     return true;
