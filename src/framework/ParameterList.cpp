@@ -50,7 +50,7 @@ TParameter* TParameterList::Find(std::string_view name)
 
 void TParameterList::Add(std::string_view name, std::string_view value)
 {
-    const std::string_view trimmed = TrimmedView(name.substr(0, ShortTextLength));
+    const std::string_view trimmed = TrimmedView(ShortText(name));
     if (!trimmed.empty())
         items.push_back({std::string(trimmed), std::string(value)});
 }
@@ -111,14 +111,14 @@ bool GetParameter(const char* text, std::string_view name, std::string& value)
     const TParameter* found = parsedCached(text).Find(name);
     if (!found)
         return false;
-    value = Trim(std::string_view(found->Value).substr(0, ShortTextLength));
+    value = Trim(ShortText(found->Value));
     return true;
 }
 
 bool GetParameter(const char* text, const char* name, char* value, int32_t capacity)
 {
     std::string found;
-    const std::string_view shortName = name ? std::string_view(name).substr(0, ShortTextLength) : "";
+    const std::string_view shortName = name ? ShortText(name) : "";
     const bool present = GetParameter(text, shortName, found);
     CopyToBuffer(found, value, capacity);
     return present;

@@ -100,7 +100,42 @@ int compareRuns(std::string_view a, std::string_view b)
     return 0;
 }
 
+bool isTrailByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The bytes of the UTF-8 character a lead byte starts, 0 for any other byte.
+std::size_t utf8SequenceLength(char lead)
+{
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3 : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
+}
+
+// Where a cut before `length` goes so that no UTF-8 character of the text
+// is split: at the lead byte of a whole character that straddles it.
+std::size_t characterCut(std::string_view text, std::size_t length)
+{
+    if (length >= text.size() || !isTrailByte(text[length]))
+        return length;
+    for (std::size_t lead = length; lead > 0 && length - lead < 3;) {
+        if (!isTrailByte(text[--lead])) {
+            const std::size_t end = lead + utf8SequenceLength(text[lead]);
+            const bool whole = end > length && end <= text.size() &&
+                               std::all_of(text.begin() + static_cast<std::ptrdiff_t>(lead + 1),
+                                           text.begin() + static_cast<std::ptrdiff_t>(end), isTrailByte);
+            return whole ? lead : length;
+        }
+    }
+    return length;
+}
+
 }  // namespace
+
+std::string_view ShortText(std::string_view text)
+{
+    return text.substr(0, characterCut(text, ShortTextLength));
+}
 
 std::string_view TrimmedView(std::string_view text)
 {

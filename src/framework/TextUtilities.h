@@ -13,6 +13,10 @@
 // item or value the host, the files and the dialogs pass. Longer ones are cut.
 constexpr std::size_t ShortTextLength = 255;
 
+// The text cut to ShortTextLength bytes. A UTF-8 character the cut would
+// split in two is left out whole; other bytes are cut where they fall.
+std::string_view ShortText(std::string_view text);
+
 // Without the characters with codes 0 to 32 at either end.
 std::string_view TrimmedView(std::string_view text);
 std::string Trim(std::string_view text);

@@ -21,7 +21,7 @@ constexpr std::string_view SyntaxSchemesSection = "SyntaxSchemes";
 constexpr std::string_view CodeTemplatesSection = "CodeTemplates";
 constexpr std::string_view FileAssociationsSection = "FileAssociations";
 
-std::string_view Cut(std::string_view text) { return text.substr(0, ShortTextLength); }
+std::string_view Cut(std::string_view text) { return ShortText(text); }
 
 bool HasControlCharacter(std::string_view text)
 {

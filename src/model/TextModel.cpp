@@ -156,8 +156,8 @@ void TTextModel::LoadFromStream(TStream& stream)
 void TTextModel::takeNameOf(const std::string& fileName)
 {
     // The document's name heads every printed page.
-    printTitle_ = std::filesystem::path(fileName).filename().string().substr(0, ShortTextLength);
-    std::string extension = VFS_ExtractFileExt(fileName).substr(0, ShortTextLength);
+    printTitle_ = std::string(ShortText(std::filesystem::path(fileName).filename().string()));
+    std::string extension(ShortText(VFS_ExtractFileExt(fileName)));
     if (!extension.empty())
         extension.erase(0, 1);
     source_.SetFileExtension(LanguageKeyForExtension(extension));

@@ -13,7 +13,7 @@ namespace {
 
 std::string Shortened(std::string_view text)
 {
-    return std::string(text.substr(0, ShortTextLength));
+    return std::string(ShortText(text));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr uint32_t ValueBufferSize = 257;
+// Room for a UTF-8 character that straddles the short text's end, so the
+// cut sees it whole.
+constexpr uint32_t ValueBufferSize = ShortTextLength + 4;
 
 std::string& ProfilePath()
 {
@@ -62,7 +64,7 @@ std::string ReadIniString(std::string_view section, std::string_view key, std::s
     const uint32_t length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
                                                      std::string(defaultValue).c_str(), buffer, sizeof buffer,
                                                      ProfilePath().c_str());
-    return std::string(buffer, std::min<size_t>(length, ShortTextLength));
+    return std::string(ShortText(std::string_view(buffer, length)));
 }
 
 int32_t ReadIniInteger(std::string_view section, std::string_view key, int32_t defaultValue)

@@ -11,7 +11,7 @@
 class TShortText {
 public:
     TShortText() = default;
-    TShortText(std::string_view text) : text_(text.substr(0, ShortTextLength)) {}
+    TShortText(std::string_view text) : text_(ShortText(text)) {}
     TShortText(const char* text) : TShortText(std::string_view(text)) {}
     TShortText(const std::string& text) : TShortText(std::string_view(text)) {}
 

@@ -171,7 +171,7 @@ void TTextDocumentCommands::GotoLineNumber(char* parameters, int32_t)
 void TTextDocumentCommands::JumpToHelpTopicUnderCursor(char*, int32_t)
 {
     TTextWindow* shown = window();
-    const std::string word = shown ? shown->Source().WordAtCaret().substr(0, ShortTextLength) : std::string();
+    const std::string word = shown ? std::string(ShortText(shown->Source().WordAtCaret())) : std::string();
     if (word.empty())
         return;
     char parameters[ShortTextLength + 1];

@@ -209,7 +209,7 @@ void TDebuggerLink::QueryDirtyFlag(char* parameters, int32_t capacity)
 void TDebuggerLink::GetWordAtCursor(char* parameters, int32_t capacity)
 {
     EmptyBuffer(parameters, capacity);
-    SetParameter(parameters, capacity, "WordAtCursor", model_.Source().WordAtCaret().substr(0, ShortTextLength));
+    SetParameter(parameters, capacity, "WordAtCursor", ShortText(model_.Source().WordAtCaret()));
 }
 
 int32_t TDebuggerLink::LineOf(const char* parameters) const
@@ -255,7 +255,7 @@ void TDebuggerLink::RunLinkedProcess(const std::string& notice)
     if (noticeRunning_)
         return;
     char buffer[NoticeCapacity];
-    CopyToBuffer(std::string_view(notice).substr(0, ShortTextLength), buffer, sizeof buffer);
+    CopyToBuffer(ShortText(notice), buffer, sizeof buffer);
     // The linked server may unlink while its process runs.
     const TInterfacePtr<IServerDocumentView> view = linkView_;
     const std::string process = serverName_ + ":" + callBackProcess_;

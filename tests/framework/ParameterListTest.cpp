@@ -181,6 +181,18 @@ TEST(ParameterList, NamesKeepTheirFirst255Characters)
     EXPECT_EQ(list[1].Value, "kept ");
 }
 
+TEST(ParameterList, CutsKeepUtf8CharactersWhole)
+{
+    const std::string e = "\xC3\xA9";
+    TParameterList list;
+    ParseParameters(list, std::string(254, 'n') + e + "=v");
+    ASSERT_EQ(list.Count(), 1u);
+    EXPECT_EQ(list[0].Name, std::string(254, 'n'));
+    std::string value;
+    ASSERT_TRUE(GetParameter(("V=" + std::string(254, 'v') + e).c_str(), "V", value));
+    EXPECT_EQ(value, std::string(254, 'v'));
+}
+
 TEST(ParameterList, NameComparisonFoldsOnlyASCIILetters)
 {
     EXPECT_TRUE(SameParameterName(" dialog\t", "DIALOG"));

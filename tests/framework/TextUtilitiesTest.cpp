@@ -97,6 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
                     NaturalCase{"v123456789", "v23456789", -1, false, false},
                     NaturalCase{"v1000000000", "v999999999", -1, true, false}));
 
+struct ShortTextCase {
+    const char* what;
+    std::string text;
+    std::size_t kept;
+};
+
+// Each text is 253 "a" and then the bytes named, so the cut at 255 falls
+// inside or beside them.
+TEST(ShortText, NeverSplitsAUtf8Character)
+{
+    const std::string a(253, 'a');
+    const ShortTextCase cases[] = {
+        {"plain ASCII", a + "bcdef", 255},
+        {"two-byte character across the cut", a + "b\xC3\xA9", 254},
+        {"three-byte character across the cut", a + "\xE2\x82\xAC", 253},
+        {"four-byte character across the cut", a + "\xF0\x9F\x98\x80", 253},
+        {"two-byte character ending at the cut", a + "\xC3\xA9x", 255},
+        {"character starting at the cut", a + "bb\xC3\xA9", 255},
+        {"Latin-1 bytes that are no UTF-8", a + "\xB0\xB0\xB0", 255},
+        {"a lead byte without its trail", a + "b\xE2\x82", 255},
+        {"short text", "\xC3\xA9", 2},
+    };
+    for (const ShortTextCase& c : cases) {
+        const std::string_view cut = ShortText(c.text);
+        EXPECT_EQ(cut.size(), c.kept) << c.what;
+        EXPECT_EQ(cut, std::string_view(c.text).substr(0, c.kept)) << c.what;
+    }
+}
+
 TEST(TextEquals, FoldsOnlyASCIILetters)
 {
     EXPECT_TRUE(TextEquals("BasicTextEditor", "basictexteditor"));
