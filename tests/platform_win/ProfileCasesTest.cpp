@@ -384,6 +384,10 @@ const std::vector<TProfileCase> Cases = {
     {"KeysTheFileCannotCarryBack", "[s]\r\nk=2\r\n",
      {Write("s", "[x]", "1"), Write("s", "[x", "5]"), Write("s", " ;c", "2"), Names(), Get("s", nullptr, ""), File()},
      "FALSE 87 | FALSE 87 | FALSE 87 | 2 s\0\0\f | 2 k\0\0\f | [s]\r\nk=2\r\n"s},
+    {"SectionLinesTheFileCannotCarryBack", "[s]\r\nk=2\r\n",
+     {WriteSec("s", "k=3\0[x]=1\0\0"s), WriteSec("s", " ;c=2\0\0"s), WriteSec("t", "[b\0\0"s), Names(),
+      Get("s", "k", ""), File()},
+     "FALSE 87 | FALSE 87 | FALSE 87 | 2 s\0\0\f | 1 2 | [s]\r\nk=2\r\n"s},
     // Deleting one writes nothing, not even where a line looks like it.
     {"DeletingKeysTheFileCannotCarry", "[s]\r\n[x]=1\r\n;c=2\r\n[b\r\nk=2\r\n",
      {Age(), Write("s", "[x]", nullptr), Write("s", " ;c", nullptr), Write("s", "[b", nullptr), Mtime(), File()},

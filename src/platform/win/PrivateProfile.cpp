@@ -6,6 +6,7 @@
 #include "platform/win/IniDocument.h"
 #include "platform/win/LastError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -91,11 +92,17 @@ bool IsValidName(const char* name)
     return !TrimProfileBlanks(text).empty() && text.find_first_of("\r\n") == std::string_view::npos;
 }
 
-// A key the file can carry back: one starting with "[" or ";" would read as
-// a header or a comment.
+// A line starting with "[" or ";" would read back as a header or a comment.
+bool ReadsBackAsEntry(std::string_view line)
+{
+    const std::string_view text = TrimProfileBlanks(line);
+    return !text.starts_with('[') && !text.starts_with(';');
+}
+
+// A key the file can carry back.
 bool IsValidKey(const char* key)
 {
-    return IsValidName(key) && !TrimProfileBlanks(key).starts_with('[') && !TrimProfileBlanks(key).starts_with(';');
+    return IsValidName(key) && ReadsBackAsEntry(key);
 }
 
 // The digit's value in base 10 or 16, or -1.
@@ -245,6 +252,10 @@ bool WritePrivateProfileSectionA(const char* section, const char* lines, const c
         return false;
     }
     const std::vector<std::string> entries = SplitList(lines);
+    if (!std::all_of(entries.begin(), entries.end(), ReadsBackAsEntry)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
     return ChangeFile(fileName, true,
                       [&](TIniDocument& document) { return document.ReplaceSection(section, entries); });
 }

@@ -64,5 +64,7 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
 
 // Replaces the keys of a section by `lines` (a list in the format above, each
 // "name=value"), or appends the section with them. Null `lines` deletes the
-// section as WritePrivateProfileStringA(section, nullptr, ...) does.
+// section as WritePrivateProfileStringA(section, nullptr, ...) does. A line
+// that would read back as a header or a comment fails the call with
+// ERROR_INVALID_PARAMETER, and the file stays as it was.
 bool WritePrivateProfileSectionA(const char* section, const char* lines, const char* fileName);
