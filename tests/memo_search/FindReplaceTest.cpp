@@ -272,6 +272,35 @@ TEST_F(FindReplaceFixture, EmptyMatchAtTheStartOfTheSelectionIsFound)
     EXPECT_EQ(source.CaretPos(), (TextPosition{1, 0}));
 }
 
+TEST_F(FindReplaceFixture, EmptyMatchAtTheCaretIsFoundThenFindNextMovesOn)
+{
+    Load(source, "ab\ncd");
+    source.SetCaretPos({0, 0});
+    Search("^", [](TSearchOptions& o) { o.RegularExpr = true; });
+    ASSERT_TRUE(commands.Find());
+    EXPECT_EQ(source.CaretPos(), (TextPosition{0, 0}));
+    EXPECT_EQ(commands.FindNext(), 1);
+    EXPECT_EQ(source.CaretPos(), (TextPosition{1, 0}));
+    EXPECT_CALL(feedback, ShowNotFound(_));
+    EXPECT_EQ(commands.FindNext(), 0);
+}
+
+TEST_F(FindReplaceFixture, EmptyMatchAtTheCaretIsReplaced)
+{
+    for (const bool all : {false, true}) {
+        Load(source, "ab\ncd");
+        source.SetCaretPos({0, 0});
+        Search("^", [all](TSearchOptions& o) {
+            o.RegularExpr = true;
+            o.ReplaceWith = "> ";
+            o.ReplaceAll = all;
+            o.PromptOnReplace = false;
+        });
+        EXPECT_EQ(commands.FindAndReplace(), all ? 2 : 1) << all;
+        EXPECT_EQ(Contents(source), all ? "> ab\n> cd" : "> ab\ncd") << all;
+    }
+}
+
 TEST_F(FindReplaceFixture, RegularExpressionReplacementUsesGroups)
 {
     Load(source, "x=1; y=22;");

@@ -78,7 +78,7 @@ bool TMemoFindReplace::Search()
         return false;
     const TSearchRange range = ScopeRange();
     try {
-        const auto match = FindFrom(StartPosition(range), range, StartsAtUserBlock());
+        const auto match = FindFrom(StartPosition(range), range, EmptyMatchAtStart());
         options_.FirstSearch = false;
         if (!match) {
             NotFound();
@@ -122,6 +122,11 @@ TSearchRange TMemoFindReplace::ScopeRange()
 bool TMemoFindReplace::StartsAtUserBlock() const
 {
     return block_ && !IsOwnMark();
+}
+
+bool TMemoFindReplace::EmptyMatchAtStart() const
+{
+    return !IsOwnMark();
 }
 
 TextPosition TMemoFindReplace::StartPosition(const TSearchRange& range) const
@@ -171,10 +176,11 @@ int TMemoFindReplace::Replace()
     if (fromEdge)
         from = Forward() ? range.Start : TextPosition{range.End.line, range.RightOn(range.End.line)};
     options_.FirstSearch = false;
+    const bool emptyAtFrom = fromEdge || EmptyMatchAtStart();
     try {
         if (options_.ReplaceAll)
-            return ReplaceEvery(range, from, options_.PromptOnReplace, fromEdge);
-        return ReplaceNext(range, from, fromEdge);
+            return ReplaceEvery(range, from, options_.PromptOnReplace, emptyAtFrom);
+        return ReplaceNext(range, from, emptyAtFrom);
     } catch (const ESearchError& error) {
         ReportError(error.what());
         return 0;

@@ -85,6 +85,9 @@ private:
     // The search starts at the edge of the block the user selected, where
     // an empty match counts too.
     bool StartsAtUserBlock() const;
+    // An empty match where the search starts counts, unless the search goes
+    // on from its own last match: "^" from 1:1 finds 1:1, and again 2:1.
+    bool EmptyMatchAtStart() const;
     TextPosition StartPosition(const TSearchRange& range) const;
     bool Forward() const { return options_.Direction != sdBackward; }
     std::optional<TSearchMatch> FindFrom(TextPosition from, const TSearchRange& range, bool emptyAtFrom = false);
