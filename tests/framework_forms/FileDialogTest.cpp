@@ -3,6 +3,7 @@
 #include "support/TestPaths.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -84,6 +85,21 @@ TEST(FileDialog, ATypedNameIsOneFileNameQuotesAndAll)
             chosen.push_back(fs::path(path.toStdString()).lexically_relative(folder).string());
         EXPECT_EQ(chosen, *c.chosen) << c.what;
     }
+}
+
+TEST(FileDialog, TheFilterBoxShowsTheLongestFilterWhole)
+{
+    const QString longest = "Very long language name of the design (*.vhd *.vhdl *.vho *.vhf *.vhi *.vhs *.vht)";
+    TFileDialog dialog(nullptr, "Open", {}, "Short (*.a);;" + longest + ";;All files (*)");
+    int shownWidth = 0, neededWidth = 0;
+    TModalDriverScope scope([&](QDialog& shown) {
+        const auto* types = shown.findChild<QComboBox*>("fileTypeCombo");
+        shownWidth = types->width();
+        neededWidth = types->fontMetrics().horizontalAdvance(longest);
+    });
+    RunFileDialog(dialog);
+    EXPECT_GT(neededWidth, 0);
+    EXPECT_GE(shownWidth, neededWidth);
 }
 
 }  // namespace

@@ -3,15 +3,20 @@
 #include "framework/forms/DialogPlacement.h"
 #include "framework/forms/ModalRunner.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
-// The toolkit's name for the file name box of its dialog.
+// The toolkit's names for the parts of its dialog.
 constexpr const char* FileNameEditName = "fileNameEdit";
+constexpr const char* FileTypeComboName = "fileTypeCombo";
 
 bool AnswersYes(QWidget* parent, const QString& caption, const QString& question)
 {
@@ -33,6 +38,12 @@ TFileDialog::TFileDialog(QWidget* parent, const QString& caption, const QString&
 {
     // Typed names reach accept() only in our own dialog.
     setOption(QFileDialog::DontUseNativeDialog);
+    // Every filter given can be read, as far as the screen allows.
+    if (auto* types = findChild<QComboBox*>(FileTypeComboName)) {
+        types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        const int screenWidth = screen() ? screen()->availableGeometry().width() : types->sizeHint().width();
+        types->setMinimumWidth(std::min(types->sizeHint().width(), screenWidth * 3 / 4));
+    }
 }
 
 QStringList TFileDialog::chosenFiles() const
@@ -92,7 +103,7 @@ int32_t RunFileDialog(QFileDialog& dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (const auto monitor = ActiveMonitorGeometry()) {
         if (!dialog.testAttribute(Qt::WA_Resized))
-            dialog.resize(dialog.sizeHint());
+            dialog.resize(dialog.sizeHint().boundedTo(monitor->size()));
         dialog.move(FileDialogPositionOnMonitor(*monitor, dialog.frameGeometry().size()));
     }
     return RunModal(dialog);

@@ -7,7 +7,9 @@
 // The toolkit's own file dialog, but a typed name is one file name, quotes
 // and all: the toolkit alone reads `a"b.txt` as the quoted list `"b.txt"`.
 // Where several files may be chosen, a typed text naming one existing file
-// is that file, any other text the toolkit's list ("a.txt" "b.txt").
+// is that file, any other text the toolkit's list ("a.txt" "b.txt"). Its
+// filter box is wide enough to show the longest of the filters it is made
+// with, up to three quarters of the screen.
 class TFileDialog : public QFileDialog {
 public:
     TFileDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filters);
