@@ -348,6 +348,38 @@ TEST_F(LanguageSetupTest, EditingAShippedLanguageWritesTheUsersCopyAndRestoreDro
     EXPECT_THAT(Extensions("VHDL"), ElementsAre("vhd"));
 }
 
+// Names are shown as UTF-8 where their bytes are UTF-8, else as Latin-1,
+// and a typed name is kept in UTF-8, in the list, the files and messages.
+TEST_F(LanguageSetupTest, NamesAreShownAndTypedInUtf8)
+{
+    const std::string utf8 = "Fran\xC3\xA7" "ais";
+    const std::string latin1 = "Fran\xE7" "ais 2";
+    const std::string typed = "\xE6\x97\xA5\xE6\x9C\xAC";
+    AddLanguage(utf8);
+    AddLanguage(latin1);
+    const auto seen = RunSetup(
+        [&](QDialog& form) {
+            const auto* list = Child<QListWidget>(form, "LanguageList");
+            EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("Fran\u00E7ais"));
+            EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("Fran\u00E7ais 2"));
+            Click(form, "New");
+            EXPECT_EQ(Selected(form), typed);
+            Click(form, "Remove");
+            Child<QListWidget>(form, "LanguageList")->setCurrentRow(1);
+            Click(form, "Remove");
+        },
+        {[&](QDialog& dialog) {
+             Child<QLineEdit>(dialog, "Edit")->setText(QString::fromUtf8(typed));
+             Click(dialog, "OK");
+         },
+         Press("No"), Press("Yes")});
+    EXPECT_THAT(seen, ElementsAre(" Language Setup", "New Language Name",
+                                  "Are you sure you want to delete language " + typed,
+                                  "Are you sure you want to delete language Fran\xC3\xA7" "ais 2"));
+    EXPECT_THAT(Names(), ElementsAre(utf8, typed));
+    EXPECT_TRUE(fs::is_regular_file(folder_ / (typed + ".syn")));
+}
+
 // The open documents take a confirmed scheme at once, not only when the
 // setup closes: the caller hears of each scheme saved, and of no other.
 TEST_F(LanguageSetupTest, ASchemeConfirmedInTheSchemeEditorIsAnnouncedAtOnce)

@@ -20,7 +20,8 @@ void centreOnPrimaryScreen(QWidget& form)
 int32_t ClientMessageBox(const std::string& text, const std::string& caption, TMsgDlgType kind,
                          TMsgDlgButtons buttons)
 {
-    TEDAClientMessageForm form(ToQString(text), kind, buttons);
+    // Names and paths in a message show as the user typed them, in UTF-8.
+    TEDAClientMessageForm form(ToQString(text, EncodingOf(text)), kind, buttons);
     centreOnPrimaryScreen(form);
     CenterOnActiveMonitor(form);
     form.setWindowTitle(ToQString(caption));

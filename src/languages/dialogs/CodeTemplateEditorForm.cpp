@@ -7,6 +7,7 @@
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/DualLineForm.h"
 #include "languages/dialogs/ItemGrid.h"
+#include "languages/dialogs/LanguageNames.h"
 #include "languages/dialogs/TemplateOrder.h"
 #include "platform/memo/widget/DCMemo.h"
 #include "platform/vcl/Graphics.h"
@@ -66,7 +67,7 @@ TCodeTemplateEditorForm::TCodeTemplateEditorForm(TColor defaultForeground, TColo
     templateView_ = new TDCMemo(this);
     SetUpBodyEditor(*templateView_, templateParser_, defaultForeground, defaultBackground);
     setObjectName("CodeTemplateEditorForm");
-    setWindowTitle(ToQString(languageName + " Code Templates Editor"));
+    setWindowTitle(LanguageNameText(languageName + " Code Templates Editor"));
     connect(add_, &QPushButton::clicked, this, &TCodeTemplateEditorForm::AddClicked);
     connect(edit_, &QPushButton::clicked, this, &TCodeTemplateEditorForm::EditClicked);
     connect(remove_, &QPushButton::clicked, this, &TCodeTemplateEditorForm::RemoveClicked);

@@ -78,9 +78,10 @@ std::unique_ptr<TSyntaxScheme> LoadExistingScheme(const std::string& path)
 // the next reading. False when cancelled or invalid (which is shown).
 bool AskLanguageName(const char* caption, std::string& name)
 {
-    if (!EditSingleLine(caption, "Name :", name))
+    QString text = LanguageNameText(name);
+    if (!EditSingleLine(caption, "Name :", text))
         return false;
-    name = Trim(name);
+    name = Trim(LanguageNameOf(text));
     if (IsValidLanguageNameText(name))
         return true;
     ShowErrorMessage(InvalidLanguageNameMessage());
@@ -190,7 +191,7 @@ void TLanguageForm::LayOutControls()
 std::string TLanguageForm::SelectedLanguage() const
 {
     const QListWidgetItem* item = list_->currentItem();
-    return item ? FromQString(item->text()) : std::string();
+    return item ? item->data(Qt::UserRole).toByteArray().toStdString() : std::string();
 }
 
 void TLanguageForm::Refill(const std::string& select)
@@ -200,7 +201,9 @@ void TLanguageForm::Refill(const std::string& select)
         list_->clear();
         for (int i = 0; i < manager_.LanguageCount(); ++i) {
             const std::string& name = manager_.Languages(i)->Name;
-            list_->addItem(ToQString(name));
+            // The item keeps the name's bytes: the text shown may not carry them back.
+            auto* item = new QListWidgetItem(LanguageNameText(name), list_);
+            item->setData(Qt::UserRole, QByteArray::fromStdString(name));
             if (!select.empty() && TextEquals(name, select))
                 list_->setCurrentRow(i);
         }

@@ -2,6 +2,7 @@
 
 #include "framework/TextUtilities.h"
 #include "languages/LanguageManager.h"
+#include "platform/vcl/qt/QtText.h"
 #include "syntax/CommaText.h"
 
 #include <algorithm>
@@ -31,6 +32,16 @@ std::string InvalidLanguageNameMessage()
         message += ' ';
     }
     return message;
+}
+
+QString LanguageNameText(std::string_view name)
+{
+    return ToQString(name, EncodingOf(name));
+}
+
+std::string LanguageNameOf(const QString& text)
+{
+    return FromQString(text, TTextEncoding::Utf8);
 }
 
 std::vector<std::string> ReadAssociationText(std::string_view text)

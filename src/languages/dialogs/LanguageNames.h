@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,12 @@
 // give files and an index key.
 bool IsValidLanguageNameText(std::string_view name);
 std::string InvalidLanguageNameMessage();
+
+// A language name as the user sees it: UTF-8 when its bytes are UTF-8, else
+// Latin-1, so that every byte shows as a character. A name the user types
+// is UTF-8, as the file names made from it are.
+QString LanguageNameText(std::string_view name);
+std::string LanguageNameOf(const QString& text);
 
 // The associations edit's comma text and back.
 std::vector<std::string> ReadAssociationText(std::string_view text);

@@ -32,7 +32,17 @@ TSingleLineForm::TSingleLineForm(const std::string& caption, const std::string& 
 
 std::string TSingleLineForm::Value() const
 {
-    return FromQString(edit_->text());
+    return FromQString(Text());
+}
+
+QString TSingleLineForm::Text() const
+{
+    return edit_->text();
+}
+
+void TSingleLineForm::SetText(const QString& text)
+{
+    edit_->setText(text);
 }
 
 void TSingleLineForm::OkClicked()
@@ -43,9 +53,19 @@ void TSingleLineForm::OkClicked()
 
 bool EditSingleLine(const std::string& caption, const std::string& labelText, std::string& value)
 {
-    TSingleLineForm form(caption, labelText, value);
+    QString text = ToQString(value);
+    if (!EditSingleLine(caption, labelText, text))
+        return false;
+    value = FromQString(text);
+    return true;
+}
+
+bool EditSingleLine(const std::string& caption, const std::string& labelText, QString& value)
+{
+    TSingleLineForm form(caption, labelText, {});
+    form.SetText(value);
     if (form.ShowModal() != mrOk)
         return false;
-    value = form.Value();
+    value = form.Text();
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "framework/forms/ServerDialog.h"
 
+#include <QString>
+
 #include <string>
 
 class QLabel;
@@ -13,7 +15,10 @@ public:
     TSingleLineForm(const std::string& caption, const std::string& labelText,
                     const std::string& value);
 
+    // The text as 8-bit Latin-1, the way keywords and extensions are kept.
     std::string Value() const;
+    QString Text() const;
+    void SetText(const QString& text);
 
 private:
     void OkClicked();
@@ -24,3 +29,4 @@ private:
 
 // True on OK, with `value` set to the text as typed.
 bool EditSingleLine(const std::string& caption, const std::string& labelText, std::string& value);
+bool EditSingleLine(const std::string& caption, const std::string& labelText, QString& value);

@@ -5,6 +5,7 @@
 #include "languages/dialogs/DelimiterPage.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordsPage.h"
+#include "languages/dialogs/LanguageNames.h"
 #include "languages/dialogs/SchemeSample.h"
 #include "languages/dialogs/SyntaxStyleForm.h"
 #include "platform/memo/widget/DCMemo.h"
@@ -84,7 +85,7 @@ QWidget* TSyntaxSchemeEditForm::NewOptionsPage()
 
     auto* nameGroup = NewGroup("LanguageNameGroup", " Language Name ", page);
     auto* nameEdit = NewTextEdit("LanguageName", nameGroup);
-    nameEdit->setText(ToQString(session_.WorkScheme().Name));
+    nameEdit->setText(LanguageNameText(session_.WorkScheme().Name));
     (new QVBoxLayout(nameGroup))->addWidget(nameEdit);
 
     auto* left = new QVBoxLayout;
