@@ -381,6 +381,15 @@ bool TLanguageManager::HasShippedForm(std::string_view name) const
     return FileExists(ShippedFile(SyntaxDirectory, name, SyntaxFileExtension));
 }
 
+std::vector<std::string> TLanguageManager::RemovedShippedLanguages() const
+{
+    std::vector<std::string> removed;
+    for (const std::string& name : hiddenShipped_)
+        if (!LanguageExists(name) && HasShippedForm(name))
+            removed.push_back(name);
+    return removed;
+}
+
 void TLanguageManager::RestoreShippedLanguage(std::string_view name)
 {
     const std::string restored(Cut(name));

@@ -99,6 +99,8 @@ public:
 
     // True when the installation ships a scheme file of that name.
     bool HasShippedForm(std::string_view name) const;
+    // The shipped languages the user removed, in the order removed.
+    std::vector<std::string> RemovedShippedLanguages() const;
     // Puts a shipped language back as it was installed: its own scheme and
     // template files and the shipped index's associations.
     void RestoreShippedLanguage(std::string_view name);

@@ -348,6 +348,33 @@ TEST_F(LanguageSetupTest, EditingAShippedLanguageWritesTheUsersCopyAndRestoreDro
     EXPECT_THAT(Extensions("VHDL"), ElementsAre("vhd"));
 }
 
+// A shipped language the user removed is no longer in the list to choose:
+// Restore asks for its name, offering the first one removed.
+TEST_F(LanguageSetupTest, RestoreBringsBackARemovedShippedLanguage)
+{
+    AddLanguage("Own");
+    AddLanguage("VHDL");
+    fs::rename(folder_ / "VHDL.syn", shipped_ / "VHDL.syn");
+    testpaths::writeFile(shipped_ / "Languages.ini", "[FileAssociations]\r\nvhd=VHDL\r\n");
+    manager_.Load();
+    const auto seen = RunSetup(
+        [this](QDialog& form) {
+            Child<QListWidget>(form, "LanguageList")->setCurrentRow(1);
+            Click(form, "Remove");
+            EXPECT_THAT(Names(), ElementsAre("Own"));
+            EXPECT_TRUE(Enabled(form, "Restore"));
+            Click(form, "Restore");
+            Click(form, "Restore");
+            EXPECT_EQ(Selected(form), "VHDL");
+        },
+        {Press("Yes"), TypeOk("Edit", "Nope"), Press("OK"), Expecting("Edit", "VHDL", Press("OK"))});
+    EXPECT_THAT(seen, ElementsAre(" Language Setup", "Are you sure you want to delete language VHDL",
+                                  "Restore Language", "No language named Nope was installed.", "Restore Language"));
+    EXPECT_THAT(Names(), ElementsAre("Own", "VHDL"));
+    EXPECT_EQ(manager_.SyntaxFileOf("VHDL"), (shipped_ / "VHDL.syn").string());
+    EXPECT_THAT(Extensions("VHDL"), ElementsAre("vhd"));
+}
+
 // Names are shown as UTF-8 where their bytes are UTF-8, else as Latin-1,
 // and a typed name is kept in UTF-8, in the list, the files and messages.
 TEST_F(LanguageSetupTest, NamesAreShownAndTypedInUtf8)

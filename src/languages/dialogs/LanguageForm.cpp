@@ -231,7 +231,8 @@ void TLanguageForm::UpdateControls()
         manager_.GetExtensions(language, extensions);
     associations_->setText(ToQString(AssociationText(extensions)));
     associations_->setEnabled(!language.empty());
-    restore_->setEnabled(!language.empty() && manager_.HasShippedForm(language));
+    restore_->setEnabled((!language.empty() && manager_.HasShippedForm(language)) ||
+                         !manager_.RemovedShippedLanguages().empty());
 }
 
 bool TLanguageForm::AskNewName(const char* caption, std::string& name, const std::string& keep)
@@ -348,10 +349,31 @@ void TLanguageForm::SyntaxClicked()
     Refill(manager_.LanguageExists(scheme->Name) ? scheme->Name : language);
 }
 
+bool TLanguageForm::AskLanguageToRestore(std::string& name)
+{
+    name = SelectedLanguage();
+    const std::vector<std::string> removed = manager_.RemovedShippedLanguages();
+    if (removed.empty())
+        return !name.empty();
+    if (name.empty() || !manager_.HasShippedForm(name))
+        name = removed.front();
+    QString text = LanguageNameText(name);
+    if (!EditSingleLine("Restore Language", "Name :", text))
+        return false;
+    name = Trim(LanguageNameOf(text));
+    if (manager_.HasShippedForm(name))
+        return true;
+    ShowErrorMessage("No language named " + name + " was installed.");
+    return false;
+}
+
 void TLanguageForm::RestoreClicked()
 {
-    const std::string name = SelectedLanguage();
-    if (name.empty() ||
+    std::string name;
+    if (!AskLanguageToRestore(name))
+        return;
+    // A removed language has no changes to lose.
+    if (manager_.LanguageExists(name) &&
         !ConfirmMessage("Restore language " + name + " as it was installed? Your changes to it will be lost."))
         return;
     manager_.RestoreShippedLanguage(name);

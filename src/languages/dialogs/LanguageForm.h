@@ -42,6 +42,9 @@ private:
     void DuplicateClicked();
     void RenameClicked();
     void RestoreClicked();
+    // The shipped language Restore puts back: the one chosen in the list, or
+    // while some are removed, the one named. False when none is.
+    bool AskLanguageToRestore(std::string& name);
     void SyntaxClicked();
     void TemplatesClicked();
     void AssociationsClicked();
