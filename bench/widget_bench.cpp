@@ -258,19 +258,23 @@ Frame& TenMegabyteLineFrame()
     return frame;
 }
 
-// A character typed at the end of a line of ten megabytes with wrap on.
-void BM_WrappedTypeAtTheEndOfATenMegabyteLine(benchmark::State& state)
+// A character typed into a line of ten megabytes with wrap on, at its end
+// (the rows before stay) and at its start (all rows after it move).
+void TypeIntoTheTenMegabyteLine(benchmark::State& state, bool atTheEnd)
 {
     Frame& frame = TenMegabyteLineFrame();
     TMemoSource& source = frame.memo.MemoSource();
-    source.SetCaretPos({0, source.Text().LineLength(0)});
+    source.SetCaretPos({0, atTheEnd ? source.Text().LineLength(0) : 0});
     frame.Paint();
     for (auto _ : state) {
         source.InsertChar('x');
         frame.Paint();
     }
 }
+void BM_WrappedTypeAtTheEndOfATenMegabyteLine(benchmark::State& state) { TypeIntoTheTenMegabyteLine(state, true); }
 BENCHMARK(BM_WrappedTypeAtTheEndOfATenMegabyteLine)->Unit(benchmark::kMillisecond);
+void BM_WrappedTypeAtTheStartOfATenMegabyteLine(benchmark::State& state) { TypeIntoTheTenMegabyteLine(state, false); }
+BENCHMARK(BM_WrappedTypeAtTheStartOfATenMegabyteLine)->Unit(benchmark::kMillisecond);
 
 // Page Down through the rows of that line.
 void BM_WrappedPageDownATenMegabyteLine(benchmark::State& state)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using widgettest::Editor;
 
 namespace {
@@ -57,6 +59,7 @@ TEST(WrappedLineTest, RowsCountCellsOfCharactersAndNeverBreakInsideOne)
         {"a\xE6\xB8\xA9" "b", 2, {0, 1, 4}},                          // a 温 b: the wide one moves down whole
         {"caf\xC3\xA9 d\xC3\xA9lai", 6, {0, 6}},                       // café délai: é takes one cell
         {"e\xCC\x81" "e\xCC\x81" "e\xCC\x81", 2, {0, 6}},               // marks stay with their base
+        {" bc\xE6\xB8\xA9", 3, {0, 1, 3}},  // bc goes down a row, and the wide one after it one more
     };
     TTabRack tabs;
     tabs.SetCharacters(TCharacters(TTextEncoding::Utf8));
@@ -99,6 +102,44 @@ TEST(WrappedLineTest, ARowAnswersAsTheWholeLineDoes)
                 EXPECT_EQ(wrapped.WidthAt(column), columns.WidthAt(text, column));
             }
         }
+    }
+}
+
+// After an edit a line is wrapped again from the rows the edit may reach:
+// the rows are those of a wrap from the start, for any edit anywhere.
+TEST(WrappedLineTest, AnEditWrapsAgainAsAWholeWrapDoes)
+{
+    const std::string pieces[] = {"a", "bc", " ", "\t", "\xE6\xB8\xA9", "e\xCC\x81", "word", "  "};
+    TTabRack tabs;
+    tabs.SetTabStops("4");
+    tabs.SetCharacters(TCharacters(TTextEncoding::Utf8));
+    const TDisplayColumns columns(tabs);
+    std::mt19937 random(24);
+    const auto piece = [&] { return pieces[random() % std::size(pieces)]; };
+    const auto rowsOf = [](const TWrappedLine& wrapped) {
+        std::vector<std::pair<int32_t, int32_t>> rows;
+        for (int32_t row = 0; row < wrapped.RowCount(); ++row)
+            rows.emplace_back(wrapped.RowStart(row), wrapped.RowCell(row));
+        return rows;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (int count = 0; count < 60; ++count)
+            text += piece();
+        const int32_t width = 2 + static_cast<int32_t>(random() % 12);
+        const TWrappedLine before(text, columns, width);
+        // An edit between characters: a piece put in, or bytes up to a piece taken out.
+        std::size_t at = random() % text.size();
+        while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            --at;
+        std::string edited = text;
+        if (random() % 2)
+            edited.insert(at, piece());
+        else
+            edited.erase(at, std::min<std::size_t>(1 + random() % 6, text.size() - at));
+        SCOPED_TRACE(edited + " / " + std::to_string(width) + " at " + std::to_string(at));
+        const TWrappedLine again(edited, before, static_cast<int32_t>(at));
+        ASSERT_EQ(rowsOf(again), rowsOf(TWrappedLine(edited, columns, width)));
     }
 }
 
@@ -255,6 +296,38 @@ TEST_F(WrapTest, RowsAreCountedAgainInIdleTimeAfterAWidthChange)
     idle(2 * kLines + 1 - shown);
     EXPECT_EQ(bar.value(), 2 * (kLines / 2));
     EXPECT_EQ(TMemoRows(memo).Top(), (TMemoRow{kLines / 2, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A long line is kept wrapped, and wrapped again in part as it is typed
+// into: its rows are those of a wrap from the start.
+TEST_F(WrapTest, ALongLineTypedIntoKeepsItsRowsRight)
+{
+    std::string line;
+    while (line.size() < 9000)
+        line += "sum := sum + resize(data(7 downto 0), 16); ";
+    editor_.setText(line + "\nnext");
+    TDCMemo& memo = editor_.memo();
+    const auto rowsOf = [](const TWrappedLine& wrapped) {
+        std::vector<int32_t> starts;
+        for (int32_t row = 0; row < wrapped.RowCount(); ++row)
+            starts.push_back(wrapped.RowStart(row));
+        return starts;
+    };
+    for (const int32_t column : {9000, 4500, 1, 0}) {
+        SCOPED_TRACE(column);
+        editor_.source().SetCaretPos({0, column});
+        memo.WrappedLine(0);
+        editor_.key(Qt::Key_X, Qt::NoModifier, "x");
+        editor_.key(Qt::Key_Space, Qt::NoModifier, " ");
+        editor_.key(Qt::Key_Backspace);
+        const TWrappedLine fresh(editor_.source().Text().Line(0), memo.Columns(), memo.WrapWidth());
+        EXPECT_EQ(rowsOf(memo.WrappedLine(0)), rowsOf(fresh));
+        EXPECT_EQ(memo.verticalScrollBar()->maximum() + editor_.source().Viewport().LinesShown(), fresh.RowCount() + 1);
+    }
 }
 
 }  // namespace

@@ -25,21 +25,31 @@ struct TWrappedRows {
 // the character at `column` that starts `position` after the line's start,
 // in the units of `width` (cells, on the screen and on paper alike).
 // The first row starts at 0.
+//
+// A row's start and position decide all rows after it, so the walk may
+// start at the last of the rows given in `rows` (by default the first).
 template <class Step>
-TWrappedRows WrappedRows(std::string_view text, int32_t width, Step step)
+TWrappedRows WrappedRows(std::string_view text, int32_t width, Step step, TWrappedRows rows = {{0}, {0}})
 {
-    TWrappedRows rows{{0}, {0}};
     width = std::max(width, 1);
     int32_t breakAfterBlank = -1;  // the column after the row's last blank
     int32_t breakPosition = 0;     // and its position
-    int32_t position = 0;
-    for (int32_t column = 0; column < static_cast<int32_t>(text.size());) {
+    int32_t position = rows.positions.back();
+    const auto overflows = [&](const TWrapStep& character, int32_t column) {
+        return position + character.width - rows.positions.back() > width && column > rows.starts.back();
+    };
+    for (int32_t column = rows.starts.back(); column < static_cast<int32_t>(text.size());) {
         const TWrapStep character = step(column, position);
-        if (position + character.width - rows.positions.back() > width && column > rows.starts.back()) {
+        if (overflows(character, column)) {
             const bool atBlank = breakAfterBlank > rows.starts.back();
             rows.starts.push_back(atBlank ? breakAfterBlank : column);
             rows.positions.push_back(atBlank ? breakPosition : position);
             breakAfterBlank = -1;
+            // Its word went down a row, and the character may still not fit.
+            if (overflows(character, column)) {
+                rows.starts.push_back(column);
+                rows.positions.push_back(position);
+            }
         }
         position += character.width;
         const char c = text[static_cast<std::size_t>(column)];

@@ -107,7 +107,7 @@ void TDCMemo::TextChanged(const TextChange& change)
         !brackets_ || (*brackets_ && ((*brackets_)->bracket.line != change.start.line ||
                                       (*brackets_)->partner.line != change.start.line));
     brackets_.reset();
-    wrapped_.reset();
+    KeepWrapped(change);
     rowCounts_.TextChanged(change);
     const auto digits = std::to_string(source_->Text().LineCount()).size();
     if (digits != lineDigits_)
@@ -183,6 +183,18 @@ void TDCMemo::ScrollSideways(int32_t fromColumn)
     const QRect cellsArea = text.adjusted(TMemoGeometry::kTextIndent, 0, 0, 0);
     viewport()->scroll(cells * geometry_.charWidth, 0, cellsArea);
     viewport()->update(QRect(text.left(), 0, TMemoGeometry::kTextIndent + geometry_.charWidth, text.height()));
+}
+
+void TDCMemo::KeepWrapped(const TextChange& change)
+{
+    const int32_t line = change.start.line;
+    const MemoText& text = source_->Text();
+    if (!wrapped_ || change.kind == TextChange::Kind::Reset || line != wrappedLine_ || change.end.line != line ||
+        !text.IsValidLine(line)) {
+        wrapped_.reset();
+        return;
+    }
+    wrapped_ = TWrappedLine(text.Line(line), *wrapped_, change.start.column);
 }
 
 int32_t TDCMemo::ShownRowCount(int32_t line) const
@@ -289,7 +301,10 @@ TWrappedLine TDCMemo::WrappedLine(int32_t line) const
     const MemoText& text = source_->Text();
     const std::string_view shown = text.IsValidLine(line) ? text.Line(line) : std::string_view();
     const int32_t width = WrapWidth();
-    if (width == TWrappedLine::kNoWrap)
+    // Only a long line is kept: a short one wraps again at once, and the
+    // rows below a long one would push it out.
+    static constexpr std::size_t kKeptFrom = 4096;
+    if (width == TWrappedLine::kNoWrap || shown.size() < kKeptFrom)
         return TWrappedLine(shown, columns_, width);
     if (!wrapped_ || wrappedLine_ != line || wrapped_->Width() != width || wrapped_->Text().data() != shown.data() ||
         wrapped_->Text().size() != shown.size()) {

@@ -137,8 +137,8 @@ public:
     // How many cells a row holds: the window's width or, with
     // moBreakWordAtMargin, the margin; TWrappedLine::kNoWrap without wrap.
     int32_t WrapWidth() const;
-    // The rows of a line at the wrap width; the last line asked is kept
-    // until the text or the layout changes.
+    // The rows of a line at the wrap width; the last long line asked is
+    // kept until the layout changes, and wrapped again in part when edited.
     TWrappedLine WrappedLine(int32_t line) const;
     // The row of the window's top line that is shown first.
     int32_t TopRow() const { return source_->Viewport().TopLine() == topRowLine_ ? topRow_ : 0; }
@@ -196,6 +196,9 @@ private:
     void UpdateLine(int32_t line, int32_t rowsShown);
     // After the window's left column moved from fromColumn.
     void ScrollSideways(int32_t fromColumn);
+    // An edit within the line wrapped last wraps again only the rows it may
+    // reach; any other forgets it.
+    void KeepWrapped(const TextChange& change);
     // The rows a line takes now: one without word wrap.
     int32_t ShownRowCount(int32_t line) const;
     void NoteShown();

@@ -15,13 +15,34 @@ const std::shared_ptr<const TWrappedRows>& OneRow()
 TWrappedLine::TWrappedLine(std::string_view text, const TDisplayColumns& columns, int32_t width)
     : text_(text), columns_(&columns), width_(width), rows_(OneRow())
 {
-    if (width == kNoWrap)
+    if (width != kNoWrap)
+        Wrap({{0}, {0}});
+}
+
+TWrappedLine::TWrappedLine(std::string_view text, const TWrappedLine& before, int32_t editColumn)
+    : text_(text), columns_(before.columns_), width_(before.width_), rows_(OneRow())
+{
+    if (width_ == kNoWrap)
         return;
-    rows_ = std::make_shared<const TWrappedRows>(WrappedRows(text, width, [&](int32_t column, int32_t cell) {
-        int32_t cellWidth = 0;
-        const int32_t next = columns.Step(text, column, cell, cellWidth);
-        return TWrapStep{cellWidth, next};
-    }));
+    // A row's end depends on the characters up to the one that did not fit
+    // and the byte after it, which lie no further than three rows on: an
+    // edit reaches back three rows at most.
+    const auto kept = static_cast<std::size_t>(std::max(before.RowOf(editColumn) - 3, 0)) + 1;
+    const TWrappedRows& rows = *before.rows_;
+    Wrap({{rows.starts.begin(), rows.starts.begin() + static_cast<std::ptrdiff_t>(kept)},
+          {rows.positions.begin(), rows.positions.begin() + static_cast<std::ptrdiff_t>(kept)}});
+}
+
+void TWrappedLine::Wrap(TWrappedRows rows)
+{
+    rows_ = std::make_shared<const TWrappedRows>(WrappedRows(
+        text_, width_,
+        [this](int32_t column, int32_t cell) {
+            int32_t cellWidth = 0;
+            const int32_t next = columns_->Step(text_, column, cell, cellWidth);
+            return TWrapStep{cellWidth, next};
+        },
+        std::move(rows)));
 }
 
 int32_t TWrappedLine::RowOf(int32_t column) const

@@ -20,6 +20,9 @@ public:
     static constexpr int32_t kNoWrap = std::numeric_limits<int32_t>::max();
 
     TWrappedLine(std::string_view text, const TDisplayColumns& columns, int32_t width);
+    // The rows of a line after an edit at editColumn, from the rows before
+    // it: those the edit cannot reach are kept, the others wrapped again.
+    TWrappedLine(std::string_view text, const TWrappedLine& before, int32_t editColumn);
 
     std::string_view Text() const { return text_; }
     int32_t Width() const { return width_; }
@@ -42,6 +45,8 @@ public:
     int32_t ColumnAt(int32_t row, int32_t cell, bool cursorOnTabs) const;
 
 private:
+    void Wrap(TWrappedRows rows);
+
     std::string_view text_;
     const TDisplayColumns* columns_;
     int32_t width_;
