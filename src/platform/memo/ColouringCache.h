@@ -74,13 +74,14 @@ public:
     void LinesReset(int32_t lineCount) override;
 
 private:
-    // Eight bytes a line: kept for every line of the text. The start state
-    // is the end state of the line before.
-    struct Entry {
+    // Kept for every line of the text, hence packed into five bytes. The
+    // start state is the end state of the line before.
+    struct [[gnu::packed]] Entry {
         uint32_t endState = 0;
-        bool parsed = false;
-        bool coloured = false;  // its colours_ entry holds the colours of its parse
+        bool parsed : 1 = false;
+        bool coloured : 1 = false;  // its colours_ entry holds the colours of its parse
     };
+    static_assert(sizeof(Entry) == 5);
 
     // nullptr for a line without an entry.
     const Entry* EntryOf(int32_t line) const;
