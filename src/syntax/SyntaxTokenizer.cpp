@@ -137,26 +137,9 @@ uint32_t TSyntaxParser::ParseLineState(int32_t line, std::string_view text, uint
 {
     if (!HasOwnScanners())
         return TSimpleParser::ParseLineState(line, text, startState);
-    SetLineIndex(line);
+    // Of this very class: its own SetLineIndex, without the virtual call.
+    TSimpleParser::SetLineIndex(line);
     return ColourLine(text, startState, nullptr);
-}
-
-uint32_t TSyntaxParser::ColourLine(std::string_view text, uint32_t startState, char* attrs)
-{
-    TSyntaxTables& tables = scheme_.Tables();
-    if (text.empty() || tables.Blocks.empty())
-        return startState;
-    TLineScan scan(*this, tables, text, startState);
-    if (OnGetToken || OnTokenSpans) {
-        TTokenReport report(*this, text);
-        scan.Colour(attrs, &report);
-        report.Flush();
-    } else if (attrs) {
-        scan.Colour<TTokenReport>(attrs, nullptr);
-    } else {
-        scan.Colour<TStateOnly>(nullptr, nullptr);
-    }
-    return scan.State();
 }
 
 bool TSyntaxParser::LearnOwnScanners() const
@@ -187,7 +170,7 @@ inline void TLineScan::SelectContext(size_t index)
         PartOfBlock = Block->Closings[static_cast<size_t>(DelimiterIndex)].PartOfBlock;
 }
 
-TLineScan::TLineScan(TSyntaxParser& parser, TSyntaxTables& tables, std::string_view line, uint32_t startState)
+inline TLineScan::TLineScan(TSyntaxParser& parser, TSyntaxTables& tables, std::string_view line, uint32_t startState)
     : Line(reinterpret_cast<const unsigned char*>(line.data())), Length(line.size()), parser_(parser), tables_(tables),
       ownScanners_(parser.HasOwnScanners())
 {
@@ -204,7 +187,7 @@ TLineScan::TLineScan(TSyntaxParser& parser, TSyntaxTables& tables, std::string_v
     ItemIndex = static_cast<int32_t>(startState & 0xFF);
 }
 
-uint32_t TLineScan::State() const
+inline uint32_t TLineScan::State() const
 {
     TLineState state;
     state.ContextIndex = static_cast<uint8_t>(ContextIndex);
@@ -217,6 +200,24 @@ uint32_t TLineScan::State() const
     // have to look words up as keywords.
     state.ItemIndex = ScanState == ssNone ? 0 : static_cast<uint8_t>(ItemIndex);
     return state.Pack();
+}
+
+uint32_t TSyntaxParser::ColourLine(std::string_view text, uint32_t startState, char* attrs)
+{
+    TSyntaxTables& tables = scheme_.Tables();
+    if (text.empty() || tables.Blocks.empty())
+        return startState;
+    TLineScan scan(*this, tables, text, startState);
+    if (OnGetToken || OnTokenSpans) {
+        TTokenReport report(*this, text);
+        scan.Colour(attrs, &report);
+        report.Flush();
+    } else if (attrs) {
+        scan.Colour<TTokenReport>(attrs, nullptr);
+    } else {
+        scan.Colour<TStateOnly>(nullptr, nullptr);
+    }
+    return scan.State();
 }
 
 template <bool (TSyntaxParser::*Scanner)(TLineScan&), bool (TLineScan::*Own)()>
