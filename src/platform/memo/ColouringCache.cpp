@@ -35,13 +35,15 @@ void ColouringCache::Update(int32_t first, int32_t last)
     Cover(last + 1);
     KeepColoursOf(first, last);
     // Lines above first are checked too, so that no line starts from a
-    // stale state; a line still parsed costs no parse.
-    for (int32_t line = std::min(upToDate_, first); line <= last; ++line) {
+    // stale state; a line still parsed costs no parse. The start state of
+    // each line is the end state just passed.
+    int32_t line = std::min(upToDate_, first);
+    for (uint32_t startState = StartStateFor(line); line <= last; ++line) {
         const bool wanted = line >= first;
         Entry& entry = entries_[static_cast<std::size_t>(line)];
-        if (entry.parsed && (entry.coloured || !wanted))
-            continue;
-        ParseInto(line, StartStateFor(line), entry, wanted);
+        if (!entry.parsed || (wanted && !entry.coloured))
+            ParseInto(line, startState, entry, wanted);
+        startState = entry.endState;
     }
     upToDate_ = std::max(upToDate_, last + 1);
 }
