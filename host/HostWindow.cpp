@@ -324,13 +324,15 @@ void THostWindow::buildStatusBar()
         statusBar()->addPermanentWidget(label);
         statusPanels_[panel] = label;
     }
-    statusBar()->showMessage("Ready");
+    messagePanel_ = new QLabel("Ready", this);
+    messagePanel_->setObjectName("StatusMessage");
+    statusBar()->addWidget(messagePanel_, 1);
 }
 
 QString THostWindow::statusPanelText(int panel) const
 {
     const auto found = statusPanels_.find(panel);
-    return found == statusPanels_.end() ? statusBar()->currentMessage() : found->second->text();
+    return (found == statusPanels_.end() ? messagePanel_ : found->second)->text();
 }
 
 void THostWindow::refreshStates(QMenu* menu)
@@ -527,10 +529,7 @@ void THostWindow::showStatusText(int32_t panel, const std::string& text)
     if (THostDocumentPage* page = currentPage())
         page->statusTexts()[panel] = text;
     const auto found = statusPanels_.find(panel);
-    if (found != statusPanels_.end())
-        found->second->setText(QString::fromStdString(text));
-    else
-        statusBar()->showMessage(QString::fromStdString(text));
+    (found == statusPanels_.end() ? messagePanel_ : found->second)->setText(QString::fromStdString(text));
     stateRefresh_.start();
 }
 

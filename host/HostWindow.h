@@ -119,6 +119,10 @@ private:
     // The icon-theme name of a process's picture, for its tool button and menu entry.
     std::map<std::string, QString> processIcons_;
     std::map<int32_t, QLabel*> statusPanels_;
+    // The left panel: the texts of every other panel number. A widget of the
+    // bar, not its message, so the tips menus and buttons show while
+    // hovered only cover it.
+    QLabel* messagePanel_ = nullptr;
     // While a document loads: the status texts it sets.
     std::optional<std::map<int32_t, std::string>> openingStatus_;
     QTimer stateRefresh_;

@@ -17,11 +17,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSplitterHandle>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -470,6 +472,25 @@ TEST_F(HostWindow, StatusPanelsShowEachDocumentsTexts)
     EXPECT_EQ(window->statusPanelText(1), "3: 7");
     EXPECT_EQ(window->statusPanelText(3), "Modified");
     EXPECT_EQ(window->statusPanelText(2), "");
+    manager->Release();
+}
+
+// Hovering a tool button or a menu entry shows its tip in the bar, and
+// leaving it clears the tip: the left panel's text comes back.
+TEST_F(HostWindow, TheLeftPanelKeepsItsTextUnderTheTipsOfMenusAndButtons)
+{
+    IGUIManager* manager = client.GetGUIManager();
+    window->show();
+    EXPECT_EQ(window->statusPanelText(0), "Ready");
+    manager->SetStatusText(0, "a.vhd holds NUL bytes");
+    for (const QString& tip : {QString("Open a file"), QString()}) {
+        QStatusTipEvent event(tip);
+        QApplication::sendEvent(window.get(), &event);
+    }
+    EXPECT_EQ(window->statusPanelText(0), "a.vhd holds NUL bytes");
+    const auto* panel = window->findChild<QLabel*>("StatusMessage");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
     manager->Release();
 }
 
