@@ -2,6 +2,8 @@
 
 #include "framework/InterfacePtr.h"
 #include "framework/ParameterList.h"
+#include "platform/vcl/TextEncoding.h"
+#include "view/TextWindow.h"
 
 #include <cstring>
 
@@ -157,6 +159,29 @@ void terminateWithinCapacity(char* parameters, int32_t capacity)
         parameters[capacity - 1] = '\0';
 }
 
+// Reopen As: its entry of the document's encoding is checked. A state that
+// is no slot of ITextCommands, whose order the plug-in ABI fixes.
+void ReloadTextFileState(IServerDocumentView* view, const char* parameters, int32_t*, int32_t* checked, int32_t*,
+                         char*, char*)
+{
+    const auto commands = TextCommandsOfView(view);
+    const TTextWindow* window = commands ? commands->GetTextWindowObject() : nullptr;
+    if (!window)
+        return;
+    std::string name;
+    GetParameter(parameters, "Encoding", name);
+    const std::optional<TTextEncoding> encoding = EncodingNamed(name);
+    if (checked && encoding)
+        *checked = ToHostBool(*encoding == window->Source().Encoding());
+}
+
+TStateHandler StateHandlerOf(const TProcessEntry& entry)
+{
+    if (entry.StateOperation)
+        return MakeStateHandler(entry.StateOperation);
+    return std::string_view(entry.Name) == "ReloadTextFile" ? TStateHandler(ReloadTextFileState) : nullptr;
+}
+
 }  // namespace
 
 std::span<const TProcessEntry> ProcessTable()
@@ -197,5 +222,5 @@ TStateHandler MakeStateHandler(TTextStateOperation operation)
 void RegisterTextProcesses(const TRegisterCommand& registerCommand)
 {
     for (const TProcessEntry& entry : ProcessTable())
-        registerCommand(entry.Name, MakeProcessHandler(entry.Operation), MakeStateHandler(entry.StateOperation));
+        registerCommand(entry.Name, MakeProcessHandler(entry.Operation), StateHandlerOf(entry));
 }

@@ -33,6 +33,7 @@ TProcessHandler MakeProcessHandler(TTextProcessOperation operation);
 TStateHandler MakeStateHandler(TTextStateOperation operation);
 
 // Registers every process in table order, state handler empty where the
-// table has none.
+// table has none, except ReloadTextFile's: checked for the document's
+// encoding ("Encoding=UTF-8").
 using TRegisterCommand = std::function<void(const std::string& name, TProcessHandler handler, TStateHandler stateHandler)>;
 void RegisterTextProcesses(const TRegisterCommand& registerCommand);

@@ -467,6 +467,21 @@ TEST_F(AbiDocument, AFileReopensInTheEncodingChosenAndKeepsItsBytes)
 {
     const std::string bytes = "-- caf\xC3\xA9\n";
     IServerDocument* document = open("reopen.vhd", bytes);
+    // The Reopen As entries checked, as the host's menu asks for them.
+    const auto checkedEntries = [this, document] {
+        ICommandLauncher* launcher = session.client().findModule("TextEdit")->GetCommandLauncher();
+        std::string entries;
+        for (const char* parameters : {"Encoding=UTF-8", "Encoding=Latin-1"}) {
+            int32_t enabled = HostFalse, checked = HostFalse, visible = HostFalse;
+            char text1[CommandStateTextCapacity] = {}, text2[CommandStateTextCapacity] = {};
+            launcher->GetCommandState("ReloadTextFile", parameters, viewOf(document, 1).get(), enabled, checked,
+                                      visible, text1, text2);
+            if (FromHostBool(checked))
+                entries += parameters;
+        }
+        return entries;
+    };
+    EXPECT_EQ(checkedEntries(), "Encoding=UTF-8");
     run(document, "MoveCursorToEndOfLine");
     EXPECT_EQ(status(1), "1: 8");
     {
@@ -474,6 +489,7 @@ TEST_F(AbiDocument, AFileReopensInTheEncodingChosenAndKeepsItsBytes)
         run(document, "ReloadTextFile", "Encoding=Latin-1");
     }
     EXPECT_EQ(status(5), "Latin-1 LF");
+    EXPECT_EQ(checkedEntries(), "Encoding=Latin-1");
     run(document, "MoveCursorToEndOfLine");
     EXPECT_EQ(status(1), "1: 9");  // é is two Latin-1 characters now
     {
@@ -481,6 +497,7 @@ TEST_F(AbiDocument, AFileReopensInTheEncodingChosenAndKeepsItsBytes)
         run(document, "ReloadTextFile", "Encoding=UTF-8");
     }
     EXPECT_EQ(status(5), "UTF-8 LF");
+    EXPECT_EQ(checkedEntries(), "Encoding=UTF-8");
     document->SaveToFile("");
     EXPECT_EQ(testpaths::readFile(folder / "reopen.vhd"), bytes);
 }

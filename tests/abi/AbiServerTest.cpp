@@ -321,7 +321,9 @@ TEST_F(AbiServer, ProcessesWithoutTextDocumentDoNothing)
     EXPECT_EQ(foreign.references, 1);
 }
 
-TEST_F(AbiServer, EightProcessesAskTheDocumentForTheirState)
+// ReloadTextFile's state asks for the document's window instead, for the
+// encoding it reads the text in.
+TEST_F(AbiServer, NineProcessesAskTheDocumentForTheirState)
 {
     TRecordingTextDocument document;
     document.stateAnswer = HostFalse;
@@ -339,6 +341,9 @@ TEST_F(AbiServer, EightProcessesAskTheDocumentForTheirState)
             ASSERT_EQ(document.calls.size(), 1u) << process;
             EXPECT_EQ(document.calls[0].Operation, process + "State");
             EXPECT_EQ(document.calls[0].Parameters, "Limit=Window");
+        } else if (process == "ReloadTextFile") {
+            ASSERT_EQ(document.calls.size(), 1u) << process;
+            EXPECT_EQ(document.calls[0].Operation, "GetTextWindowObject");
         } else {
             EXPECT_TRUE(document.calls.empty()) << process;
         }

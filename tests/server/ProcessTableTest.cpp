@@ -46,7 +46,7 @@ const char* const registrationOrder[] = {
 };
 
 const std::set<std::string> processesWithState = {"Copy", "Cut", "Paste", "Undo", "Redo", "WordWrap",
-                                                   "ToggleAutoIndent", "ToggleInsertMode"};
+                                                   "ToggleAutoIndent", "ToggleInsertMode", "ReloadTextFile"};
 
 struct TRegistration {
     std::string Name;
@@ -96,10 +96,12 @@ TEST_F(ProcessHandlers, EachReachesTheOperationOfItsName)
     EXPECT_EQ(document.view.references, 1);
 }
 
+// ReloadTextFile's state is no operation of the document: it reads the
+// window's encoding (see the document tests).
 TEST_F(ProcessHandlers, StateHandlersReachTheirStateOperations)
 {
     for (const TRegistration& registration : registrations()) {
-        if (!registration.StateHandler)
+        if (!registration.StateHandler || registration.Name == "ReloadTextFile")
             continue;
         document.calls.clear();
         int32_t enabled = HostTrue, checked = HostTrue, visible = HostTrue;
