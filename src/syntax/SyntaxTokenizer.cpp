@@ -778,9 +778,9 @@ bool TLineScan::ScanBetweenPair(const std::vector<TAffixPair>& pairs, uint64_t f
 {
     const size_t start = Pos;
     const TTokenKind kindBefore = Kind;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if ((i < 64 && !((firstPairs >> i) & 1)) || !Matches(pairs[i].Left))
-            continue;
+    const auto scanPair = [&](size_t i) {
+        if (!Matches(pairs[i].Left))
+            return false;
         Pos += pairs[i].Left.size();
         if (scanBody() && Matches(pairs[i].Right)) {
             Pos += pairs[i].Right.size();
@@ -791,7 +791,16 @@ bool TLineScan::ScanBetweenPair(const std::vector<TAffixPair>& pairs, uint64_t f
         // its body set.
         Pos = start;
         Kind = kindBefore;
-    }
+        return false;
+    };
+    // The candidates among the first 64 in order, a set bit at a time.
+    const uint64_t listed = pairs.size() >= 64 ? ~uint64_t{0} : (uint64_t{1} << pairs.size()) - 1;
+    for (uint64_t candidates = firstPairs & listed; candidates != 0; candidates &= candidates - 1)
+        if (scanPair(static_cast<size_t>(std::countr_zero(candidates))))
+            return true;
+    for (size_t i = 64; i < pairs.size(); ++i)
+        if (scanPair(i))
+            return true;
     return false;
 }
 
