@@ -27,9 +27,15 @@ struct TWrappedRows {
 // The first row starts at 0.
 //
 // A row's start and position decide all rows after it, so the walk may
-// start at the last of the rows given in `rows` (by default the first).
-template <class Step>
-TWrappedRows WrappedRows(std::string_view text, int32_t width, Step step, TWrappedRows rows = {{0}, {0}})
+// start at the last of the rows given in `rows` (by default the first), and
+// ends early at a row start for which `stop(start, position)` holds.
+struct TWrapToTheEnd {
+    bool operator()(int32_t, int32_t) const { return false; }
+};
+
+template <class Step, class Stop = TWrapToTheEnd>
+TWrappedRows WrappedRows(std::string_view text, int32_t width, Step step, TWrappedRows rows = {{0}, {0}},
+                         Stop stop = {})
 {
     width = std::max(width, 1);
     int32_t breakAfterBlank = -1;  // the column after the row's last blank
@@ -45,10 +51,14 @@ TWrappedRows WrappedRows(std::string_view text, int32_t width, Step step, TWrapp
             rows.starts.push_back(atBlank ? breakAfterBlank : column);
             rows.positions.push_back(atBlank ? breakPosition : position);
             breakAfterBlank = -1;
+            if (stop(rows.starts.back(), rows.positions.back()))
+                return rows;
             // Its word went down a row, and the character may still not fit.
             if (overflows(character, column)) {
                 rows.starts.push_back(column);
                 rows.positions.push_back(position);
+                if (stop(column, position))
+                    return rows;
             }
         }
         position += character.width;

@@ -10,6 +10,76 @@ const std::shared_ptr<const TWrappedRows>& OneRow()
     return rows;
 }
 
+// The cells of the characters of a line, as the wrap asks for them.
+struct TLineStepper {
+    const TDisplayColumns& columns;
+    std::string_view text;
+
+    TWrapStep operator()(int32_t column, int32_t cell) const
+    {
+        int32_t width = 0;
+        const int32_t next = columns.Step(text, column, cell, width);
+        return {width, next};
+    }
+};
+
+// Where the rows after an edit meet the rows before it again: at a row that
+// starts past the edit where one started before, its bytes moved by delta.
+// The rows after it are then those before, moved along: a row's start and
+// position decide the rows after it, and the text there is the same, but
+// for the cells of tabs when the row's position moved too.
+class TRowsAfterEdit {
+public:
+    TRowsAfterEdit(std::string_view text, const TWrappedRows& before, int32_t editEnd, int32_t delta)
+        : text_(text), before_(before), editEnd_(editEnd), delta_(delta)
+    {
+    }
+
+    // The stop of the wrap: true when the rows after start are taken.
+    bool operator()(int32_t start, int32_t position)
+    {
+        const std::vector<int32_t>& starts = before_.starts;
+        const auto same = std::lower_bound(starts.begin(), starts.end(), start - delta_);
+        if (start < editEnd_ || same == starts.end() || *same != start - delta_)
+            return false;
+        const auto index = static_cast<std::size_t>(same - starts.begin());
+        const int32_t cells = position - before_.positions[index];
+        if (cells != 0 && TabFrom(start))
+            return false;
+        for (std::size_t row = index + 1; row < starts.size(); ++row) {
+            after_.starts.push_back(starts[row] + delta_);
+            after_.positions.push_back(before_.positions[row] + cells);
+        }
+        return true;
+    }
+
+    void AppendTo(TWrappedRows& rows) const
+    {
+        rows.starts.insert(rows.starts.end(), after_.starts.begin(), after_.starts.end());
+        rows.positions.insert(rows.positions.end(), after_.positions.begin(), after_.positions.end());
+    }
+
+private:
+    // Whether a tab stands at start or after it; the text is searched once
+    // as the starts come in order.
+    bool TabFrom(int32_t start)
+    {
+        if (!searched_ || (tab_ != std::string_view::npos && tab_ < static_cast<std::size_t>(start))) {
+            tab_ = text_.find('\t', static_cast<std::size_t>(start));
+            searched_ = true;
+        }
+        return tab_ != std::string_view::npos;
+    }
+
+    std::string_view text_;
+    const TWrappedRows& before_;
+    int32_t editEnd_;
+    int32_t delta_;
+    TWrappedRows after_;
+    bool searched_ = false;
+    std::size_t tab_ = std::string_view::npos;
+};
+
 }  // namespace
 
 TWrappedLine::TWrappedLine(std::string_view text, const TDisplayColumns& columns, int32_t width)
@@ -28,21 +98,22 @@ TWrappedLine::TWrappedLine(std::string_view text, const TWrappedLine& before, in
     // and the byte after it, which lie no further than three rows on: an
     // edit reaches back three rows at most.
     const auto kept = static_cast<std::size_t>(std::max(before.RowOf(editColumn) - 3, 0)) + 1;
-    const TWrappedRows& rows = *before.rows_;
-    Wrap({{rows.starts.begin(), rows.starts.begin() + static_cast<std::ptrdiff_t>(kept)},
-          {rows.positions.begin(), rows.positions.begin() + static_cast<std::ptrdiff_t>(kept)}});
+    const TWrappedRows& old = *before.rows_;
+    const auto delta = static_cast<int32_t>(text.size()) - static_cast<int32_t>(before.text_.size());
+    TRowsAfterEdit after(text, old, editColumn + std::max(delta, 0), delta);
+    TWrappedRows rows = WrappedRows(
+        text_, width_, TLineStepper{*columns_, text_},
+        {{old.starts.begin(), old.starts.begin() + static_cast<std::ptrdiff_t>(kept)},
+         {old.positions.begin(), old.positions.begin() + static_cast<std::ptrdiff_t>(kept)}},
+        std::ref(after));
+    after.AppendTo(rows);
+    rows_ = std::make_shared<const TWrappedRows>(std::move(rows));
 }
 
 void TWrappedLine::Wrap(TWrappedRows rows)
 {
-    rows_ = std::make_shared<const TWrappedRows>(WrappedRows(
-        text_, width_,
-        [this](int32_t column, int32_t cell) {
-            int32_t cellWidth = 0;
-            const int32_t next = columns_->Step(text_, column, cell, cellWidth);
-            return TWrapStep{cellWidth, next};
-        },
-        std::move(rows)));
+    rows_ = std::make_shared<const TWrappedRows>(
+        WrappedRows(text_, width_, TLineStepper{*columns_, text_}, std::move(rows)));
 }
 
 int32_t TWrappedLine::RowOf(int32_t column) const

@@ -20,8 +20,10 @@ public:
     static constexpr int32_t kNoWrap = std::numeric_limits<int32_t>::max();
 
     TWrappedLine(std::string_view text, const TDisplayColumns& columns, int32_t width);
-    // The rows of a line after an edit at editColumn, from the rows before
-    // it: those the edit cannot reach are kept, the others wrapped again.
+    // The rows of a line after an edit at editColumn (bytes put in or taken
+    // out there), from the rows before it: those the edit cannot reach are
+    // kept, and so are those after it from where a row starts again as one
+    // did before; the rows between are wrapped again.
     TWrappedLine(std::string_view text, const TWrappedLine& before, int32_t editColumn);
 
     std::string_view Text() const { return text_; }
