@@ -208,6 +208,24 @@ TEST_F(PaintTest, SpecialSymbolsShowBlanksTabsAndLineEnds)
     EXPECT_TRUE(inked({0, 4}));  // the line end
 }
 
+// Underline and strike-out run through a word's blanks as through its letters.
+TEST_F(PaintTest, UnderlineAndStrikeOutRunUnderBlanksToo)
+{
+    TDCMemo& memo = editor_.memo();
+    editor_.setText("ab cd\n");
+    memo.SetColor(clWhite);
+    memo.clearFocus();
+    const QColor ink = ToQColor(memo.Font().Color);
+    for (const TFontStyles style : {TFontStyles{fsUnderline}, TFontStyles{fsStrikeOut}, TFontStyles{0}}) {
+        SCOPED_TRACE(style);
+        TFont font = memo.Font();
+        font.Style = style;
+        memo.SetFont(font);
+        EXPECT_TRUE(editor_.cellShows({0, 0}, ink));
+        EXPECT_EQ(editor_.cellShows({0, 2}, ink), style != 0);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -5,8 +5,10 @@
 #include "platform/vcl/qt/QtFonts.h"
 #include "platform/vcl/qt/QtText.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
@@ -163,13 +165,16 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
             FillCells(runCell, runCell + runCells, y, runLook.back);
         painter_.setFont(FontFor(runLook.style));
         painter_.setPen(runLook.text);
-        if (proportional_ && !runAlone) {
+        const int x = geometry.XOfCell(runCell, leftCell_);
+        if (!runAlone && DrawGlyphs(run, QPoint(x, y + geometry.ascent), runLook.style)) {
+            // Laid out here, a glyph a cell: nothing for the text engine to shape.
+        } else if (proportional_ && !runAlone) {
             // Each character in its own cell, whatever its width.
             for (qsizetype index = 0; index < run.size(); ++index)
                 painter_.drawText(QPoint(geometry.XOfCell(runCell + static_cast<int32_t>(index), leftCell_), y + geometry.ascent),
                                   QString(run[index]));
         } else {
-            painter_.drawText(QPoint(geometry.XOfCell(runCell, leftCell_), y + geometry.ascent), run);
+            painter_.drawText(QPoint(x, y + geometry.ascent), run);
         }
         run.clear();
         runCells = 0;
@@ -349,6 +354,47 @@ const QFont& TMemoPainter::FontFor(TFontStyles style)
         font->setLetterSpacing(QFont::AbsoluteSpacing, memo_.Geometry().charWidth - advance);
     }
     return *font;
+}
+
+const TMemoPainter::TGlyphs& TMemoPainter::GlyphsFor(TFontStyles style)
+{
+    std::optional<TGlyphs>& glyphs = glyphs_[style & 0x0F];
+    if (!glyphs) {
+        glyphs.emplace();
+        glyphs->font = QRawFont::fromFont(FontFor(style), QFontDatabase::Latin);
+        QString latin1(256, QChar(u' '));
+        for (int code = 0; code < 256; ++code)
+            latin1[code] = QChar(static_cast<char16_t>(code));
+        int count = 256;
+        glyphs->indexes.fill(0);
+        if (glyphs->font.isValid())
+            glyphs->font.glyphIndexesForChars(latin1.constData(), 256, glyphs->indexes.data(), &count);
+    }
+    return *glyphs;
+}
+
+bool TMemoPainter::DrawGlyphs(const QString& run, QPoint baseline, TFontStyles style)
+{
+    const TGlyphs& glyphs = GlyphsFor(style);
+    indexes_.clear();
+    positions_.clear();
+    const qreal cell = memo_.Geometry().charWidth;
+    for (const QChar c : run) {
+        const quint32 index = c.unicode() < 256 ? glyphs.indexes[c.unicode()] : 0;
+        // A character the font lacks is drawn by the text engine, which
+        // finds it in another font.
+        if (index == 0)
+            return false;
+        positions_.emplace_back(cell * static_cast<qreal>(indexes_.size()), 0);
+        indexes_.push_back(index);
+    }
+    QGlyphRun glyphRun;
+    glyphRun.setRawFont(glyphs.font);
+    glyphRun.setRawData(indexes_.data(), positions_.data(), static_cast<int>(indexes_.size()));
+    glyphRun.setUnderline(style & fsUnderline);
+    glyphRun.setStrikeOut(style & fsStrikeOut);
+    painter_.drawGlyphRun(baseline, glyphRun);
+    return true;
 }
 
 void TMemoPainter::FillCells(int32_t fromCell, int32_t toCell, int y, const QColor& color)

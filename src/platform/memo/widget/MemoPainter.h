@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
+#include <QRawFont>
 
 #include <array>
 #include <cstdint>
@@ -71,6 +73,15 @@ private:
     const CellLook& SyntaxLook(uint8_t attr);
     void AppendShown(QString& run, char c, int32_t width) const;
     const QFont& FontFor(TFontStyles style);
+    // The glyphs of a font's Latin-1 characters, 0 for those it has none of.
+    struct TGlyphs {
+        QRawFont font;
+        std::array<quint32, 256> indexes;
+    };
+    const TGlyphs& GlyphsFor(TFontStyles style);
+    // Draws a run of Latin-1 characters a cell each from the baseline's
+    // start; false, drawing nothing, when the font lacks one of them.
+    bool DrawGlyphs(const QString& run, QPoint baseline, TFontStyles style);
     void FillCells(int32_t fromCell, int32_t toCell, int y, const QColor& color);
 
     const TDCMemo& memo_;
@@ -89,4 +100,7 @@ private:
     QColor selBack_;
     std::array<std::optional<CellLook>, 256> syntaxLooks_;
     std::array<std::optional<QFont>, 16> fonts_;
+    std::array<std::optional<TGlyphs>, 16> glyphs_;
+    std::vector<quint32> indexes_;  // the glyphs of the run drawn last, and where they stand
+    std::vector<QPointF> positions_;
 };
