@@ -159,6 +159,27 @@ TEST(LineStoreTest, LargeEditsFarApartKeepEveryByte)
     check("edits after the erase");
 }
 
+// Bytes handed over with room to spare (as a file read in has) keep their
+// place through the first edits: the text is not copied while that room lasts.
+TEST(LineStoreTest, EditsUseTheRoomOfTheBytesHandedOverBeforeMovingThem)
+{
+    std::string bytes;
+    bytes.reserve(101000);
+    bytes.append(100000, 'a').append("\nlast");
+    const char* const place = bytes.data();
+    LineStore store;
+    store.Load(std::move(bytes));
+    ASSERT_EQ(store.Line(0).data(), place);
+    store.Splice(0, 5, 0, "typed");
+    store.Insert(1, "a line", TLineBreak::Lf);
+    EXPECT_EQ(store.Line(0).data(), place);
+    EXPECT_EQ(store.Line(0).substr(0, 12), "aaaaatypedaa");
+    EXPECT_EQ(store.Line(1), "a line");
+    EXPECT_EQ(store.Line(2), "last");
+    store.Splice(2, 4, 0, std::string(2000, 'z'));
+    EXPECT_EQ(store.Line(2), "last" + std::string(2000, 'z')) << "grown beyond the room";
+}
+
 TEST(LineStoreTest, SpliceWithTextFromTheSameLine)
 {
     LineStore store;

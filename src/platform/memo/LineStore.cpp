@@ -72,7 +72,12 @@ void LineStore::ReserveGap(std::size_t bytes)
     if (gapLength_ >= bytes)
         return;
     const std::size_t tail = text_.size() - gapStart_ - gapLength_;
-    const std::size_t growth = bytes - gapLength_ + std::max(kMinGapGrowth, Length() / 8);
+    const std::size_t needed = bytes - gapLength_;
+    const std::size_t wanted = needed + std::max(kMinGapGrowth, Length() / 8);
+    // Room the storage has already (as a file read in leaves) is taken
+    // before more is asked for, which would copy the whole text.
+    const std::size_t room = text_.capacity() - text_.size();
+    const std::size_t growth = room >= needed ? std::min(wanted, room) : wanted;
     text_.resize(text_.size() + growth);
     char* const data = text_.data();
     std::memmove(data + text_.size() - tail, data + gapStart_ + gapLength_, tail);
