@@ -51,6 +51,23 @@ std::size_t ResidentBytes()
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// The highest resident size since the last ResetPeakResident.
+std::size_t PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::size_t kilobytes = 0;
+    while (status >> key && key != "VmHWM:")
+        status.ignore(256, '\n');
+    status >> kilobytes;
+    return kilobytes * 1024;
+}
+
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // The test parser: block comments "/*" to "*/".
 class CommentParser : public TSimpleParser {
 public:
@@ -90,6 +107,28 @@ void BM_ResidentMemoryAfterLoad(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResidentMemoryAfterLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// How far resident memory rises above where it stood before each step of
+// a document's life: loading bytes already read, the first edit (a line put
+// in the middle), undoing it, and saving (the bytes of the file), in MB.
+void BM_MemoryPeaks(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::string bytes = Corpus();
+        auto text = std::make_unique<MemoText>();
+        const auto step = [&](const char* name, const auto& run) {
+            const std::size_t before = ResidentBytes();
+            ResetPeakResident();
+            run();
+            state.counters[name] = static_cast<double>(PeakResidentBytes() - before) / 1e6;
+        };
+        step("load_peak_MB", [&] { text->LoadFromBytes(std::move(bytes)); });
+        step("edit_peak_MB", [&] { text->InsertLine(kLines / 2, "    inserted <= line;"); });
+        step("undo_peak_MB", [&] { text->Undo(); });
+        step("save_peak_MB", [&] { benchmark::DoNotOptimize(text->FileBytes()); });
+    }
+}
+BENCHMARK(BM_MemoryPeaks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CountBreaksWithMemchr(benchmark::State& state)
 {
