@@ -84,6 +84,18 @@ public:
     }
 };
 
+// The corpus with ten lines spread over it changed.
+const std::string& ChangedCorpus()
+{
+    static const std::string changed = [] {
+        std::string bytes = Corpus();
+        for (int hunk = 1; hunk <= 10; ++hunk)
+            bytes.insert(bytes.find("signal_" + std::to_string(hunk * kLines / 11) + " "), "changed_");
+        return bytes;
+    }();
+    return changed;
+}
+
 MemoText& LoadedText()
 {
     static MemoText text;
@@ -109,12 +121,16 @@ void BM_ResidentMemoryAfterLoad(benchmark::State& state)
 BENCHMARK(BM_ResidentMemoryAfterLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // How far resident memory rises above where it stood before each step of
-// a document's life: loading bytes already read, the first edit (a line put
-// in the middle), undoing it, and saving (the bytes of the file), in MB.
+// a document's life: loading bytes already read from a file, the first
+// edit (a line put in the middle), undoing it, saving (the bytes of the
+// file) and reloading the file read again with ten lines changed, in MB.
 void BM_MemoryPeaks(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::string bytes = Corpus();
+        // With the room a file reader gives them.
+        std::string bytes;
+        bytes.reserve(MemoText::CapacityToLoad(Corpus().size()));
+        bytes = Corpus();
         auto text = std::make_unique<MemoText>();
         const auto step = [&](const char* name, const auto& run) {
             const std::size_t before = ResidentBytes();
@@ -126,6 +142,8 @@ void BM_MemoryPeaks(benchmark::State& state)
         step("edit_peak_MB", [&] { text->InsertLine(kLines / 2, "    inserted <= line;"); });
         step("undo_peak_MB", [&] { text->Undo(); });
         step("save_peak_MB", [&] { benchmark::DoNotOptimize(text->FileBytes()); });
+        std::string changed = ChangedCorpus();
+        step("reload_peak_MB", [&] { text->ReloadFromBytes(std::move(changed)); });
     }
 }
 BENCHMARK(BM_MemoryPeaks)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -205,12 +223,12 @@ BENCHMARK(BM_FileBytes)->Unit(benchmark::kMillisecond);
 // those and undoes back to the text as loaded.
 void BM_ReloadTenChangedLines(benchmark::State& state)
 {
-    std::string changed = Corpus();
-    for (int hunk = 1; hunk <= 10; ++hunk)
-        changed.insert(changed.find("signal_" + std::to_string(hunk * kLines / 11) + " "), "changed_");
     MemoText& text = LoadedText();
     for (auto _ : state) {
-        text.ReloadFromBytes(changed);
+        state.PauseTiming();
+        std::string bytes = ChangedCorpus();
+        state.ResumeTiming();
+        text.ReloadFromBytes(std::move(bytes));
         text.Undo();
     }
     text.ClearUndo();

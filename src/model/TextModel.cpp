@@ -37,9 +37,12 @@ void WriteAll(TStream& stream, std::string_view bytes)
     }
 }
 
-std::string ReadAll(TStream& stream)
+// expected, the size when known, lets the bytes take the room their text
+// will want at once.
+std::string ReadAll(TStream& stream, std::size_t expected = 0)
 {
     std::string bytes;
+    bytes.reserve(MemoText::CapacityToLoad(expected));
     char buffer[64 * 1024];
     for (;;) {
         const int32_t got = stream.Read(buffer, sizeof buffer);
@@ -85,7 +88,9 @@ std::string TTextModel::readFile(const std::string& fileName) const
     errno = 0;
     if (!stream.IsOpen())
         throw ETextFileError("Could not open file \"" + fileName + "\": " + Reason(errno) + ".");
-    return ReadAll(stream);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(fileName, error);
+    return ReadAll(stream, error ? 0 : static_cast<std::size_t>(size));
 }
 
 bool TTextModel::Load(const std::string& fileName, std::optional<TTextEncoding> encoding)

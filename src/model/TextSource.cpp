@@ -71,7 +71,7 @@ void TTextSource::ReloadFromBytes(std::string bytes)
     takeFormatOf(bytes);
     {
         const UndoStep step(*this);
-        Text().ReloadFromBytes(bytes);
+        Text().ReloadFromBytes(std::move(bytes));
     }
     // The text is the file's once the step is in the history.
     Text().SetModified(false);

@@ -180,6 +180,27 @@ TEST(LineStoreTest, EditsUseTheRoomOfTheBytesHandedOverBeforeMovingThem)
     EXPECT_EQ(store.Line(2), "last" + std::string(2000, 'z')) << "grown beyond the room";
 }
 
+// The capacity a reader reserves holds a whole first gap: edits far apart,
+// a line put in and a paste, all stay in the bytes as read.
+TEST(LineStoreTest, BytesReadWithTheCapacityToLoadTakeTheirFirstEditsInPlace)
+{
+    const std::string line = std::string(40, 'q') + "\r\n";
+    std::string bytes;
+    bytes.reserve(LineStore::CapacityToLoad(line.size() * 50000));
+    for (int i = 0; i < 50000; ++i)
+        bytes += line;
+    const char* const place = bytes.data();
+    LineStore store;
+    store.Load(std::move(bytes));
+    store.Insert(25000, "middle", TLineBreak::Lf);
+    store.Splice(0, 0, 0, std::string(100000, 'p'));
+    store.Erase(49990, 5);
+    EXPECT_EQ(store.Line(0).data(), place);
+    EXPECT_EQ(store.Line(0).size(), 100040u);
+    EXPECT_EQ(store.Line(25000), "middle");
+    EXPECT_EQ(store.Count(), 49996);
+}
+
 TEST(LineStoreTest, SpliceWithTextFromTheSameLine)
 {
     LineStore store;

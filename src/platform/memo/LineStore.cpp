@@ -7,10 +7,14 @@
 
 namespace {
 
+constexpr std::size_t kMinWasteToCompact = 1024 * 1024;
+
 // A gap that grows opens an eighth of the text more, so that typing and
 // pasting move the bytes behind it seldom.
-constexpr std::size_t kMinGapGrowth = 64 * 1024;
-constexpr std::size_t kMinWasteToCompact = 1024 * 1024;
+std::size_t GapGrowth(std::size_t textLength)
+{
+    return std::max<std::size_t>(64 * 1024, textLength / 8);
+}
 
 void CheckLength(std::size_t length)
 {
@@ -29,6 +33,11 @@ void CopyBytes(char* to, std::string_view bytes)
 LineStore::LineStore()
 {
     Load({});
+}
+
+std::size_t LineStore::CapacityToLoad(std::size_t size)
+{
+    return size + GapGrowth(size);
 }
 
 TTextEncoding LineStore::Load(std::string text)
@@ -73,7 +82,7 @@ void LineStore::ReserveGap(std::size_t bytes)
         return;
     const std::size_t tail = text_.size() - gapStart_ - gapLength_;
     const std::size_t needed = bytes - gapLength_;
-    const std::size_t wanted = needed + std::max(kMinGapGrowth, Length() / 8);
+    const std::size_t wanted = needed + GapGrowth(Length());
     // Room the storage has already (as a file read in leaves) is taken
     // before more is asked for, which would copy the whole text.
     const std::size_t room = text_.capacity() - text_.size();

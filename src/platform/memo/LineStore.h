@@ -46,6 +46,9 @@ public:
     // text and points into them. Returns the encoding text reads in, found
     // on the way: UTF-8 when it is valid UTF-8, else Latin-1.
     TTextEncoding Load(std::string text);
+    // The capacity that spares the first edits after loading size bytes a
+    // copy of the text, for a reader to reserve.
+    static std::size_t CapacityToLoad(std::size_t size);
 
     void Insert(int32_t index, std::string_view text, TLineBreak lineBreak);
     void Erase(int32_t index, int32_t count);

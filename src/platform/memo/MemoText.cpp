@@ -99,14 +99,15 @@ void MemoText::LoadInFormat(std::string bytes, TLineBreak each, TLineBreak last)
     newLineBreak_ = each;
 }
 
-bool MemoText::ReloadFromBytes(std::string_view bytes)
+bool MemoText::ReloadFromBytes(std::string bytes)
 {
     if (readOnly_)
         return false;
-    std::vector<FileLine> fresh;
-    SplitFileLines(bytes, [&](std::string_view line, TLineBreak lineBreak) { fresh.push_back({line, lineBreak}); });
-    const auto hunks = DiffLines(LineCount(), static_cast<int32_t>(fresh.size()),
-                                 [&](int32_t old, int32_t now) { return Line(old) == fresh[static_cast<std::size_t>(now)].text; });
+    // Split as a store splits, at four bytes a line beside the bytes.
+    LineStore fresh;
+    fresh.Load(std::move(bytes));
+    const auto hunks = DiffLines(LineCount(), fresh.Count(),
+                                 [&](int32_t old, int32_t now) { return Line(old) == fresh.Line(now); });
     StateEvents::Operation operation(events_);
     BeginUndoStep();
     // The lines that stay take their breaks from the file first.
@@ -114,8 +115,8 @@ bool MemoText::ReloadFromBytes(std::string_view bytes)
     int32_t now = 0;
     const auto keepUpTo = [&](int32_t oldEnd) {
         for (; old < oldEnd; ++old, ++now)
-            if (LineBreak(old) != fresh[static_cast<std::size_t>(now)].lineBreak)
-                RecordBreak(old, fresh[static_cast<std::size_t>(now)].lineBreak);
+            if (LineBreak(old) != fresh.Break(now))
+                RecordBreak(old, fresh.Break(now));
     };
     for (const TLineHunk& hunk : hunks) {
         keepUpTo(hunk.oldStart);
@@ -127,7 +128,7 @@ bool MemoText::ReloadFromBytes(std::string_view bytes)
     for (auto hunk = hunks.rbegin(); hunk != hunks.rend(); ++hunk)
         ReplaceLines(*hunk, fresh);
     EndUndoStep();
-    newLineBreak_ = fresh.front().lineBreak == TLineBreak::None ? TLineBreak::Lf : fresh.front().lineBreak;
+    newLineBreak_ = fresh.Break(0) == TLineBreak::None ? TLineBreak::Lf : fresh.Break(0);
     SetModified(false);
     return true;
 }
@@ -135,15 +136,15 @@ bool MemoText::ReloadFromBytes(std::string_view bytes)
 // The lines of a hunk go, the new ones come with their breaks. Within the
 // text the lines after the hunk keep their place; at its end the last line
 // takes the file's final break first.
-void MemoText::ReplaceLines(const TLineHunk& hunk, const std::vector<FileLine>& lines)
+void MemoText::ReplaceLines(const TLineHunk& hunk, const LineStore& lines)
 {
     std::string text;
     std::vector<TLineBreak> breaks;
     for (int32_t line = hunk.newStart; line < hunk.newStart + hunk.newCount; ++line) {
         if (line > hunk.newStart)
             text += '\n';
-        text += lines[static_cast<std::size_t>(line)].text;
-        breaks.push_back(lines[static_cast<std::size_t>(line)].lineBreak);
+        text += lines.Line(line);
+        breaks.push_back(lines.Break(line));
     }
     const int32_t oldEnd = hunk.oldStart + hunk.oldCount;
     if (oldEnd < LineCount()) {
@@ -154,7 +155,7 @@ void MemoText::ReplaceLines(const TLineHunk& hunk, const std::vector<FileLine>& 
     }
     // At the end: the last line keeps the file's final break through the
     // edits, so the new lines end with the breaks of the lines before them.
-    RecordBreak(LineCount() - 1, lines.back().lineBreak);
+    RecordBreak(LineCount() - 1, lines.Break(lines.Count() - 1));
     if (hunk.oldStart == 0) {
         breaks.pop_back();
         RecordDelete({0, 0}, EndPosition(), false);
@@ -166,7 +167,7 @@ void MemoText::ReplaceLines(const TLineHunk& hunk, const std::vector<FileLine>& 
     if (breaks.empty())
         return;
     breaks.pop_back();
-    breaks.insert(breaks.begin(), lines[static_cast<std::size_t>(hunk.newStart - 1)].lineBreak);
+    breaks.insert(breaks.begin(), lines.Break(hunk.newStart - 1));
     RecordInsert({before, LineLength(before)}, '\n' + text, std::move(breaks), false);
 }
 

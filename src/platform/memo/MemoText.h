@@ -79,6 +79,9 @@ public:
     // onEncoding before the reset is announced, so that listeners see the
     // text in it; it is also returned.
     TTextEncoding LoadFromBytes(std::string bytes, const std::function<void(TTextEncoding)>& onEncoding = {});
+    // The capacity bytes of size should be read into, so that the first
+    // edits after their load copy no text.
+    static std::size_t CapacityToLoad(std::size_t size) { return LineStore::CapacityToLoad(size); }
     // The same, but every line takes the break `each` and the last one
     // `last`, whatever the bytes held: a text put in the place of another
     // in the other's format.
@@ -86,7 +89,7 @@ public:
     // Makes the text the lines of bytes, with their breaks, as one edit that
     // replaces only the lines that differ, so the lines that stay keep their
     // bookmarks and line states; undone as one step. Not modified after.
-    bool ReloadFromBytes(std::string_view bytes);
+    bool ReloadFromBytes(std::string bytes);
     // Every line followed by its own break.
     std::string FileBytes() const;
     // The lines joined by CR LF, no break after the last line.
@@ -168,11 +171,7 @@ private:
     void RecordInsert(TextPosition at, std::string text, std::vector<TLineBreak> breaks, bool linesFromAt);
     void RecordDelete(TextPosition from, TextPosition to, bool linesFromAt);
     void RecordBreak(int32_t line, TLineBreak lineBreak);
-    struct FileLine {
-        std::string_view text;
-        TLineBreak lineBreak;
-    };
-    void ReplaceLines(const TLineHunk& hunk, const std::vector<FileLine>& lines);
+    void ReplaceLines(const TLineHunk& hunk, const LineStore& lines);
     void Apply(const UndoAction& action, bool inverse);
     // Takes one step (a group with GroupUndo) back or forward; caret
     // receives the caret value stored on the side it lands on.
