@@ -10,6 +10,7 @@
 #include "platform/memo/SearchOptions.h"
 #include "view/TextView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -31,6 +32,13 @@ std::string ParameterOf(const char* parameters, std::string_view name)
 void EmptyBuffer(char* parameters, int32_t capacity)
 {
     CopyToBuffer("", parameters, capacity);
+}
+
+// The reply of a message whose window closed before it could answer.
+void ReplyWindowClosed(char* parameters, int32_t capacity)
+{
+    EmptyBuffer(parameters, capacity);
+    SetParameter(parameters, capacity, "Result", "False");
 }
 
 std::optional<TWindowHandle> WindowHandleOf(std::string_view text)
@@ -98,10 +106,13 @@ void TDebuggerLink::ExecuteSystemCommand(char* parameters, int32_t capacity)
         {"QueryDirtyFlag", &TDebuggerLink::QueryDirtyFlag},
         {"GetWordAtCursor", &TDebuggerLink::GetWordAtCursor},
     };
+    // The names differ, so one at most matches; after it the link may be
+    // gone with its window.
     const std::string command = ParameterOf(parameters, "Command");
-    for (const auto& [name, message] : messages)
-        if (Matches(command, name))
-            (this->*message)(parameters, capacity);
+    const auto found =
+        std::ranges::find_if(messages, [&command](const auto& entry) { return Matches(command, entry.first); });
+    if (found != std::end(messages))
+        (this->*found->second)(parameters, capacity);
 }
 
 void TDebuggerLink::LinkWithDebugger(char* parameters, int32_t)
@@ -146,25 +157,27 @@ void TDebuggerLink::Highlight(const char* parameters, TLineOperation highlight, 
         (view_.*clear)();
 }
 
+// A change whose window or document closes while the linked server hears
+// of it answers "Result" = "False" and does nothing more.
 void TDebuggerLink::BreakPoint(char* parameters, int32_t capacity)
 {
-    static constexpr std::pair<std::string_view, TLineOperation> changes[] = {
-        {"Toggle", &TTextView::ToggleBreakPoint},
-        {"Add", &TTextView::AddBreakPoint},
-        {"Remove", &TTextView::RemoveBreakPoint},
+    static constexpr std::pair<std::string_view, TBreakPointChange> changes[] = {
+        {"Toggle", [](TTextView& view, int32_t line) { view.ToggleBreakPoint(line); }},
+        {"Add", [](TTextView& view, int32_t line) { view.AddBreakPoint(line); }},
+        {"Remove", [](TTextView& view, int32_t line) { view.RemoveBreakPoint(line); }},
+        {"RemoveAll", [](TTextView& view, int32_t) { view.RemoveAllBreakPoints(); }},
     };
     const std::string command = ParameterOf(parameters, "Command");
     const std::string action = ParameterOf(parameters, "Action");
     const int32_t line = LineOf(parameters);
     for (const auto& [name, change] : changes)
         if (Matches(action, name)) {
-            (view_.*change)(line);
-            SendLinkNotice(command, action, line);
+            change(view_, line);
+            if (!SendLinkNotice(command, action, line)) {
+                ReplyWindowClosed(parameters, capacity);
+                return;
+            }
         }
-    if (Matches(action, "RemoveAll")) {
-        view_.RemoveAllBreakPoints();
-        SendLinkNotice(command, action, line);
-    }
     if (Matches(action, "GetAllBreakPoints"))
         ListBreakPoints(parameters, capacity);
     if (action != "GetAllBreakPoints") {
@@ -232,39 +245,43 @@ bool TDebuggerLink::Linked() const
     return linkView_ && !serverName_.empty() && !callBackProcess_.empty();
 }
 
-void TDebuggerLink::SendLinkNotice(std::string_view command, std::string_view action, int32_t line)
+// A linked process may answer with a change of break points, which sends a
+// notice again (a window linked to its own server does so at once): a
+// notice sent while one is delivered is dropped.
+bool TDebuggerLink::SendLinkNotice(std::string_view command, std::string_view action, int32_t line)
 {
-    if (!Linked())
-        return;
-    RunLinkedProcess("Command=" + std::string(command) + " | Action=" + std::string(action) +
-                     " | LineNumber=" + IntegerToText(line));
+    if (!Linked() || noticeRunning_)
+        return !closed_;
+    return RunLinkedProcess("Command=" + std::string(command) + " | Action=" + std::string(action) +
+                                " | LineNumber=" + IntegerToText(line),
+                            linkView_);
 }
 
 void TDebuggerLink::SendShutDownNotice()
 {
-    if (Linked())
-        RunLinkedProcess("Command=ShutDown");
-    linkView_.reset();
+    closed_ = true;
+    const bool linked = Linked();
+    const TInterfacePtr<IServerDocumentView> view = std::exchange(linkView_, {});
+    if (linked)
+        RunLinkedProcess("Command=ShutDown", view);
 }
 
-// A linked process may answer with a change of break points, which sends a
-// notice again (a window linked to its own server does so at once): a
-// notice sent while one is delivered is dropped.
-void TDebuggerLink::RunLinkedProcess(const std::string& notice)
+bool TDebuggerLink::RunLinkedProcess(const std::string& notice, const TInterfacePtr<IServerDocumentView>& view)
 {
-    if (noticeRunning_)
-        return;
     char buffer[NoticeCapacity];
     CopyToBuffer(ShortText(notice), buffer, sizeof buffer);
-    // The linked server may unlink while its process runs.
-    const TInterfacePtr<IServerDocumentView> view = linkView_;
+    // The linked server may unlink while its process runs ...
+    const TInterfacePtr<IServerDocumentView> heldView = view;
     const std::string process = serverName_ + ":" + callBackProcess_;
     // ... or close the window, and this link with it.
     const std::weak_ptr<const bool> alive = alive_;
-    noticeRunning_ = true;
-    RunProcess(process.c_str(), buffer, NoticeCapacity, view.get());
-    if (!alive.expired())
+    const bool outermost = !std::exchange(noticeRunning_, true);
+    RunProcess(process.c_str(), buffer, NoticeCapacity, heldView.get());
+    if (alive.expired())
+        return false;
+    if (outermost)
         noticeRunning_ = false;
+    return !closed_;
 }
 
 void TDebuggerLink::ForgetViewOf(IServerDocument* document)

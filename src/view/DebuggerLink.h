@@ -41,8 +41,11 @@ public:
 
     // Runs the linked server's process with "Command=... | Action=... |
     // LineNumber=..."; nothing while the link lacks its view or a name.
-    void SendLinkNotice(std::string_view command, std::string_view action, int32_t line);
-    // "Command=ShutDown" the same way; the link's view goes in any case.
+    // False when the window or its document closed while that process ran:
+    // the caller then touches nothing of the window, whose link may be gone.
+    [[nodiscard]] bool SendLinkNotice(std::string_view command, std::string_view action, int32_t line);
+    // "Command=ShutDown" the same way, also within another notice: the link
+    // closes, and its view goes in any case.
     void SendShutDownNotice();
     // Lets go of the link's view when it belongs to `document`, which is
     // closing: a view must not outlive its document.
@@ -57,6 +60,7 @@ private:
     using TMessage = void (TDebuggerLink::*)(char*, int32_t);
     using TLineOperation = void (TTextView::*)(int32_t);
     using TClearOperation = void (TTextView::*)();
+    using TBreakPointChange = void (*)(TTextView&, int32_t line);
 
     void LinkWithDebugger(char* parameters, int32_t capacity);
     void HiLightLine(char* parameters, int32_t capacity);
@@ -77,7 +81,8 @@ private:
     // The view with the message's window handle among the module's
     // documents, else the view the message came with.
     static TInterfacePtr<IServerDocumentView> ViewForLink(const std::string& windowHandle);
-    void RunLinkedProcess(const std::string& notice);
+    // Whether the link is still open once the process has run.
+    bool RunLinkedProcess(const std::string& notice, const TInterfacePtr<IServerDocumentView>& view);
     bool Linked() const;
 
     TTextModel& model_;
@@ -88,6 +93,8 @@ private:
     TInterfacePtr<IServerDocumentView> linkView_;
     // A notice to the linked server is on its way.
     bool noticeRunning_ = false;
+    // The shut-down notice went: the window or its document is closing.
+    bool closed_ = false;
     // Gone with the link: a notice's process may close the window.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -53,7 +53,10 @@ TTextWindow::TTextWindow(QWidget* owner, TTextPanel* searchPanel, std::shared_pt
         if (!holdsFocus(now) || holdsFocus(old))
             return;
         showStatus();
-        CheckFileChangedOnDisk();
+        // Once Qt has done with the focus: a linked debugger that hears of
+        // the reload may close this window, which Qt's focus handling would
+        // not survive.
+        QMetaObject::invokeMethod(this, &TTextWindow::CheckFileChangedOnDisk, Qt::QueuedConnection);
     });
 }
 
@@ -183,6 +186,8 @@ void TTextWindow::CheckFileChangedOnDisk()
     if (checkingDisk_)
         return;
     checkingDisk_ = true;
+    // A linked debugger hears of the reload and may close this window.
+    const QPointer<TTextWindow> self(this);
     try {
         if (std::optional<std::string> bytes = model_->ChangedOnDisk())
             if (!model_->Modified() ||
@@ -192,7 +197,8 @@ void TTextWindow::CheckFileChangedOnDisk()
     } catch (const ETextFileError& error) {
         ShowErrorMessage(error.what());
     }
-    checkingDisk_ = false;
+    if (self)
+        checkingDisk_ = false;
 }
 
 // Taken again after a change on disk, the text keeps the caret where the
@@ -211,9 +217,11 @@ void TTextWindow::reloadKeepingPlace(std::string bytes)
     const std::vector<int32_t> kept = breakPointLines();
     if (kept == breakPoints)
         return;
-    link_.SendLinkNotice("BreakPoint", "RemoveAll", Source().CaretLine());
+    if (!link_.SendLinkNotice("BreakPoint", "RemoveAll", Source().CaretLine()))
+        return;
     for (const int32_t line : kept)
-        link_.SendLinkNotice("BreakPoint", "Add", line);
+        if (!link_.SendLinkNotice("BreakPoint", "Add", line))
+            return;
 }
 
 std::vector<int32_t> TTextWindow::breakPointLines() const

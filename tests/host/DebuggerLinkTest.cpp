@@ -7,11 +7,14 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -313,6 +316,162 @@ TEST_F(DebuggerLink, UnloadingTheServerSendsTheShutDownNoticeOfEveryLinkedWindow
     document.reset();
     session.unloadServers();
     EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Command=ShutDown"}));
+}
+
+// --- a debugger that acts within a notice ---
+
+// What a debugger may do before it answers a notice: close the document as
+// a host does (its views go, then the document), or take the window away
+// with the form of its view.
+class DebuggerLinkAnswered : public DebuggerLink {
+protected:
+    void TearDown() override
+    {
+        debugger->onNotice = nullptr;
+        otherEditor.reset();
+        DebuggerLink::TearDown();
+    }
+
+    void closeDocument()
+    {
+        editor.reset();
+        panel.reset();
+        session.client().closeDocument(document.get());
+        document.reset();
+    }
+    static void closeView(IServerDocumentView* view) { delete QWidget::find(view->GetWindowHandle()); }
+
+    // The debugger does `act` within the first notice only.
+    void onFirstNotice(std::function<void(IServerDocumentView*)> act)
+    {
+        debugger->onNotice = [act = std::move(act), done = false](IServerDocumentView* view) mutable {
+            if (std::exchange(done, true))
+                return;
+            act(view);
+        };
+    }
+
+    TInterfacePtr<IServerDocument> openOther(IServerDocumentView*& view)
+    {
+        const fs::path file = folder / "other.vhd";
+        testpaths::writeFile(file, "other\n");
+        auto other = TInterfacePtr<IServerDocument>::adopt(session.client().OpenDocument("TextEdit", file.c_str()));
+        otherEditor = TInterfacePtr<IServerDocumentView>::adopt(other->GetView(1));
+        view = otherEditor.get();
+        return other;
+    }
+
+    TInterfacePtr<IServerDocumentView> otherEditor;
+};
+
+// Each change of break points, as the debugger sends it.
+class DebuggerLinkAnsweredChange : public DebuggerLinkAnswered, public testing::WithParamInterface<const char*> {
+protected:
+    std::string changeNotice() const
+    {
+        return "Command=BreakPoint | Action=" + std::string(GetParam()) + " | LineNumber=2";
+    }
+};
+
+// A change of break points whose window closes while the debugger hears of
+// it answers "Result=False", and the debugger hears the window shut down.
+TEST_P(DebuggerLinkAnsweredChange, WhoseDocumentClosesWithinTheNoticeAnswersFalse)
+{
+    debugger->Link(editor.get());
+    IServerDocumentView* const linked = editor.get();
+    onFirstNotice([this](IServerDocumentView*) { closeDocument(); });
+    EXPECT_EQ(TExampleDebugger::BreakPoint(linked, GetParam(), 2), "Result=False");
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{changeNotice(), "Command=ShutDown"}));
+}
+
+TEST_P(DebuggerLinkAnsweredChange, WhoseViewGoesWithinTheNoticeAnswersFalse)
+{
+    debugger->Link(editor.get());
+    onFirstNotice(closeView);
+    EXPECT_EQ(TExampleDebugger::BreakPoint(editor.get(), GetParam(), 2), "Result=False");
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{changeNotice(), "Command=ShutDown"}));
+    // A message on the view that lost its window does nothing.
+    EXPECT_EQ(message("Command=GetDocumentLength"), "Command=GetDocumentLength");
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, DebuggerLinkAnsweredChange, testing::Values("Toggle", "Add", "Remove", "RemoveAll"));
+
+// The debugger answers one window's notice with a change in another
+// window, and that window's notice closes the first: the inner message
+// answers as usual, the outer one "Result=False".
+TEST_F(DebuggerLinkAnswered, ANoticeWithinANoticeMayCloseTheOuterWindow)
+{
+    IServerDocumentView* other = nullptr;
+    const auto otherDocument = openOther(other);
+    debugger->Link(editor.get());
+    debugger->Link(other);
+    IServerDocumentView* const first = editor.get();
+    std::string innerReply;
+    int heard = 0;
+    debugger->onNotice = [&](IServerDocumentView*) {
+        if (++heard == 1)
+            innerReply = TExampleDebugger::BreakPoint(other, "Add", 0);
+        else if (heard == 2)
+            closeView(first);
+    };
+    EXPECT_EQ(TExampleDebugger::BreakPoint(first, "Add", 3), "Result=False");
+    EXPECT_EQ(innerReply, "LineNumber=0");
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Command=BreakPoint | Action=Add | LineNumber=3",
+                                                       "Command=BreakPoint | Action=Add | LineNumber=0",
+                                                       "Command=ShutDown"}));
+    EXPECT_EQ(TExampleDebugger::Message(other, "Command=BreakPoint|Action=GetAllBreakPoints"),
+              "Command=BreakPoint|Action=GetAllBreakPoints|LineNumber1=0|TotalBreakPoints=1");
+}
+
+// Within its notice the debugger unlinks: the window stays, so the change
+// answers as usual, and the unlink has taken every break point away.
+TEST_F(DebuggerLinkAnswered, AnUnlinkWithinTheNoticeLeavesTheUsualAnswer)
+{
+    debugger->Link(editor.get());
+    placeCaret(4, 0);
+    onFirstNotice([](IServerDocumentView* view) {
+        TExampleDebugger::Message(view, "Command=LinkWithDebugger|Action=UnLink");
+    });
+    EXPECT_EQ(TExampleDebugger::BreakPoint(editor.get(), "Add", 2), "LineNumber=4");
+    EXPECT_EQ(message("Command=BreakPoint|Action=GetAllBreakPoints"),
+              "Command=BreakPoint|Action=GetAllBreakPoints|TotalBreakPoints=0");
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 3);
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Command=BreakPoint | Action=Add | LineNumber=2"}));
+}
+
+// Within its notice the debugger changes break points of the same window
+// (that notice is dropped) and then closes the window.
+TEST_F(DebuggerLinkAnswered, AMessageBackIntoTheWindowThenItsCloseWithinTheNotice)
+{
+    debugger->Link(editor.get());
+    IServerDocumentView* const linked = editor.get();
+    std::string innerReply;
+    onFirstNotice([&](IServerDocumentView* view) {
+        innerReply = TExampleDebugger::BreakPoint(view, "Add", 5);
+        closeDocument();
+        closeView(linked);
+    });
+    EXPECT_EQ(TExampleDebugger::BreakPoint(linked, "Toggle", 2), "Result=False");
+    EXPECT_EQ(innerReply, "LineNumber=0");
+    EXPECT_EQ(noticeTexts(),
+              (std::vector<std::string>{"Command=BreakPoint | Action=Toggle | LineNumber=2", "Command=ShutDown"}));
+}
+
+// A reload tells the debugger where break points are now, one notice after
+// another; a window that closes on the first hears nothing more.
+TEST_F(DebuggerLinkAnswered, AReloadStopsItsNoticesWhenTheWindowCloses)
+{
+    debugger->Link(editor.get());
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 3);
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 9);
+    debugger->notices.clear();
+    testpaths::writeFile(fileName, "-- one\n" + Source);
+    QPointer<QWidget> form = QWidget::find(editor->GetWindowHandle());
+    onFirstNotice(closeView);
+    focusAwayAndBack(form);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Command=BreakPoint | Action=RemoveAll | LineNumber=0",
+                                                       "Command=ShutDown"}));
 }
 
 // --- execution point and error line ---

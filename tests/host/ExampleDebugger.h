@@ -3,12 +3,13 @@
 // A debugger as a second server of the host. It drives a text window only
 // through the text server's processes, run by the host: it links itself,
 // sets break points and shows where it stopped; the window's notices arrive
-// as its own process "TextNotice".
+// as its own process "TextNotice", and a test may have it answer one.
 
 #include "framework/ParameterList.h"
 #include "framework/ServerGlobals.h"
 #include "framework/forms/ServerModule.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,15 @@ public:
             const auto document =
                 view ? TInterfacePtr<IServerDocument>::adopt(view->GetOwnerDocument()) : TInterfacePtr<IServerDocument>();
             notices.push_back({text ? text : "", capacity, view, document ? document->GetFileName() : ""});
+            if (onNotice)
+                onNotice(view);
         });
     }
 
     std::vector<TNotice> notices;
+    // Runs within each notice, on the view it came with: what the debugger
+    // does before it answers.
+    std::function<void(IServerDocumentView* view)> onNotice;
 
     // Runs "TextEdit:" + process on `view` with `parameters` in a buffer of
     // `capacity` bytes; the reply.

@@ -33,7 +33,7 @@ protected:
     }
 
     // The focus goes to another window and back into `form`, as when the
-    // user returns to the editor.
+    // user returns to the editor, and what the return sets off has run.
     static void focusAwayAndBack(QWidget* form)
     {
         QLineEdit elsewhere;
@@ -43,6 +43,7 @@ protected:
             widget->setFocus();
             QApplication::processEvents();
         }
+        QApplication::processEvents();
     }
 
     std::ostringstream report;
