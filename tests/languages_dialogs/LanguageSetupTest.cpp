@@ -349,19 +349,23 @@ TEST_F(LanguageSetupTest, EditingAShippedLanguageWritesTheUsersCopyAndRestoreDro
 }
 
 // A shipped language the user removed is no longer in the list to choose:
-// Restore asks for its name, offering the first one removed.
+// Restore asks for its name, offering the last one removed, also while
+// another shipped language is chosen in the list.
 TEST_F(LanguageSetupTest, RestoreBringsBackARemovedShippedLanguage)
 {
     AddLanguage("Own");
-    AddLanguage("VHDL");
-    fs::rename(folder_ / "VHDL.syn", shipped_ / "VHDL.syn");
+    for (const char* shipped : {"Tcl", "VHDL"}) {
+        AddLanguage(shipped);
+        fs::rename(folder_ / (std::string(shipped) + ".syn"), shipped_ / (std::string(shipped) + ".syn"));
+    }
     testpaths::writeFile(shipped_ / "Languages.ini", "[FileAssociations]\r\nvhd=VHDL\r\n");
     manager_.Load();
     const auto seen = RunSetup(
         [this](QDialog& form) {
-            Child<QListWidget>(form, "LanguageList")->setCurrentRow(1);
+            Child<QListWidget>(form, "LanguageList")->setCurrentRow(2);
             Click(form, "Remove");
-            EXPECT_THAT(Names(), ElementsAre("Own"));
+            EXPECT_THAT(Names(), ElementsAre("Own", "Tcl"));
+            EXPECT_EQ(Selected(form), "Tcl");
             EXPECT_TRUE(Enabled(form, "Restore"));
             Click(form, "Restore");
             Click(form, "Restore");
@@ -370,7 +374,7 @@ TEST_F(LanguageSetupTest, RestoreBringsBackARemovedShippedLanguage)
         {Press("Yes"), TypeOk("Edit", "Nope"), Press("OK"), Expecting("Edit", "VHDL", Press("OK"))});
     EXPECT_THAT(seen, ElementsAre(" Language Setup", "Are you sure you want to delete language VHDL",
                                   "Restore Language", "No language named Nope was installed.", "Restore Language"));
-    EXPECT_THAT(Names(), ElementsAre("Own", "VHDL"));
+    EXPECT_THAT(Names(), ElementsAre("Own", "Tcl", "VHDL"));
     EXPECT_EQ(manager_.SyntaxFileOf("VHDL"), (shipped_ / "VHDL.syn").string());
     EXPECT_THAT(Extensions("VHDL"), ElementsAre("vhd"));
 }

@@ -355,8 +355,7 @@ bool TLanguageForm::AskLanguageToRestore(std::string& name)
     const std::vector<std::string> removed = manager_.RemovedShippedLanguages();
     if (removed.empty())
         return !name.empty();
-    if (name.empty() || !manager_.HasShippedForm(name))
-        name = removed.front();
+    name = removed.back();
     QString text = LanguageNameText(name);
     if (!EditSingleLine("Restore Language", "Name :", text))
         return false;

@@ -43,7 +43,8 @@ private:
     void RenameClicked();
     void RestoreClicked();
     // The shipped language Restore puts back: the one chosen in the list, or
-    // while some are removed, the one named. False when none is.
+    // while some are removed, the one named, the last one removed offered.
+    // False when none is.
     bool AskLanguageToRestore(std::string& name);
     void SyntaxClicked();
     void TemplatesClicked();
