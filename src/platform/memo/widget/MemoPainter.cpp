@@ -254,10 +254,13 @@ int32_t TMemoPainter::PlainCellsBefore(const RowSpan& span, std::string_view tex
                                              static_cast<std::size_t>(span.to - span.from));
     // The byte after them too: a mark there would join the last of them.
     const std::string_view plain = text.substr(static_cast<std::size_t>(span.from), count + 1);
-    bool ascii = true;
-    for (const char c : plain)
-        ascii &= static_cast<unsigned char>(c) < 0x80 && c != '\t';
-    return ascii ? static_cast<int32_t>(count) : 0;
+    // Without a branch per byte, so that the loop runs on whole vectors.
+    unsigned other = 0;
+    for (const char c : plain) {
+        const auto byte = static_cast<unsigned char>(c);
+        other |= (byte >> 7) | static_cast<unsigned>(byte == '\t');
+    }
+    return other == 0 ? static_cast<int32_t>(count) : 0;
 }
 
 void TMemoPainter::PaintSelectionBeyondText(const RowSpan& span, std::string_view text, int y)
