@@ -84,11 +84,15 @@ void TTextModel::Open(const std::string& fileName)
 
 std::string TTextModel::readFile(const std::string& fileName) const
 {
-    TVFS_Stream stream(fileName, VFSModeRead);
+    // A pipe waits for a writer and a device never ends: only a regular file is read.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(fileName, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw ETextFileError("Could not open file \"" + fileName + "\": it is not a regular file.");
     errno = 0;
+    TVFS_Stream stream(fileName, VFSModeRead);
     if (!stream.IsOpen())
         throw ETextFileError("Could not open file \"" + fileName + "\": " + Reason(errno) + ".");
-    std::error_code error;
     const auto size = std::filesystem::file_size(fileName, error);
     return ReadAll(stream, error ? 0 : static_cast<std::size_t>(size));
 }
@@ -111,7 +115,6 @@ bool TTextModel::Load(const std::string& fileName, std::optional<TTextEncoding> 
 
 void TTextModel::Save(const std::string& fileName)
 {
-    source_.SetFileName(fileName);
     const std::string bytes = source_.SaveToBytes();
     const int failure = ReplaceFileWith(fileName, [&bytes](const std::string& temporary) {
         TVFS_Stream stream(temporary, VFSModeCreate);
@@ -127,6 +130,9 @@ void TTextModel::Save(const std::string& fileName)
     if (failure)
         throw ETextFileError("Could not save file \"" + fileName + "\": " + Reason(failure) +
                              ". The file was left as it was.");
+    // Only a file that holds the text becomes the document's: a failed save
+    // leaves the one whose changes on disk are watched.
+    source_.SetFileName(fileName);
     SetModified(false);
     disk_.Take(fileName, bytes);
     // Saved under a new name, the text is coloured by the language of its new extension.

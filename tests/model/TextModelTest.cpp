@@ -12,11 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -111,6 +116,37 @@ TEST_F(TextModel, AFailedSaveLeavesTheFileAndTheModifiedFlag)
     EXPECT_THROW(model.Save(nowhere), ETextFileError);
     EXPECT_TRUE(model.Modified());
     EXPECT_EQ(testpaths::readFile(path), "int a;\n");
+    EXPECT_EQ(model.FileName(), path) << "the file not written is not the document's";
+    testpaths::writeFile(path, "int c;\n");
+    EXPECT_EQ(model.ChangedOnDisk(), std::optional<std::string>("int c;\n")) << "its own file is still watched";
+}
+
+TEST_F(TextModel, AFileThatCannotBeReadIsRefusedAndTheTextStays)
+{
+    const std::string pipe = (dir / "pipe.v").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct TCase {
+        std::string path;
+        std::string reason;
+    };
+    std::vector<TCase> cases{{"/dev/zero", "not a regular file"}, {pipe, "not a regular file"}};
+    // Root reads a file whatever its permissions say.
+    if (geteuid() != 0) {
+        const std::string unreadable = file("unreadable.v", "secret\n");
+        fs::permissions(unreadable, fs::perms::owner_write);
+        cases.push_back({unreadable, std::strerror(EACCES)});
+    }
+    for (const TCase& refused : cases) {
+        TTextModel fresh;
+        fresh.Source().LoadFromBytes("kept\n");
+        try {
+            fresh.Load(refused.path);
+            ADD_FAILURE() << refused.path << " was read";
+        } catch (const ETextFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(refused.reason), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(fresh.GetLine(0), "kept") << refused.path;
+    }
 }
 
 TEST_F(TextModel, SavedUnderANewExtensionTheTextTakesItsLanguage)
