@@ -98,7 +98,11 @@ void ColouringCache::ForgetColours()
 void ColouringCache::Cover(int32_t count)
 {
     const auto needed = static_cast<std::size_t>(count);
-    if (entries_.size() < needed)
+    // The first cover, as on a jump into a text just opened, is one pass of
+    // fresh entries, not a gap opened over them and filled again.
+    if (entries_.empty())
+        entries_.Assign(std::vector<Entry>(needed));
+    else if (entries_.size() < needed)
         entries_.Insert(entries_.size(), needed - entries_.size(), Entry{});
 }
 
