@@ -5,6 +5,7 @@
 #include "preferences/dialogs/PreferencesDialog.h"
 
 #include <QEvent>
+#include <QPointer>
 
 #include <stdexcept>
 #include <string>
@@ -199,8 +200,13 @@ TPrintSource TTextView::PrintSource() const
 
 bool TTextView::KeyDown(uint16_t key, TShiftState shift)
 {
-    keyTakenByHost_ = ForwardKeyToHost(key, shift.Contains(ssAlt), shift.Contains(ssShift), shift.Contains(ssCtrl));
-    return keyTakenByHost_ || TDCMemo::KeyDown(key, shift);
+    // The process the host runs for the key may close this window.
+    const QPointer<TTextView> alive(this);
+    const bool taken = ForwardKeyToHost(key, shift.Contains(ssAlt), shift.Contains(ssShift), shift.Contains(ssCtrl));
+    if (!alive)
+        return true;
+    keyTakenByHost_ = taken;
+    return taken || TDCMemo::KeyDown(key, shift);
 }
 
 void TTextView::KeyPress(std::string_view character)

@@ -6,7 +6,9 @@
 #include "support/LoadedServerTest.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -341,6 +343,15 @@ protected:
     }
     static void closeView(IServerDocumentView* view) { delete QWidget::find(view->GetWindowHandle()); }
 
+    // F9 in the editor, bound to the debugger's notice process: the editor
+    // offers the key to the host, which runs the process at once.
+    void pressKeyRunningTheNoticeProcess()
+    {
+        session.client().guiManager().bindKey({.Key = 120}, std::string("Debugger:") + TExampleDebugger::NoticeProcess);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+        QApplication::sendEvent(QWidget::find(editor->GetWindowHandle())->findChild<QAbstractScrollArea*>(), &press);
+    }
+
     // The debugger does `act` within the first notice only.
     void onFirstNotice(std::function<void(IServerDocumentView*)> act)
     {
@@ -472,6 +483,18 @@ TEST_F(DebuggerLinkAnswered, AReloadStopsItsNoticesWhenTheWindowCloses)
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Command=BreakPoint | Action=RemoveAll | LineNumber=0",
                                                        "Command=ShutDown"}));
+}
+
+// A key the host takes runs another server's process that closes the
+// window: the editor does nothing more with the key.
+TEST_F(DebuggerLinkAnswered, AKeyWhoseProcessClosesTheWindowEndsThere)
+{
+    debugger->Link(editor.get());
+    QPointer<QWidget> form = QWidget::find(editor->GetWindowHandle());
+    onFirstNotice([&form](IServerDocumentView*) { delete form.data(); });
+    pressKeyRunningTheNoticeProcess();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"", "Command=ShutDown"}));
 }
 
 // --- execution point and error line ---

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -687,7 +688,10 @@ void TDCMemo::keyPressEvent(QKeyEvent* event)
 {
     lineRepainted_ = false;
     const uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
+    const QPointer<TDCMemo> alive(this);
     const bool taken = key != 0 && KeyDown(key, ShiftStateOf(event->modifiers()));
+    if (!alive)
+        return;  // a process the key ran closed the window
     // Alt with a key makes no character (but AltGr, Ctrl+Alt, does).
     const bool alt = event->modifiers().testFlag(Qt::AltModifier) && !event->modifiers().testFlag(Qt::ControlModifier);
     if (!taken && !alt)
