@@ -110,11 +110,24 @@ int32_t TTextDocument::SaveToFile(const char* format)
     if (!window)
         return HostFalse;
     try {
+        if (!mayReplaceChangesOnDisk())
+            return HostFalse;
         return ToHostBool(window->SaveDocument(format ? format : "", GetFileName()));
     } catch (const ETextFileError& error) {
         ShowErrorMessage(error.what());
         return HostFalse;
     }
+}
+
+bool TTextDocument::mayReplaceChangesOnDisk()
+{
+    // The focus check tells of changes made while the window was away; one
+    // made while the user typed is seen here, before it would be lost.
+    const std::string fileName = GetFileName();
+    if (fileName != model_->FileName() || !model_->ChangedOnDisk())
+        return true;
+    return ConfirmMessage("The file \"" + fileName +
+                          "\" has changed on disk since it was read. Saving will replace those changes. Continue?");
 }
 
 int32_t TTextDocument::GetModified()

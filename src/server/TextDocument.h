@@ -67,6 +67,9 @@ private:
 
     void takeViewPreferences();
     int32_t loadFile(std::optional<TTextEncoding> encoding);
+    // False when another program changed the document's file since it was
+    // read or saved, unnoticed so far, and the user keeps those changes.
+    bool mayReplaceChangesOnDisk();
     void buildForms();
     std::vector<TTextWindow*> moduleWindows();
     void bringToFront(TTextWindow& shown);

@@ -214,6 +214,30 @@ TEST_F(AbiDocument, ReloadAsksAndAFileChangedOnDiskIsOfferedAgain)
     EXPECT_EQ(linesOf(document), (std::vector<std::string>{"mine two", "lines"}));
 }
 
+TEST_F(AbiDocument, ASaveOverAChangeOnDiskNotYetToldAsksFirst)
+{
+    IServerDocument* document = open("theirs.txt", "one\n");
+    run(document, "InsertText", "mine ");
+    testpaths::writeFile(folder / "theirs.txt", "theirs\n");
+    {
+        TDialogAnswerer no("No");
+        EXPECT_FALSE(FromHostBool(document->SaveToFile("")));
+        ASSERT_EQ(no.shown.size(), 1u);
+        EXPECT_NE(no.shown[0].find("\"" + (folder / "theirs.txt").string() + "\" has changed on disk"), std::string::npos)
+            << no.shown[0];
+    }
+    EXPECT_EQ(bytesOf("theirs.txt"), "theirs\n");
+    EXPECT_TRUE(FromHostBool(document->GetModified()));
+
+    testpaths::writeFile(folder / "theirs.txt", "theirs again\n");
+    {
+        TDialogAnswerer yes("Yes");
+        EXPECT_TRUE(FromHostBool(document->SaveToFile("")));
+        EXPECT_EQ(yes.shown.size(), 1u);
+    }
+    EXPECT_EQ(bytesOf("theirs.txt"), "mine one\n");
+}
+
 TEST_F(AbiDocument, ANewTimeStampAloneOrTheEditorsOwnWriteIsNoChangeOnDisk)
 {
     const fs::path path = folder / "stamped.txt";
