@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -268,6 +269,21 @@ TEST(HostPrintToPdf, PrintsAFileWithTheSavedPrintOptions)
     const TRunResult missing = runHost({"--print-to-pdf", pdf.string(), "/no/such/file.vhd"});
     EXPECT_EQ(missing.ExitStatus, 1);
     EXPECT_NE(missing.Err.find("/no/such/file.vhd"), std::string::npos) << missing.Err;
+}
+
+TEST(HostPrintToPdf, APrintTheDiskCannotHoldFailsAndKeepsTheOldFile)
+{
+    const fs::path folder = testpaths::freshDir("full");
+    const fs::path pdf = folder / "old.pdf";
+    testpaths::writeFile(pdf, "an old print\n");
+    // Past the size limit a write fails as on a full disk, instead of ending the host.
+    signal(SIGXFSZ, SIG_IGN);
+    const TRunResult result = runHost({"--print-to-pdf", pdf.string(), example("counter.vhd")}, "prlimit --fsize=8192 --");
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(result.ExitStatus, 1) << result.Err;
+    EXPECT_NE(result.Err.find("was not printed"), std::string::npos) << result.Err;
+    EXPECT_TRUE(testpaths::readFile(pdf) == "an old print\n") << "the old print was replaced";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary left";
 }
 
 // Taking a picture changes nothing on disk, though the dialogs on the way
