@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,22 @@ TEST(LineBreaksTest, CountsBreaksOfALoneCrText)
     const std::string text(100000, '\r');
     EXPECT_EQ(CountLineBreaks(text), 100000u);
     EXPECT_EQ(CountLineBreaks("a\r\nb\n\rc"), 3u);
+}
+
+// Every CR and LF counts, in and out of sixteen-byte steps, with bytes of
+// 0x80 and above (which compare as negative) among them.
+TEST(LineBreaksTest, CountsEveryBreakByteWhereverItStands)
+{
+    std::mt19937 random(23);
+    for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 31u, 33u, 1000u}) {
+        std::string text(size, 'a');
+        for (char& byte : text) {
+            const unsigned pick = random() % 5;
+            byte = pick == 0 ? '\r' : pick == 1 ? '\n' : pick == 2 ? static_cast<char>(0x80 + random() % 128) : 'a';
+        }
+        const auto expected = std::count_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+        EXPECT_EQ(CountBreakBytes(text), static_cast<std::size_t>(expected)) << size << " bytes";
+    }
 }
 
 TEST(LoadSaveTest, LoadingClearsModifiedUndoAndLineData)

@@ -56,6 +56,26 @@ constexpr std::string_view BreakBytes(TLineBreak lineBreak)
     return {};
 }
 
+// The number of CR and LF bytes in text (a CR LF counts twice), which
+// bounds its line breaks; sixteen bytes at a time where the processor
+// allows, since it is one more pass over a file being loaded.
+inline std::size_t CountBreakBytes(std::string_view text)
+{
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    std::size_t count = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; end - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(mask)));
+    }
+#endif
+    return count + static_cast<std::size_t>(std::count_if(from, end, [](char c) { return c == '\n' || c == '\r'; }));
+}
+
 // A line ends at CR LF, at a lone CR or at a lone LF; every other byte, NUL
 // included, is text. Calls onLine(std::string_view) for each of the n + 1
 // pieces of a text with n line breaks (so "" gives one empty piece and

@@ -45,8 +45,7 @@ TTextEncoding LineStore::Load(std::string text)
     // Every line but the last ends at a CR or an LF, so their count bounds
     // the lines; a quarter more lets the index open its first gap in place.
     // Pages reserved beyond the real count are never touched.
-    const auto breakBytes = static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }));
+    const std::size_t breakBytes = CountBreakBytes(text);
     Index starts;
     starts.Reserve(breakBytes + breakBytes / 4 + 16);
     // Line breaks are ASCII, which no UTF-8 sequence holds: the text is
