@@ -65,11 +65,12 @@ TEST(LineBreaksTest, CountsBreaksOfALoneCrText)
 }
 
 // Every CR and LF counts, in and out of sixteen-byte steps, with bytes of
-// 0x80 and above (which compare as negative) among them.
+// 0x80 and above (which compare as negative) among them, and in texts of
+// breaks alone, which fill every count kept per byte to its limit.
 TEST(LineBreaksTest, CountsEveryBreakByteWhereverItStands)
 {
     std::mt19937 random(23);
-    for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 31u, 33u, 1000u}) {
+    for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 31u, 33u, 1000u, 100000u}) {
         std::string text(size, 'a');
         for (char& byte : text) {
             const unsigned pick = random() % 5;
@@ -78,6 +79,8 @@ TEST(LineBreaksTest, CountsEveryBreakByteWhereverItStands)
         const auto expected = std::count_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
         EXPECT_EQ(CountBreakBytes(text), static_cast<std::size_t>(expected)) << size << " bytes";
     }
+    for (std::size_t size : {16u * 255u, 16u * 256u + 3u, 100000u})
+        EXPECT_EQ(CountBreakBytes(std::string(size, '\r')), size) << size << " breaks";
 }
 
 TEST(LoadSaveTest, LoadingClearsModifiedUndoAndLineData)

@@ -67,10 +67,17 @@ inline std::size_t CountBreakBytes(std::string_view text)
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    for (; end - from >= 16; from += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-        count += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(mask)));
+    // Each byte lane counts its own breaks, at most 255 steps before the
+    // lanes are summed.
+    while (end - from >= 16) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int step = 0; step < 255 && end - from >= 16; ++step, from += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            lanes = _mm_sub_epi8(lanes, _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
     }
 #endif
     return count + static_cast<std::size_t>(std::count_if(from, end, [](char c) { return c == '\n' || c == '\r'; }));
