@@ -202,6 +202,19 @@ void BM_LoadFromCopiedBytes(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFromCopiedBytes)->Unit(benchmark::kMillisecond);
 
+// Every line looked at once, in order, as colouring ahead and searching do.
+void BM_ReadEveryLine(benchmark::State& state)
+{
+    const MemoText& text = LoadedText();
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (int32_t line = 0; line < text.LineCount(); ++line)
+            bytes += text.Line(line).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_ReadEveryLine)->Unit(benchmark::kMillisecond);
+
 void BM_SaveToBytes(benchmark::State& state)
 {
     const MemoText& text = LoadedText();

@@ -44,11 +44,20 @@ public:
     // size() gives textLength.
     std::size_t Start(std::size_t line, std::size_t textLength) const
     {
-        if (line == size())
-            return textLength;
-        if (line < GapLine())
-            return Offset(entries_[line], WrapsUpTo(wrapsBefore_, line));
-        return textLength - Offset(entries_[line], WrapsUpTo(wrapsAfter_, size() - line));
+        return line == size() ? textLength : StartOf(line, entries_[line], textLength);
+    }
+
+    // Where line starts, where the next line starts and how line ends.
+    struct Extent {
+        std::size_t start;
+        std::size_t end;
+        TLineBreak lineBreak;
+    };
+    Extent ExtentOf(std::size_t line, std::size_t textLength) const
+    {
+        const uint32_t entry = entries_[line];
+        return {StartOf(line, entry, textLength), Start(line + 1, textLength),
+                static_cast<TLineBreak>(entry & kBreakMask)};
     }
 
     // Room for count lines, for a run of Append.
@@ -112,7 +121,16 @@ private:
 
     static std::size_t WrapsUpTo(const std::vector<std::size_t>& wraps, std::size_t number)
     {
+        if (wraps.empty())
+            return 0;
         return static_cast<std::size_t>(std::upper_bound(wraps.begin(), wraps.end(), number) - wraps.begin());
+    }
+
+    std::size_t StartOf(std::size_t line, uint32_t entry, std::size_t textLength) const
+    {
+        if (line < GapLine())
+            return Offset(entry, WrapsUpTo(wrapsBefore_, line));
+        return textLength - Offset(entry, WrapsUpTo(wrapsAfter_, size() - line));
     }
 
     // Drops the wraps listed at first or after it.

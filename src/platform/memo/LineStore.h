@@ -33,9 +33,9 @@ public:
     std::string_view Line(int32_t index) const
     {
         const auto line = static_cast<std::size_t>(index);
-        const std::size_t start = Start(line);
-        const std::size_t length = End(line) - start - BreakBytes(Break(index)).size();
-        return {text_.data() + start + (line < GapLine() ? 0 : gapLength_), length};
+        const Index::Extent extent = index_.ExtentOf(line, Length());
+        const std::size_t length = extent.end - extent.start - BreakBytes(extent.lineBreak).size();
+        return {text_.data() + extent.start + (line < GapLine() ? 0 : gapLength_), length};
     }
 
     TLineBreak Break(int32_t index) const { return index_.Break(static_cast<std::size_t>(index)); }
@@ -76,7 +76,6 @@ private:
     std::size_t Length() const { return text_.size() - gapLength_; }
     // Where a line starts in the text without its gap; Count() gives the end.
     std::size_t Start(std::size_t line) const { return index_.Start(line, Length()); }
-    std::size_t End(std::size_t line) const { return Start(line + 1); }
     void MoveGapTo(std::size_t line);
     void ReserveGap(std::size_t bytes);
     // Whether text views bytes of the store, which an edit may move.
