@@ -51,6 +51,47 @@ void THostClient::removeModule(IServerModule* module)
     std::erase_if(servers_, [module](const TServerEntry& server) { return server.Module.get() == module; });
 }
 
+void THostClient::retireModule(IServerModule* module)
+{
+    for (auto& server : servers_)
+        if (server.Module.get() == module)
+            server.Retired = true;
+}
+
+THostClient::TCallScope::TCallScope(THostClient& client) : client_(client)
+{
+    ++client_.callDepth_;
+}
+
+THostClient::TCallScope::~TCallScope()
+{
+    if (--client_.callDepth_ == 0)
+        client_.postAfterCalls();
+}
+
+void THostClient::afterServerCalls(std::function<void()> action)
+{
+    afterCalls_.push_back(std::move(action));
+    postAfterCalls();
+}
+
+void THostClient::postAfterCalls()
+{
+    if (afterCalls_.empty() || inServerCall() || std::exchange(afterCallsPosted_, true))
+        return;
+    QMetaObject::invokeMethod(&postingContext_, [this] { runAfterCalls(); }, Qt::QueuedConnection);
+}
+
+void THostClient::runAfterCalls()
+{
+    afterCallsPosted_ = false;
+    // An event loop run within a call: the call's end posts them again.
+    if (inServerCall())
+        return;
+    for (const auto& action : std::exchange(afterCalls_, {}))
+        action();
+}
+
 void THostClient::releaseDocumentsOf(IServerModule* module)
 {
     const auto ownedByModule = [module](const TInterfacePtr<IServerDocument>& document) {
@@ -69,8 +110,9 @@ void THostClient::releaseDocumentsOf(IServerModule* module)
 
 const THostClient::TServerEntry* THostClient::findServer(const std::string& name) const
 {
-    const auto found = std::find_if(servers_.begin(), servers_.end(),
-                                    [&name](const TServerEntry& server) { return TextEquals(server.Name, name); });
+    const auto found = std::find_if(servers_.begin(), servers_.end(), [&name](const TServerEntry& server) {
+        return !server.Retired && TextEquals(server.Name, name);
+    });
     return found == servers_.end() ? nullptr : &*found;
 }
 
@@ -82,7 +124,9 @@ TInterfacePtr<IServerModule> THostClient::findModule(const std::string& name) co
 
 std::string THostClient::editorName() const
 {
-    return servers_.empty() ? std::string() : servers_.front().Name;
+    const auto found =
+        std::find_if(servers_.begin(), servers_.end(), [](const TServerEntry& server) { return !server.Retired; });
+    return found == servers_.end() ? std::string() : found->Name;
 }
 
 void THostClient::setCurrentView(IServerDocumentView* view)
@@ -106,10 +150,12 @@ HRESULT THostClient::QueryInterface(const TGUID& iid, void** object)
 
 void THostClient::BroadcastNotification(INotification* notification)
 {
+    const TCallScope call(*this);
     // A module may load or drop documents while it handles the notice.
     const std::vector<TServerEntry> receivers = servers_;
     for (const auto& server : receivers)
-        server.Module->ReceiveNotification(notification);
+        if (!server.Retired)
+            server.Module->ReceiveNotification(notification);
 }
 
 IServerDocumentView* THostClient::GetCurrentView()
@@ -124,6 +170,7 @@ IGUIManager* THostClient::GetGUIManager()
 
 IServerDocument* THostClient::OpenDocument(const char* editor, const char* file)
 {
+    const TCallScope call(*this);
     const TServerEntry* server = findServer(editor ? editor : "");
     if (!server || !file || !*file)
         return nullptr;
@@ -177,6 +224,7 @@ const char* THostClient::GetProcessServerFile(const char* process)
 
 int32_t THostClient::RunProcess(const char* name, char* parameters, int32_t capacity, IServerDocumentView* view)
 {
+    const TCallScope call(*this);
     const auto [prefix, process] = splitProcessName(name ? name : "");
     if (TextEquals(prefix, ClientPrefix))
         return runClientProcess(process, parameters, capacity);

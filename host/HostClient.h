@@ -5,6 +5,8 @@
 #include "framework/InterfacePtr.h"
 #include "framework/Interfaces.h"
 
+#include <QObject>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -36,9 +38,20 @@ public:
     void addModule(IServerModule* module, const std::string& libraryFile);
     // Releases the module; its documents go with it.
     void removeModule(IServerModule* module);
+    // The module is about to go: it answers no new process, document or
+    // notice from the client, though calls already running go on.
+    void retireModule(IServerModule* module);
     TInterfacePtr<IServerModule> findModule(const std::string& name) const;
     // The module serving files: the first one loaded, or empty.
     std::string editorName() const;
+
+    // Beneath a call through the client (a process, a notice, a document
+    // opened) a server's code may be on the stack, even below the outermost
+    // call, as when a server offers the host a key.
+    bool inServerCall() const { return callDepth_ > 0; }
+    // Runs `action` from the event loop once no call through the client is
+    // running, so that no server's code is beneath it.
+    void afterServerCalls(std::function<void()> action);
 
     void setCurrentView(IServerDocumentView* view);
     // Told of a document OpenDocument makes before it loads (Loading), of
@@ -97,7 +110,23 @@ private:
         TInterfacePtr<IServerModule> Module;
         std::string Name;
         std::string LibraryFile;
+        bool Retired = false;
     };
+
+    // Counts a call through the client while it runs.
+    class TCallScope {
+    public:
+        explicit TCallScope(THostClient& client);
+        TCallScope(const TCallScope&) = delete;
+        TCallScope& operator=(const TCallScope&) = delete;
+        ~TCallScope();
+
+    private:
+        THostClient& client_;
+    };
+
+    void postAfterCalls();
+    void runAfterCalls();
 
     const TServerEntry* findServer(const std::string& name) const;
     int32_t launch(const TServerEntry& server, const char* process, char* parameters, int32_t capacity,
@@ -129,4 +158,9 @@ private:
     TDocumentListener documentListener_;
     TWindowHandle mainWindow_ = 0;
     int32_t references_ = 1;
+    int32_t callDepth_ = 0;
+    std::vector<std::function<void()>> afterCalls_;
+    bool afterCallsPosted_ = false;
+    // What is posted to the event loop goes with the client.
+    QObject postingContext_;
 };

@@ -4,6 +4,8 @@
 #include "HostPaths.h"
 #include "framework/TextUtilities.h"
 
+#include <iterator>
+
 void BindServerKeys(THostGUIManager& manager, const TServerDescription& description)
 {
     for (const auto& key : description.keys())
@@ -17,7 +19,7 @@ THostSession::THostSession(THostDialogs& dialogs) : client_(dialogs)
 
 THostSession::~THostSession()
 {
-    unloadServers();
+    releaseAll();
     InstallHostApiClient(nullptr);
 }
 
@@ -47,9 +49,30 @@ bool THostSession::loadServer(const std::string& descriptionPath, std::string& e
 
 void THostSession::unloadServers()
 {
-    while (!libraries_.empty())
-        libraries_.pop_back();
     descriptions_.clear();
+    if (!client_.inServerCall()) {
+        releaseAll();
+        return;
+    }
+    for (const auto& library : libraries_)
+        client_.retireModule(library->module());
+    const bool releaseAsked = !retiredLibraries_.empty();
+    std::move(libraries_.begin(), libraries_.end(), std::back_inserter(retiredLibraries_));
+    libraries_.clear();
+    if (!releaseAsked)
+        client_.afterServerCalls([this] { release(retiredLibraries_); });
+}
+
+void THostSession::release(TLibraries& libraries)
+{
+    while (!libraries.empty())
+        libraries.pop_back();
+}
+
+void THostSession::releaseAll()
+{
+    release(libraries_);
+    release(retiredLibraries_);
 }
 
 std::optional<std::string> THostSession::knownProcess(const std::string& prefixedName) const

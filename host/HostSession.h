@@ -25,6 +25,9 @@ public:
     // Reads the description and loads the library it names from the same
     // folder. False, with `error` set, when either fails.
     bool loadServer(const std::string& descriptionPath, std::string& error);
+    // Asked for within a call through the client, the servers answer no new
+    // call from then on and their libraries go once every call has returned:
+    // a server's code may be beneath the request.
     void unloadServers();
 
     THostClient& client() { return client_; }
@@ -34,7 +37,14 @@ public:
     std::optional<std::string> knownProcess(const std::string& prefixedName) const;
 
 private:
+    using TLibraries = std::vector<std::unique_ptr<TServerLibrary>>;
+    // The last loaded goes first.
+    static void release(TLibraries& libraries);
+    void releaseAll();
+
     THostClient client_;
     std::vector<TServerDescription> descriptions_;
-    std::vector<std::unique_ptr<TServerLibrary>> libraries_;
+    TLibraries libraries_;
+    // Asked to unload while a call ran; loaded before any of `libraries_`.
+    TLibraries retiredLibraries_;
 };

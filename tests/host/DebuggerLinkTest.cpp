@@ -497,6 +497,78 @@ TEST_F(DebuggerLinkAnswered, AKeyWhoseProcessClosesTheWindowEndsThere)
     EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"", "Command=ShutDown"}));
 }
 
+// --- an unload asked for while the server's code runs ---
+
+enum class TUnloadAsked { WithinANotice, WithinANoticeThatRunsTheEventLoop, WithinAKeysProcess };
+
+// The host is asked to unload its servers from within a call that a server
+// made: the servers answer no new call from then on, and go (their windows
+// sending the shut-down notice) once every call has returned to the event
+// loop.
+class DebuggerLinkUnload : public DebuggerLinkAnswered, public testing::WithParamInterface<TUnloadAsked> {};
+
+TEST_P(DebuggerLinkUnload, WaitsUntilTheServersCodeHasReturned)
+{
+    debugger->Link(editor.get());
+    IServerDocumentView* const linked = editor.get();
+    std::string answeredMeanwhile;
+    onFirstNotice([&](IServerDocumentView*) {
+        session.unloadServers();
+        answeredMeanwhile = TExampleDebugger::Message(linked, "Command=GetDocumentLength");
+        if (GetParam() == TUnloadAsked::WithinANoticeThatRunsTheEventLoop)
+            QApplication::processEvents();
+    });
+    if (GetParam() == TUnloadAsked::WithinAKeysProcess)
+        pressKeyRunningTheNoticeProcess();
+    else
+        TExampleDebugger::BreakPoint(linked, "Add", 2);
+    EXPECT_EQ(answeredMeanwhile, "Command=GetDocumentLength");
+    EXPECT_FALSE(session.client().findModule("TextEdit"));
+    ASSERT_EQ(debugger->notices.size(), 1u);
+
+    editor.reset();
+    panel.reset();
+    document.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(noticeTexts().back(), "Command=ShutDown");
+    EXPECT_EQ(debugger->notices.size(), 2u);
+}
+
+std::string UnloadCaseName(const testing::TestParamInfo<TUnloadAsked>& info)
+{
+    constexpr const char* Names[] = {"WithinANotice", "WithinANoticeThatRunsTheEventLoop", "WithinAKeysProcess"};
+    return Names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Asked, DebuggerLinkUnload,
+                         testing::Values(TUnloadAsked::WithinANotice, TUnloadAsked::WithinANoticeThatRunsTheEventLoop,
+                                         TUnloadAsked::WithinAKeysProcess),
+                         UnloadCaseName);
+
+// The unload's turn in the event loop may come within a later call: a key
+// the editor offers the host runs a process that runs the event loop. The
+// unload waits on until that call too has returned.
+TEST_F(DebuggerLinkAnswered, AnUnloadWhoseTurnComesWithinACallWaitsForItsEnd)
+{
+    debugger->Link(editor.get());
+    int heard = 0;
+    debugger->onNotice = [&](IServerDocumentView*) {
+        if (++heard == 1)
+            session.unloadServers();
+        else
+            QApplication::processEvents();
+    };
+    TExampleDebugger::BreakPoint(editor.get(), "Add", 2);
+    pressKeyRunningTheNoticeProcess();
+    EXPECT_EQ(debugger->notices.size(), 2u);
+
+    editor.reset();
+    panel.reset();
+    document.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(noticeTexts().back(), "Command=ShutDown");
+}
+
 // --- execution point and error line ---
 
 TEST_F(DebuggerLink, LineNumberZeroMeansTheCaretsLine)

@@ -217,6 +217,25 @@ TEST_F(HostClient, NamesTheLibraryServingAProcess)
     EXPECT_EQ(client.editorName(), "TextEdit");
 }
 
+// A module about to be unloaded answers no new call; the others go on.
+TEST_F(HostClient, ARetiredModuleAnswersNoNewCall)
+{
+    textEdit.nextDocument = &document;
+    client.retireModule(&textEdit);
+    EXPECT_EQ(run("TextEdit:Reply", "In=1"), 0);
+    EXPECT_STREQ(buffer, "In=1");
+    EXPECT_EQ(client.OpenDocument("TextEdit", "/d/top.vhd"), nullptr);
+    client.BroadcastNotification(reinterpret_cast<INotification*>(&buffer[0]));
+    EXPECT_TRUE(textEdit.launches.empty());
+    EXPECT_TRUE(textEdit.created.empty());
+    EXPECT_TRUE(textEdit.notifications.empty());
+    EXPECT_FALSE(client.findModule("TextEdit"));
+    EXPECT_STREQ(client.GetProcessServerFile("TextEdit:Copy"), "");
+    EXPECT_EQ(client.editorName(), "Other");
+    EXPECT_EQ(run("Other:Reply", ""), HostTrue);
+    EXPECT_EQ(other.notifications.size(), 1u);
+}
+
 TEST_F(HostClient, AnswersItsInterfaces)
 {
     void* found = nullptr;
