@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int32_t streamChunk = 1 << 20;
@@ -50,6 +52,11 @@ std::string ReadAll(TStream& stream, std::size_t expected = 0)
             return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+std::size_t PhysicalMemory()
+{
+    return static_cast<std::size_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::size_t>(sysconf(_SC_PAGE_SIZE));
 }
 
 }  // namespace
@@ -89,12 +96,16 @@ std::string TTextModel::readFile(const std::string& fileName) const
     const std::filesystem::file_status status = std::filesystem::status(fileName, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         throw ETextFileError("Could not open file \"" + fileName + "\": it is not a regular file.");
+    const auto size = std::filesystem::file_size(fileName, error);
+    const std::size_t expected = error ? 0 : static_cast<std::size_t>(size);
+    // A sparse disk image can claim more than any memory holds.
+    if (expected > PhysicalMemory())
+        throw ETextFileError("Could not open file \"" + fileName + "\": it is larger than the memory of this computer.");
     errno = 0;
     TVFS_Stream stream(fileName, VFSModeRead);
     if (!stream.IsOpen())
         throw ETextFileError("Could not open file \"" + fileName + "\": " + Reason(errno) + ".");
-    const auto size = std::filesystem::file_size(fileName, error);
-    return ReadAll(stream, error ? 0 : static_cast<std::size_t>(size));
+    return ReadAll(stream, expected);
 }
 
 bool TTextModel::Load(const std::string& fileName, std::optional<TTextEncoding> encoding)

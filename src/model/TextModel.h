@@ -68,8 +68,9 @@ public:
     // encoding given (kept for later reads), else in the one its bytes
     // have; a file not there yet is a new document in the preferred
     // encoding. Then Open. Answers whether a file was read. Throws
-    // ETextFileError when an existing file cannot be read or is no regular
-    // file (a pipe, a device); the text is then as it was.
+    // ETextFileError when an existing file cannot be read, is no regular
+    // file (a pipe, a device) or is larger than the computer's memory; the
+    // text is then as it was.
     bool Load(const std::string& fileName, std::optional<TTextEncoding> encoding = std::nullopt);
     // Replaces the file's bytes by the text in its file's format, so that
     // the file is always whole, and takes the name; a new extension brings

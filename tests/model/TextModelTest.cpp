@@ -129,7 +129,11 @@ TEST_F(TextModel, AFileThatCannotBeReadIsRefusedAndTheTextStays)
         std::string path;
         std::string reason;
     };
-    std::vector<TCase> cases{{"/dev/zero", "not a regular file"}, {pipe, "not a regular file"}};
+    // A sparse file claims twice the memory there is.
+    const std::string huge = file("huge.img", "");
+    fs::resize_file(huge, 2 * static_cast<std::uintmax_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE));
+    std::vector<TCase> cases{
+        {"/dev/zero", "not a regular file"}, {pipe, "not a regular file"}, {huge, "larger than the memory"}};
     // Root reads a file whatever its permissions say.
     if (geteuid() != 0) {
         const std::string unreadable = file("unreadable.v", "secret\n");
