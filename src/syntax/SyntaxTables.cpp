@@ -354,7 +354,9 @@ void TKeywordTable::Build(const TSyntaxBlock& block)
     size_t count = 0;
     for (const auto& words : wordsOfSets)
         count += words.size();
-    slots_.assign(std::bit_ceil(std::max<size_t>(16, count * 2)), Slot{});
+    // At most an eighth full: a word that is no keyword, as most are, mostly
+    // meets an empty slot at once.
+    slots_.assign(std::bit_ceil(std::max<size_t>(16, count * 8)), Slot{});
     for (size_t set = 0; set < wordsOfSets.size(); ++set)
         for (const std::string& word : wordsOfSets[set]) {
             Insert(word, static_cast<int32_t>(set));
