@@ -54,6 +54,16 @@ std::string ReadAll(TStream& stream, std::size_t expected = 0)
     }
 }
 
+// A pipe or a device: reading one may never end, and a save renamed over
+// one would remove it.
+bool IsSpecialFile(const std::string& fileName)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(fileName, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status);
+}
+
 std::size_t PhysicalMemory()
 {
     return static_cast<std::size_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::size_t>(sysconf(_SC_PAGE_SIZE));
@@ -91,11 +101,9 @@ void TTextModel::Open(const std::string& fileName)
 
 std::string TTextModel::readFile(const std::string& fileName) const
 {
-    // A pipe waits for a writer and a device never ends: only a regular file is read.
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(fileName, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    if (IsSpecialFile(fileName))
         throw ETextFileError("Could not open file \"" + fileName + "\": it is not a regular file.");
+    std::error_code error;
     const auto size = std::filesystem::file_size(fileName, error);
     const std::size_t expected = error ? 0 : static_cast<std::size_t>(size);
     // A sparse disk image can claim more than any memory holds.
@@ -126,6 +134,8 @@ bool TTextModel::Load(const std::string& fileName, std::optional<TTextEncoding> 
 
 void TTextModel::Save(const std::string& fileName)
 {
+    if (IsSpecialFile(fileName))
+        throw ETextFileError("Could not save file \"" + fileName + "\": it is not a regular file. Nothing was written.");
     const std::string bytes = source_.SaveToBytes();
     const int failure = ReplaceFileWith(fileName, [&bytes](const std::string& temporary) {
         TVFS_Stream stream(temporary, VFSModeCreate);
@@ -156,6 +166,8 @@ void TTextModel::Save(const std::string& fileName)
 int TTextModel::SaveCopyTo(const std::string& fileName)
 {
     std::error_code error;
+    if (IsSpecialFile(fileName))
+        return EPERM;
     const bool ownFile = std::filesystem::equivalent(fileName, FileName(), error);
     const std::string bytes = source_.SaveToBytes();
     const int failure = ReplaceFileContents(fileName, bytes);

@@ -74,11 +74,12 @@ public:
     bool Load(const std::string& fileName, std::optional<TTextEncoding> encoding = std::nullopt);
     // Replaces the file's bytes by the text in its file's format, so that
     // the file is always whole, and takes the name; a new extension brings
-    // its language. Throws ETextFileError; the old file, the name and the
-    // modified flag stay then.
+    // its language. A pipe or a device is not replaced. Throws
+    // ETextFileError; the old file, the name and the modified flag stay then.
     void Save(const std::string& fileName);
     // Writes the text in its file's format to another file (or its own),
-    // leaving name and modified flag; answers 0 or the errno of the failure.
+    // leaving name and modified flag; answers 0 or the errno of the failure
+    // (EPERM for a pipe or a device, which stays).
     int SaveCopyTo(const std::string& fileName);
     // Both throw EStreamError when the stream fails. A stream gives the text,
     // not the file's format: the lines loaded take the file's breaks.

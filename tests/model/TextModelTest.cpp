@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -150,6 +151,31 @@ TEST_F(TextModel, AFileThatCannotBeReadIsRefusedAndTheTextStays)
             EXPECT_NE(std::string(error.what()).find(refused.reason), std::string::npos) << error.what();
         }
         EXPECT_EQ(fresh.GetLine(0), "kept") << refused.path;
+    }
+}
+
+TEST_F(TextModel, APipeOrADeviceIsNeverReplacedBySaving)
+{
+    std::vector<std::string> targets{(dir / "pipe.v").string()};
+    ASSERT_EQ(mkfifo(targets[0].c_str(), 0600), 0);
+    // Only the superuser makes a device: the null device, here a node of its own.
+    if (const std::string device = (dir / "null").string(); mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        targets.push_back(device);
+    const std::string path = file("own.v", "module m;\n");
+    ASSERT_TRUE(model.Load(path));
+    model.SetLine(0, "module n;");
+    for (const std::string& target : targets) {
+        const fs::file_type type = fs::status(target).type();
+        try {
+            model.Save(target);
+            ADD_FAILURE() << target << " was replaced";
+        } catch (const ETextFileError& error) {
+            EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(model.SaveCopyTo(target), EPERM) << target;
+        EXPECT_EQ(fs::status(target).type(), type) << target;
+        EXPECT_EQ(model.FileName(), path);
+        EXPECT_TRUE(model.Modified());
     }
 }
 
