@@ -4,7 +4,6 @@
 #include "platform/memo/LineBreaks.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,7 +23,7 @@
 // count from (from the first line up to the gap, from the last line down to
 // it); every listed wrap before the gap is a line below GapLine(), every
 // one after it a rank of a line from the gap on; both lists are sorted, and
-// a line whose offset passes n multiples of the period since the line
+// a line whose offset passes n multiples of 2^OffsetBits since the line
 // before it on its side is listed n times.
 template <unsigned OffsetBits>
 class LineStarts {
