@@ -30,6 +30,21 @@ TEST_F(MemoEditTest, ColumnBlockPastesBackAsABlock)
     EXPECT_EQ(source.CaretPos(), (TextPosition{2, 6}));
 }
 
+TEST_F(MemoEditTest, ABlockPastedOverAColumnSelectionGoesWhereTheBlockWas)
+{
+    // Whichever corner the caret is at, the block that replaces the selection fills the same cells.
+    const std::pair<TextPosition, TextPosition> corners[] = {
+        {{0, 1}, {2, 3}}, {{2, 3}, {0, 1}}, {{0, 3}, {2, 1}}, {{2, 1}, {0, 3}}};
+    for (const auto& [anchor, head] : corners) {
+        Load("abcd\nefgh\nijkl", {}, {soOverwriteBlocks});
+        source.Select(anchor, head, stColumn);
+        source.Copy();
+        source.Paste();
+        EXPECT_EQ(Contents(source), "abcd\nefgh\nijkl") << "caret at " << head.line << ":" << head.column;
+        EXPECT_EQ(source.CaretPos(), (TextPosition{2, 3}));
+    }
+}
+
 TEST_F(MemoEditTest, ForeignClipboardTextPastesAsAStream)
 {
     Load("abcd\nefgh", {});

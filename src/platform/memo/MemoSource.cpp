@@ -919,8 +919,15 @@ void TMemoSource::Paste()
     if (!text)
         return RefuseText();
     UndoStep edit(*this, ukSingle);
-    if (ReplacesSelection())
+    if (ReplacesSelection()) {
+        // What replaces a column block goes in at its top left corner, not
+        // on the caret's line, which may be the block's last.
+        const bool block = selection_.Type() == stColumn;
+        const TextPosition corner{selection_.Start().line, block ? BlockColumns(selection_.Start().line).from : 0};
         DeleteSelection();
+        if (block)
+            PlaceCaret(corner);
+    }
     if (content.columnBlock)
         InsertBlock(*text);
     else
