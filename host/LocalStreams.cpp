@@ -68,9 +68,17 @@ int32_t TLocalStreamTable::read(intptr_t stream, void* buffer, int32_t count)
     const int fd = file->Descriptor;
     int32_t done = 0;
     while (done < count) {
-        const ssize_t got = ::read(fd, static_cast<char*>(buffer) + done, count - done);
-        if (got <= 0)
+        const ssize_t got = readFile_(fd, static_cast<char*>(buffer) + done, static_cast<size_t>(count - done));
+        if (got == 0)
             break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            recordFailure(file->Name, error);
+            errno = error;
+            return -1;
+        }
         done += static_cast<int32_t>(got);
     }
     return done;

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 // The host's file streams over the local file system. A plug-in only ever
 // sees an opaque handle; handles are numbers, never addresses, so a stale or
 // made-up handle is refused instead of being dereferenced.
 //
 // Servers do not learn why a stream failed; the table keeps each failure
-// (a file that would not open, a write that fell short) until the host takes
-// it to tell the user.
+// (a file that would not open, a read that failed, a write that fell short)
+// until the host takes it to tell the user.
 class TLocalStreamTable {
 public:
     struct TFailure {
@@ -24,13 +26,18 @@ public:
     static constexpr int32_t OpenReadWrite = 2;
     static constexpr int32_t Create = 0xFFFF;
 
-    TLocalStreamTable() = default;
+    using TReadFunction = ssize_t (*)(int fd, void* buffer, size_t count);
+
+    // `readFile` reads from a descriptor; tests pass one that fails.
+    explicit TLocalStreamTable(TReadFunction readFile = ::read) : readFile_(readFile) {}
     TLocalStreamTable(const TLocalStreamTable&) = delete;
     TLocalStreamTable& operator=(const TLocalStreamTable&) = delete;
     ~TLocalStreamTable();
 
     // 0 when the file cannot be opened in that mode.
     intptr_t open(const char* name, int32_t mode);
+    // Fewer bytes than asked only at the end of the file; -1 with errno set
+    // when reading fails, so that a failure never passes for the end.
     int32_t read(intptr_t stream, void* buffer, int32_t count);
     int32_t write(intptr_t stream, const void* buffer, int32_t count);
     // Origin 0 from the beginning, 1 from the current position, 2 from the
@@ -55,4 +62,5 @@ private:
     std::map<intptr_t, TOpenFile> files_;
     std::vector<TFailure> failures_;
     intptr_t nextHandle_ = 1;
+    TReadFunction readFile_;
 };

@@ -2,6 +2,9 @@
 
 #include "framework/HostEntryPoints.h"
 
+#include <cerrno>
+#include <cstring>
+
 TVFS_Stream::TVFS_Stream(const std::string& name, int32_t mode) : handle(VFS_StreamCreate(name, mode)) {}
 
 TVFS_Stream::~TVFS_Stream()
@@ -11,7 +14,12 @@ TVFS_Stream::~TVFS_Stream()
 
 int32_t TVFS_Stream::Read(void* buffer, int32_t count)
 {
-    return VFS_StreamRead(handle, buffer, count);
+    // The host answers -1 for a failed read, which must not pass for the end.
+    errno = 0;
+    const int32_t done = VFS_StreamRead(handle, buffer, count);
+    if (done < 0)
+        throw EStreamError(std::strerror(errno ? errno : EIO));
+    return done;
 }
 
 int32_t TVFS_Stream::Write(const void* buffer, int32_t count)

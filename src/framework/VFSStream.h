@@ -7,6 +7,7 @@
 
 // A stream over the host's virtual file system. Opening happens at
 // construction; a stream the host could not open reads and writes nothing.
+// A read the host reports failed raises EStreamError with errno's text.
 class TVFS_Stream : public TStream {
 public:
     // `mode` is VFSModeRead or VFSModeCreate (create or replace).

@@ -113,7 +113,11 @@ std::string TTextModel::readFile(const std::string& fileName) const
     TVFS_Stream stream(fileName, VFSModeRead);
     if (!stream.IsOpen())
         throw ETextFileError("Could not open file \"" + fileName + "\": " + Reason(errno) + ".");
-    return ReadAll(stream, expected);
+    try {
+        return ReadAll(stream, expected);
+    } catch (const EStreamError& error) {
+        throw ETextFileError("Could not read file \"" + fileName + "\": " + error.what() + ".");
+    }
 }
 
 bool TTextModel::Load(const std::string& fileName, std::optional<TTextEncoding> encoding)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -110,6 +112,56 @@ TEST_F(LocalStreams, KeepsEachFailureUntilTaken)
         EXPECT_EQ(failures.back().Error, ENOSPC);
     }
     EXPECT_TRUE(table.takeFailures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Delivers "abc", is interrupted, delivers "abc" again, then fails with EIO
+// where the file would go on.
+ssize_t readThatFailsMidway(int, void* buffer, size_t count)
+{
+    static int calls = 0;
+    switch (calls++ % 4) {
+    case 1: errno = EINTR; return -1;
+    case 3: errno = EIO; return -1;
+    default: {
+        const size_t done = std::min<size_t>(count, 3);
+        std::memcpy(buffer, "abc", done);
+        return static_cast<ssize_t>(done);
+    }
+    }
+}
+
+// A read that fails is no end of file: the reader would take a short text
+// for the whole.
+TEST_F(LocalStreams, AFailedReadIsReportedAndNeverPassesForTheEnd)
+{
+    TLocalStreamTable failing(readThatFailsMidway);
+    testpaths::writeFile(path("f.txt"), "abcdefghi");
+    const intptr_t stream = failing.open(path("f.txt").c_str(), TLocalStreamTable::OpenRead);
+    ASSERT_NE(stream, 0);
+    char buffer[4] = {};
+    EXPECT_EQ(failing.read(stream, buffer, 3), 3) << "an interruption is retried";
+    EXPECT_EQ(failing.read(stream, buffer, 3), 3);
+    errno = 0;
+    EXPECT_EQ(failing.read(stream, buffer, 3), -1);
+    EXPECT_EQ(errno, EIO);
+    failing.close(stream);
+    const auto failures = failing.takeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Name, path("f.txt"));
+    EXPECT_EQ(failures[0].Error, EIO);
+
+    // A folder opens for reading on this system, yet reading it fails.
+    const intptr_t folderStream = table.open(folder.c_str(), TLocalStreamTable::OpenRead);
+    ASSERT_NE(folderStream, 0);
+    EXPECT_EQ(table.read(folderStream, buffer, 3), -1);
+    table.close(folderStream);
+    const auto folderFailures = table.takeFailures();
+    ASSERT_EQ(folderFailures.size(), 1u);
+    EXPECT_EQ(folderFailures[0].Error, EISDIR);
 }
 
 }  // namespace

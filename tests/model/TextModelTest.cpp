@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -152,6 +153,35 @@ TEST_F(TextModel, AFileThatCannotBeReadIsRefusedAndTheTextStays)
         }
         EXPECT_EQ(fresh.GetLine(0), "kept") << refused.path;
     }
+}
+
+// The host's read that hands over the first bytes of a file, then fails.
+int32_t ReadThatFailsAfterTheFirstBytes(intptr_t stream, void* buffer, int32_t count)
+{
+    static int calls = 0;
+    if (calls++ % 2 == 0)
+        return VFSAPI_VFS_StreamRead(stream, buffer, std::min(count, 4));
+    errno = EIO;
+    return -1;
+}
+
+// A short text taken for the whole would be saved over the file.
+TEST_F(TextModel, AReadThatFailsMidwayIsRefusedAndTheTextStays)
+{
+    const std::string path = file("long.v", "module m;\nendmodule\n");
+    HostEntryPoints().StreamRead = ReadThatFailsAfterTheFirstBytes;
+    TTextModel fresh;
+    fresh.Source().LoadFromBytes("kept\ntoo\n");
+    try {
+        fresh.Load(path);
+        ADD_FAILURE() << "a part was taken for the file";
+    } catch (const ETextFileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Could not read file \"" + path + "\": " + std::strerror(EIO) + ".");
+    }
+    EXPECT_EQ(fresh.LineCount(), 2);
+    EXPECT_EQ(fresh.GetLine(0), "kept");
+    EXPECT_EQ(fresh.GetLine(1), "too");
+    EXPECT_NE(fresh.FileName(), path);
 }
 
 TEST_F(TextModel, APipeOrADeviceIsNeverReplacedBySaving)
