@@ -26,14 +26,14 @@ cut_into() {
 
 if [ ! -s "$vhdl" ]; then
   sources="$(dpkg -L ghdl-common 2>/dev/null | grep -E '\.vhdl?$' | LC_ALL=C sort)" ||
-    { echo "$0: install ghdl-common for the VHDL corpus" >&2; exit 1; }
+    { echo "$0: install ghdl-common for the VHDL corpus (scripts/setup.sh --measure)" >&2; exit 1; }
   size="$(echo "$sources" | xargs cat | wc -c)"
   for _ in $(seq $((bytes / size + 1))); do echo "$sources" | xargs cat; done >"$vhdl.part"
   cut_into "$vhdl"
 fi
 
 if [ ! -s "$c" ]; then
-  [ -f "$kernel" ] || { echo "$0: install linux-source-6.1 for the C corpus" >&2; exit 1; }
+  [ -f "$kernel" ] || { echo "$0: install linux-source-6.1 for the C corpus (scripts/setup.sh --measure)" >&2; exit 1; }
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
   tar -xJf "$kernel" -C "$work" --wildcards 'linux-source-6.1/fs/*.c' 'linux-source-6.1/kernel/*.c' \

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the benchmarks
 # need. Safe to run again: it does nothing when everything is there.
+#   scripts/setup.sh [--measure]   (--measure: also the real corpora's
+#                                   packages and the peer highlighter)
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-wqy-zenhei xvfb xauth
   hyperfine ccache xdotool poppler-utils python3 dpkg-dev file
 )
+[ "${1:-}" = "--measure" ] && packages+=(ghdl-common linux-source-6.1 libkf5syntaxhighlighting-tools)
 
 missing=()
 for package in "${packages[@]}"; do
