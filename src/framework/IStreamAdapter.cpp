@@ -20,7 +20,9 @@ int32_t TIStreamAdapter::Read(void* buffer, int32_t count)
     if (count <= 0)
         return 0;
     uint32_t done = 0;
-    stream->Read(buffer, static_cast<uint32_t>(count), &done);
+    // A failure is no end of the stream: the caller would take a part for the whole.
+    if (stream->Read(buffer, static_cast<uint32_t>(count), &done) < 0)
+        throw EStreamError("Error reading stream");
     return countWithin(done, count);
 }
 
@@ -29,7 +31,8 @@ int32_t TIStreamAdapter::Write(const void* buffer, int32_t count)
     if (count <= 0)
         return 0;
     uint32_t done = 0;
-    stream->Write(buffer, static_cast<uint32_t>(count), &done);
+    if (stream->Write(buffer, static_cast<uint32_t>(count), &done) < 0)
+        throw EStreamError("Error writing stream");
     return countWithin(done, count);
 }
 

@@ -9,6 +9,8 @@ class TIStreamAdapter : public TStream {
 public:
     explicit TIStreamAdapter(IStream* stream);  // not null
 
+    // Raise "Error reading stream" or "Error writing stream" when the stream
+    // answers a failure code.
     int32_t Read(void* buffer, int32_t count) override;
     int32_t Write(const void* buffer, int32_t count) override;
     // Origins 0, 1, 2 only; an other one raises "Unknown seek origin". When

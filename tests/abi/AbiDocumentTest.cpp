@@ -296,6 +296,17 @@ TEST_F(AbiDocument, AStreamReplacesTheTextButNotTheFilesBreaks)
     EXPECT_EQ(bytesOf("unix.txt"), "three\nfour\nfive\n");
 }
 
+TEST_F(AbiDocument, AStreamThatFailsMidwayLeavesTheText)
+{
+    IServerDocument* document = open("kept.txt", "one\ntwo\n");
+    const auto stream = TInterfacePtr<TMemoryIStream>::share(new TMemoryIStream);
+    stream->bytes = "three\nfour\nfive\n";
+    stream->failAt = 8;
+    textOf(document)->LoadFromIStream(stream.get());
+    EXPECT_EQ(linesOf(document), (std::vector<std::string>{"one", "two"}));
+    EXPECT_FALSE(FromHostBool(document->GetModified()));
+}
+
 TEST_F(AbiDocument, ABinaryFileIsSavedByteForByteAndSaidOnceToHoldNulBytes)
 {
     std::mt19937 random(19);

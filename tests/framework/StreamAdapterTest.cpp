@@ -82,4 +82,29 @@ TEST_F(StreamAdapterTest, AnOverReportedCountStaysWithinTheRequest)
     EXPECT_EQ(adapter.Write("xy", 2), 2);
 }
 
+// A failure passed on as a short count would look like the end of the stream.
+TEST_F(StreamAdapterTest, AFailedReadOrWriteRaises)
+{
+    com->bytes = "abcdef";
+    com->failAt = 4;
+    TIStreamAdapter adapter(com.get());
+    char buffer[8] = {};
+    EXPECT_EQ(adapter.Read(buffer, sizeof buffer), 4) << "the part before the failure arrives";
+    try {
+        adapter.Read(buffer, sizeof buffer);
+        ADD_FAILURE() << "the read did not raise";
+    } catch (const EStreamError& error) {
+        EXPECT_STREQ(error.what(), "Error reading stream");
+    }
+    adapter.SetPosition(2);
+    EXPECT_EQ(adapter.Write("xyz", 3), 2);
+    try {
+        adapter.Write("z", 1);
+        ADD_FAILURE() << "the write did not raise";
+    } catch (const EStreamError& error) {
+        EXPECT_STREQ(error.what(), "Error writing stream");
+    }
+    EXPECT_EQ(com->bytes, "abxyef");
+}
+
 }  // namespace

@@ -10,12 +10,17 @@
 
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 
-// An IStream over a string that can be told to refuse seeking or resizing.
+// An IStream over a string that can be told to refuse seeking or resizing,
+// or to fail reading and writing from a position on.
 class TMemoryIStream : public TImplements<TInterfacedObject, IStream> {
 public:
     HRESULT Read(void* buffer, uint32_t count, uint32_t* read) override
     {
-        const size_t done = std::min<size_t>(count, bytes.size() - std::min(bytes.size(), position));
+        if (position >= failAt) {
+            *read = 0;
+            return E_FAIL;
+        }
+        const size_t done = std::min<size_t>({count, bytes.size() - std::min(bytes.size(), position), failAt - position});
         std::memcpy(buffer, bytes.data() + position, done);
         position += done;
         *read = overReport ? count + 100 : static_cast<uint32_t>(done);
@@ -23,6 +28,11 @@ public:
     }
     HRESULT Write(const void* buffer, uint32_t count, uint32_t* written) override
     {
+        if (position >= failAt) {
+            *written = 0;
+            return E_FAIL;
+        }
+        count = static_cast<uint32_t>(std::min<size_t>(count, failAt - position));
         if (bytes.size() < position + count)
             bytes.resize(position + count);
         std::memcpy(bytes.data() + position, buffer, count);
@@ -61,4 +71,6 @@ public:
     bool refuseSeek = false;
     bool refuseSize = false;
     bool overReport = false;
+    // Reading or writing at or past this position fails, as a broken medium does.
+    size_t failAt = std::string::npos;
 };
