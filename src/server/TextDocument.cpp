@@ -6,17 +6,13 @@
 #include "framework/forms/ServerDocumentView.h"
 #include "framework/ServerGlobals.h"
 #include "framework/forms/ClientMessageBox.h"
-#include "platform/win/AtomicFile.h"
 #include "preferences/SettingsConfirmation.h"
 #include "server/AbstractTextModule.h"
 #include "view/TextPanel.h"
 #include "view/TextView.h"
 #include "view/TextWindow.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 
 TTextDocument::TTextDocument(IServerModule* module, const std::string& kind, const std::string& fileName)
     : TImplements(module, kind, fileName)
@@ -214,22 +210,6 @@ void TTextDocument::BroadcastSettingsChanged()
 
 // --- ITextPrintToFile ---
 
-namespace {
-
-// Whether the file ends with the end-of-file mark a PDF writer puts last.
-bool EndsAsPdf(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
-    const std::streamoff tail = std::min<std::streamoff>(size, 32);
-    std::string end(static_cast<std::size_t>(tail), '\0');
-    file.seekg(size - tail);
-    file.read(end.data(), tail);
-    return file && end.find("%%EOF") != std::string::npos;
-}
-
-}  // namespace
-
 int32_t TTextDocument::PrintToPdfFile(const char* fileName, ITextPrintProgress* progress)
 {
     if (!fileName || !*fileName || !window)
@@ -239,14 +219,7 @@ int32_t TTextDocument::PrintToPdfFile(const char* fileName, ITextPrintProgress* 
         pageDone = [progress](int pages, int32_t line, int32_t lineCount) {
             return FromHostBool(progress->PageDone(pages, line, lineCount));
         };
-    // The PDF writer does not say when the disk refuses its bytes: the print
-    // goes into a temporary that replaces the file only once its end is there.
-    int pages = 0;
-    const int failure = ReplaceFileWith(fileName, [&](const std::string& temporary) {
-        pages = ::PrintToPdfFile(window->View(), model_->PrintTitle(), temporary, pageDone);
-        return pages > 0 && EndsAsPdf(temporary) ? 0 : EIO;
-    });
-    return failure ? 0 : pages;
+    return ::PrintToPdfFile(window->View(), model_->PrintTitle(), fileName, pageDone);
 }
 
 // The view's confirmed preferences become everyone's.

@@ -8,6 +8,7 @@
 #include "preferences/EditorPreferences.h"
 #include "view/dialogs/PrintForm.h"
 #include "platform/vcl/qt/QtText.h"
+#include "platform/win/AtomicFile.h"
 #include "platform/win/ProfileFile.h"
 #include "platform/win/UserSettings.h"
 
@@ -19,7 +20,12 @@
 #include <QPrinter>
 #include <QProgressDialog>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -109,6 +115,40 @@ private:
     std::unique_ptr<QProgressDialog> progress_;
 };
 
+// Whether the file ends with the end-of-file mark a PDF writer puts last.
+bool EndsAsPdf(const std::string& fileName)
+{
+    std::ifstream file(fileName, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    const std::streamoff tail = std::min<std::streamoff>(size, 32);
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    file.seekg(size - tail);
+    file.read(end.data(), tail);
+    return file && end.find("%%EOF") != std::string::npos;
+}
+
+struct TPdfPrint {
+    int Pages;    // 0 on a failure
+    int Failure;  // 0 or an errno
+};
+
+// The PDF writer does not say when the disk refuses its bytes: `print`
+// writes into a temporary, answering its pages, and the temporary replaces
+// the file only once its end is there.
+TPdfPrint PrintIntoWholePdfFile(const std::string& fileName, const std::function<int(const std::string&)>& print)
+{
+    int pages = 0;
+    const int failure = ReplaceFileWith(fileName, [&](const std::string& temporary) {
+        try {
+            pages = print(temporary);
+        } catch (const std::runtime_error&) {
+            pages = 0;
+        }
+        return pages > 0 && EndsAsPdf(temporary) ? 0 : EIO;
+    });
+    return {failure ? 0 : pages, failure};
+}
+
 // What the control's print options and indent ask for, with the title,
 // date and time in the header; the selection only when there is one.
 TPrintSettings SettingsOf(TPrintableControl& control, const std::string& title)
@@ -171,22 +211,38 @@ void Print(TPrintableControl& control, const std::string& title)
     if (!HavePrinter() || !ChoosePdfFile(title))
         return;
     const TPrintSettings settings = SettingsOf(control, title);
-    TPrintRun run(settings.options.Contains(poShowProgress));
-    PrintMemo(control.PrintSource(), settings, TPrinters::Instance().Printer(), run.Progress());
+    TPrinters& printers = TPrinters::Instance();
+    const std::string pdfFile = printers.PrintsToPdf() ? printers.PdfFileName() : std::string();
+    // The run ends, its progress closed, before a failure is told.
+    const int failure = [&] {
+        TPrintRun run(settings.options.Contains(poShowProgress));
+        const auto printNow = [&] {
+            return PrintMemo(control.PrintSource(), settings, printers.Printer(), run.Progress());
+        };
+        if (pdfFile.empty()) {
+            printNow();
+            return 0;
+        }
+        return PrintIntoWholePdfFile(pdfFile, [&](const std::string& temporary) {
+                   printers.SetPdfFileName(temporary);
+                   return printNow();
+               }).Failure;
+    }();
+    if (failure)
+        ShowErrorMessage("Could not print to \"" + pdfFile + "\": " + std::strerror(failure) +
+                         ". The file was left as it was.");
 }
 
 int PrintToPdfFile(TPrintableControl& control, const std::string& title, const std::string& fileName,
                    const TPrintProgress& progress)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(TPrinters::Instance().Printer().pageLayout());
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(fileName));
     TPrintSettings settings = SettingsOf(control, title);
     settings.options.Exclude(poPrintSel);
-    try {
-        return PrintMemo(control.PrintSource(), settings, printer, progress);
-    } catch (const std::runtime_error&) {
-        return 0;
-    }
+    return PrintIntoWholePdfFile(fileName, [&](const std::string& temporary) {
+               QPrinter printer(QPrinter::HighResolution);
+               printer.setPageLayout(TPrinters::Instance().Printer().pageLayout());
+               printer.setOutputFormat(QPrinter::PdfFormat);
+               printer.setOutputFileName(QString::fromStdString(temporary));
+               return PrintMemo(control.PrintSource(), settings, printer, progress);
+           }).Pages;
 }

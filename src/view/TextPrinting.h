@@ -38,13 +38,14 @@ int32_t PrintIndentPixels(double inches, int pixelsPerInch);
 bool SetupPrint(TPrintableControl& control, const std::string& title);
 
 // "PrintDocument": prints to the current printer, with the title, date and
-// time in the header; the whole text when nothing is selected.
+// time in the header; the whole text when nothing is selected. A PDF file
+// is replaced only by a whole print; the user is told when it was not.
 void Print(TPrintableControl& control, const std::string& title);
 
 // Prints the whole text with the control's options into the PDF file
 // `fileName`, on the current printer's page settings, which stays the
 // current printer; no window is shown. The number of pages, 0 when the file
-// could not be written.
+// could not be written, which then stays as it was.
 int PrintToPdfFile(TPrintableControl& control, const std::string& title, const std::string& fileName,
                    const TPrintProgress& progress);
 

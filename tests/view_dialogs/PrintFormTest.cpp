@@ -19,7 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -263,6 +268,55 @@ TEST_F(PrintFormTest, ThePdfFileDialogStartsInTheFolderUsedLast)
         EXPECT_TRUE(fs::exists(folder / "first.pdf"));
         fs::remove(folder / "first.pdf");
     }
+}
+
+// Past the limit a write fails as on a full disk, instead of ending the process.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(PrintFormTest, APrintTheDiskCannotHoldIsToldAndKeepsTheOldFile)
+{
+    control.preferences.ShowPrintProgress = false;
+    control.ApplyPrintPreferences();
+    testpaths::writeFile(pdf, "an old print\n");
+    std::vector<std::string> messages;
+    TScriptedDriver driver({[&](QDialog& box) {
+        messages.push_back(dynamic_cast<TEDAClientMessageForm&>(box).Text().toStdString());
+        Press(box, "OK");
+    }});
+    {
+        const TFileSizeLimit fullDisk(2048);
+        Print(control, "counter.vhd");
+    }
+    EXPECT_EQ(testpaths::readFile(pdf), "an old print\n");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Could not print to \"" + pdf.string() + "\": " + std::strerror(EIO) +
+                               ". The file was left as it was.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pdf.parent_path()), fs::directory_iterator()), 1)
+        << "no temporary left";
+
+    // With room on the disk the same print replaces the old file.
+    TPrinters::Instance().SetPdfFileName(pdf.string());
+    Print(control, "counter.vhd");
+    EXPECT_EQ(RenderPdf(pdf, 72).size(), 1u);
 }
 
 TEST(PrintHeaderNameTest, StartsWithTheTitleFollowedByDateAndTime)
