@@ -59,11 +59,26 @@ protected:
 
     void TearDown() override
     {
+        releaseTheDocument();
+        session.unloadServers();
+        session.client().removeModule(debugger.get());
+    }
+
+    // Lets go of the views and the document as a host does that is done with
+    // them, without closing the document first.
+    void releaseTheDocument()
+    {
         editor.reset();
         panel.reset();
         document.reset();
-        session.unloadServers();
-        session.client().removeModule(debugger.get());
+    }
+
+    void closeDocument()
+    {
+        editor.reset();
+        panel.reset();
+        session.client().closeDocument(document.get());
+        document.reset();
     }
 
     TInterfacePtr<IServerDocumentView> viewOf(int index) const
@@ -299,10 +314,7 @@ TEST_F(DebuggerLink, ClosingALinkedWindowSendsTheShutDownNotice)
 {
     debugger->Link(editor.get());
     IServerDocumentView* const linkedView = editor.get();
-    editor.reset();
-    panel.reset();
-    session.client().closeDocument(document.get());
-    document.reset();
+    closeDocument();
     ASSERT_EQ(debugger->notices.size(), 1u);
     EXPECT_EQ(debugger->notices.front().Text, "Command=ShutDown");
     EXPECT_EQ(debugger->notices.front().Capacity, 257);
@@ -313,9 +325,7 @@ TEST_F(DebuggerLink, ClosingALinkedWindowSendsTheShutDownNotice)
 TEST_F(DebuggerLink, UnloadingTheServerSendsTheShutDownNoticeOfEveryLinkedWindow)
 {
     debugger->Link(editor.get());
-    editor.reset();
-    panel.reset();
-    document.reset();
+    releaseTheDocument();
     session.unloadServers();
     EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Command=ShutDown"}));
 }
@@ -334,13 +344,6 @@ protected:
         DebuggerLink::TearDown();
     }
 
-    void closeDocument()
-    {
-        editor.reset();
-        panel.reset();
-        session.client().closeDocument(document.get());
-        document.reset();
-    }
     static void closeView(IServerDocumentView* view) { delete QWidget::find(view->GetWindowHandle()); }
 
     // F9 in the editor, bound to the debugger's notice process: the editor
@@ -526,9 +529,7 @@ TEST_P(DebuggerLinkUnload, WaitsUntilTheServersCodeHasReturned)
     EXPECT_FALSE(session.client().findModule("TextEdit"));
     ASSERT_EQ(debugger->notices.size(), 1u);
 
-    editor.reset();
-    panel.reset();
-    document.reset();
+    releaseTheDocument();
     QApplication::processEvents();
     EXPECT_EQ(noticeTexts().back(), "Command=ShutDown");
     EXPECT_EQ(debugger->notices.size(), 2u);
@@ -562,9 +563,7 @@ TEST_F(DebuggerLinkAnswered, AnUnloadWhoseTurnComesWithinACallWaitsForItsEnd)
     pressKeyRunningTheNoticeProcess();
     EXPECT_EQ(debugger->notices.size(), 2u);
 
-    editor.reset();
-    panel.reset();
-    document.reset();
+    releaseTheDocument();
     QApplication::processEvents();
     EXPECT_EQ(noticeTexts().back(), "Command=ShutDown");
 }
