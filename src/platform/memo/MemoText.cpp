@@ -22,6 +22,12 @@ std::string WithNewlines(std::string_view text)
     return result;
 }
 
+// The break new lines take in a text whose first line ends with `first`.
+TLineBreak NewLineBreakAfter(TLineBreak first)
+{
+    return first == TLineBreak::None ? TLineBreak::Lf : first;
+}
+
 // Where text inserted at `at` ends; text uses '\n' breaks.
 TextPosition EndOfInsert(TextPosition at, std::string_view text)
 {
@@ -82,7 +88,7 @@ TTextEncoding MemoText::LoadFromBytes(std::string bytes, const std::function<voi
     const TTextEncoding encoding = lines_.Load(std::move(bytes));
     if (onEncoding)
         onEncoding(encoding);
-    newLineBreak_ = LineBreak(0) == TLineBreak::None ? TLineBreak::Lf : LineBreak(0);
+    newLineBreak_ = NewLineBreakAfter(LineBreak(0));
     history_.Clear();
     history_.MarkSaved();
     ForEachLineData([this](LineData& data) { data.LinesReset(LineCount()); });
@@ -128,7 +134,7 @@ bool MemoText::ReloadFromBytes(std::string bytes)
     for (auto hunk = hunks.rbegin(); hunk != hunks.rend(); ++hunk)
         ReplaceLines(*hunk, fresh);
     EndUndoStep();
-    newLineBreak_ = fresh.Break(0) == TLineBreak::None ? TLineBreak::Lf : fresh.Break(0);
+    newLineBreak_ = NewLineBreakAfter(fresh.Break(0));
     SetModified(false);
     return true;
 }
