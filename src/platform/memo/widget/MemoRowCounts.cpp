@@ -153,10 +153,8 @@ void TMemoRowCounts::Ensure(int32_t lineCount)
         return;
     Invalidate();
     for (int32_t from = 0; from < lineCount; from += kBlockLines) {
-        TBlock block;
-        block.lines = std::min(kBlockLines, lineCount - from);
-        block.rows = block.lines;
-        blocks_.push_back(std::move(block));
+        const int32_t lines = std::min(kBlockLines, lineCount - from);
+        blocks_.push_back({lines, lines});  // uncounted: a row a line
     }
     lines_ = std::max(lineCount, 0);
     total_ = lines_;
