@@ -212,13 +212,20 @@ void BM_WordWrapOn(benchmark::State& state)
 }
 BENCHMARK(BM_WordWrapOn)->Unit(benchmark::kMillisecond);
 
-// A window one cell narrower or wider, with wrap on, and its paint.
-void BM_WrappedResize(benchmark::State& state)
+// The shared frame with wrap on, painted at its middle line.
+Frame& WrappedAtTheMiddle()
 {
     Frame& frame = Shared();
     frame.memo.SetWordWrap(true);
     frame.memo.MemoSource().SetCaretPos({kLines / 2, 0});
     frame.Paint();
+    return frame;
+}
+
+// A window one cell narrower or wider, with wrap on, and its paint.
+void BM_WrappedResize(benchmark::State& state)
+{
+    Frame& frame = WrappedAtTheMiddle();
     int width = frame.memo.width();
     for (auto _ : state) {
         width += width % 2 ? -9 : 9;
@@ -233,10 +240,7 @@ BENCHMARK(BM_WrappedResize)->Unit(benchmark::kMillisecond);
 // A font a point larger or smaller, with wrap on, and its paint.
 void BM_WrappedFontChange(benchmark::State& state)
 {
-    Frame& frame = Shared();
-    frame.memo.SetWordWrap(true);
-    frame.memo.MemoSource().SetCaretPos({kLines / 2, 0});
-    frame.Paint();
+    Frame& frame = WrappedAtTheMiddle();
     const TFont normal = frame.memo.Font();
     TFont larger = normal;
     larger.Height = FontHeightFromSize(normal.Size() + 1);
@@ -292,11 +296,8 @@ BENCHMARK(BM_WrappedPageDownATenMegabyteLine)->Iterations(200)->Unit(benchmark::
 
 void BM_WrappedTypeOneCharacterInTheMiddle(benchmark::State& state)
 {
-    Frame& frame = Shared();
+    Frame& frame = WrappedAtTheMiddle();
     TMemoSource& source = frame.memo.MemoSource();
-    frame.memo.SetWordWrap(true);
-    source.SetCaretPos({kLines / 2, 0});
-    frame.Paint();
     for (auto _ : state) {
         source.InsertChar('x');
         frame.Paint();
