@@ -56,7 +56,9 @@ void TMemoPainter::Paint(const QRect& area)
     TMemoRow row = rows.AtScreenRow(firstRow);
     std::vector<RowSpan> spans;
     for (int32_t screenRow = firstRow; screenRow <= lastRow; ++screenRow) {
-        const TWrappedLine wrapped = rows.Wrapped(row.line);
+        // The rows of one line share its wrap.
+        const TWrappedLine wrapped =
+            !spans.empty() && spans.back().line == row.line ? spans.back().wrapped : rows.Wrapped(row.line);
         spans.push_back({row.line, wrapped.RowStart(row.row), wrapped.RowEnd(row.row), wrapped.RowCell(row.row),
                          row.row == 0, row.row + 1 == wrapped.RowCount(), wrapped});
         row = TMemoRows::Next(row, wrapped);
