@@ -29,7 +29,7 @@ public:
         const bool crs = text.find('\r') != std::string_view::npos;
         constexpr bool usesAttrs = UsesAttrs<Visitor>();
         while (start < text.size()) {
-            const std::size_t end = crs ? lineEnd(text, start) : lfOrEnd(text, start);
+            const std::size_t end = lineEnd(text, start, crs);
             const std::string_view line = text.substr(start, end - start);
             if (usesAttrs && attrs_.size() < line.size())
                 attrs_.resize(line.size());
@@ -49,18 +49,16 @@ private:
             return Visitor::UsesAttrs;
         return true;
     }
-    static std::size_t lfOrEnd(std::string_view text, std::size_t start)
-    {
-        const auto* lf = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
-        return lf ? static_cast<std::size_t>(lf - text.data()) : text.size();
-    }
-    // Two vectorised searches beat one search for either character.
-    static std::size_t lineEnd(std::string_view text, std::size_t start)
+    // Two vectorised searches beat one search for either character; a text
+    // without CR needs only the first.
+    static std::size_t lineEnd(std::string_view text, std::size_t start, bool crs)
     {
         const char* first = text.data() + start;
         const char* last = text.data() + text.size();
         const auto* lf = static_cast<const char*>(std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
         const char* limit = lf ? lf : last;
+        if (!crs)
+            return static_cast<std::size_t>(limit - text.data());
         const auto* cr = static_cast<const char*>(std::memchr(first, '\r', static_cast<std::size_t>(limit - first)));
         return static_cast<std::size_t>((cr ? cr : limit) - text.data());
     }
