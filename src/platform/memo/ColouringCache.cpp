@@ -56,12 +56,14 @@ bool ColouringCache::ColourAhead(std::size_t budget)
     Cover(lineCount);
     std::size_t parsed = 0;
     int32_t line = upToDate_;
+    uint32_t startState = StartStateFor(line);
     for (; line < lineCount && (line == upToDate_ || parsed < budget); ++line) {
         Entry& entry = entries_[static_cast<std::size_t>(line)];
-        if (entry.parsed)
-            continue;
-        ParseInto(line, StartStateFor(line), entry, false);
-        parsed += text_.Line(line).size() + 1;
+        if (!entry.parsed) {
+            ParseInto(line, startState, entry, false);
+            parsed += text_.Line(line).size() + 1;
+        }
+        startState = entry.endState;
     }
     upToDate_ = line;
     return ColouredToEnd();
