@@ -18,13 +18,11 @@ public:
     int32_t CellOf(std::string_view text, int32_t column) const { return tabs_->VisualColumn(text, column); }
     // How many cells the character at column takes.
     int32_t WidthAt(std::string_view text, int32_t column) const;
-    // For loops that walk a line and keep their cell: the column after the
-    // character at column, and in width the cells it takes at cell.
-    int32_t Step(std::string_view text, int32_t column, int32_t cell, int32_t& width) const
+    // For loops that walk a line and keep their cell: the cells the
+    // character at column takes at cell, and the column after it.
+    TWrapStep Step(std::string_view text, int32_t column, int32_t cell) const
     {
-        const TWrapStep step = TLineLayout(*tabs_, text).Step(column, cell);
-        width = step.width;
-        return step.next;
+        return TLineLayout(*tabs_, text).Step(column, cell);
     }
     // The start of the character before column.
     int32_t Previous(std::string_view text, int32_t column) const { return tabs_->Characters().Previous(text, column); }

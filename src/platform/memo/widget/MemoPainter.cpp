@@ -209,8 +209,9 @@ void TMemoPainter::PaintText(const RowSpan& span, std::string_view text, const R
     const TDisplayColumns& columns = memo_.Columns();
     int32_t cell = PlainCellsBefore(span, text);
     for (int32_t column = span.from + cell, next = 0; column < span.to && cell < endCell_; column = next) {
-        int32_t width = 0;
-        next = columns.Step(text, column, span.rowCell + cell, width);
+        const TWrapStep step = columns.Step(text, column, span.rowCell + cell);
+        const int32_t width = step.width;
+        next = step.next;
         const char c = text[static_cast<std::size_t>(column)];
         if (cell + width > firstCell_) {
             const auto attr = attrs && static_cast<std::size_t>(column) < attrs->size()

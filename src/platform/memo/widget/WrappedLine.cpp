@@ -15,12 +15,7 @@ struct TLineStepper {
     const TDisplayColumns& columns;
     std::string_view text;
 
-    TWrapStep operator()(int32_t column, int32_t cell) const
-    {
-        int32_t width = 0;
-        const int32_t next = columns.Step(text, column, cell, width);
-        return {width, next};
-    }
+    TWrapStep operator()(int32_t column, int32_t cell) const { return columns.Step(text, column, cell); }
 };
 
 // Where the rows after an edit meet the rows before it again: at a row that
@@ -132,8 +127,11 @@ int32_t TWrappedLine::CellOf(int32_t column) const
     const int32_t row = std::max(RowOf(column), 0);
     const int32_t inText = std::min(column, static_cast<int32_t>(text_.size()));
     int32_t cell = RowCell(row);
-    for (int32_t at = RowStart(row), width = 0; at < inText; cell += width)
-        at = columns_->Step(text_, at, cell, width);
+    for (int32_t at = RowStart(row); at < inText;) {
+        const TWrapStep step = columns_->Step(text_, at, cell);
+        cell += step.width;
+        at = step.next;
+    }
     return cell + std::max(column - inText, 0);
 }
 
@@ -146,9 +144,7 @@ int32_t TWrappedLine::WidthAt(int32_t column) const
 {
     if (column < 0 || column >= static_cast<int32_t>(text_.size()))
         return 1;
-    int32_t width = 1;
-    columns_->Step(text_, column, CellOf(column), width);
-    return width;
+    return columns_->Step(text_, column, CellOf(column)).width;
 }
 
 int32_t TWrappedLine::ColumnAt(int32_t row, int32_t cell, bool cursorOnTabs) const
