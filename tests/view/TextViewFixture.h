@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/HostEntryPoints.h"
+#include "framework/InterfacePtr.h"
 #include "framework/ServerGlobals.h"
 #include "support/TestPaths.h"
 #include "view/TextView.h"
@@ -45,4 +46,24 @@ protected:
 
 private:
     THostEntryPoints saved_;
+};
+
+// The same folder, with a fake host of the test's own kind as the server's
+// current client.
+template <class Host>
+class TextViewHostFixture : public TextViewFixture {
+protected:
+    void SetUp() override
+    {
+        TextViewFixture::SetUp();
+        host_ = TInterfacePtr<Host>::share(new Host);
+        CurrentClient = host_.get();
+    }
+    void TearDown() override
+    {
+        CurrentClient = nullptr;
+        TextViewFixture::TearDown();
+    }
+
+    TInterfacePtr<Host> host_;
 };

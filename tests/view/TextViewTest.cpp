@@ -96,27 +96,13 @@ public:
     int shortcutsRun = 0;
 };
 
-class HostKeysTest : public TextViewFixture {
+class HostKeysTest : public TextViewHostFixture<ShortcutHost> {
 protected:
-    void SetUp() override
-    {
-        TextViewFixture::SetUp();
-        host_ = TInterfacePtr<ShortcutHost>::share(new ShortcutHost);
-        CurrentClient = host_.get();
-    }
-    void TearDown() override
-    {
-        CurrentClient = nullptr;
-        TextViewFixture::TearDown();
-    }
-
     void key(TTextView& view, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
         QApplication::sendEvent(&view, &press);
     }
-
-    TInterfacePtr<ShortcutHost> host_;
 };
 
 TEST_F(HostKeysTest, AKeyTheHostTakesNeverInsertsItsCharacter)

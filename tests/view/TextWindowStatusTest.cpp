@@ -50,20 +50,8 @@ public:
     int calls = 0;
 };
 
-class TextWindowStatusTest : public TextViewFixture {
+class TextWindowStatusTest : public TextViewHostFixture<CountingHost> {
 protected:
-    void SetUp() override
-    {
-        TextViewFixture::SetUp();
-        host_ = TInterfacePtr<CountingHost>::share(new CountingHost);
-        CurrentClient = host_.get();
-    }
-    void TearDown() override
-    {
-        CurrentClient = nullptr;
-        TextViewFixture::TearDown();
-    }
-
     void type(TTextWindow& window, int qtKey, const QString& character)
     {
         host_->calls = 0;
@@ -73,7 +61,6 @@ protected:
     }
 
     using Texts = std::vector<std::pair<int32_t, std::string>>;
-    TInterfacePtr<CountingHost> host_;
 };
 
 TEST_F(TextWindowStatusTest, ATypedCharacterSendsOnlyTheStatusTextsItChanged)
