@@ -203,7 +203,7 @@ void TLanguageManager::Load()
         return;
     indexStamp_ = stamp;
     Clear();
-    ReadIndex(indexPath, !trees.IsShipped(indexPath));
+    ReadIndex(trees, indexPath);
 }
 
 // Whole seconds from stat: the library's clock conversions overflow for
@@ -262,15 +262,15 @@ void TLanguageManager::ReadFolder(const TLanguageTrees& trees)
 
 // Of the user's index, "SyntaxSchemes" is read for the shipped languages
 // the user removed: those listed without a file.
-void TLanguageManager::ReadIndex(const std::string& indexPath, bool isUsers)
+void TLanguageManager::ReadIndex(const TLanguageTrees& trees, const std::string& indexPath)
 {
     const TProfileFile index(indexPath);
     hiddenShipped_.clear();
-    if (isUsers)
+    if (!trees.IsShipped(indexPath))
         for (const std::string& name : index.ReadKeyNames(SyntaxSchemesSection))
             if (index.ReadString(SyntaxSchemesSection, name, "").empty())
                 hiddenShipped_.push_back(name);
-    ReadFolder(Trees());
+    ReadFolder(trees);
     for (const std::string& extension : index.ReadKeyNames(FileAssociationsSection))
         SetAssociation(extension, index.ReadString(FileAssociationsSection, extension, ""));
 }

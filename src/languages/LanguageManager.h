@@ -150,7 +150,7 @@ private:
     std::vector<std::pair<std::string, std::string>> FolderEntries(const TLanguageTrees& trees,
                                                                    const std::string& directory,
                                                                    const std::string& extension) const;
-    void ReadIndex(const std::string& indexPath, bool isUsers);
+    void ReadIndex(const TLanguageTrees& trees, const std::string& indexPath);
 
     std::vector<std::unique_ptr<TLanguage>> languages_;
     std::vector<std::unique_ptr<TLanguageAssociation>> associations_;
