@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testpaths::shellQuoted;
+
 // What `timeout` answers for a run it had to end.
 constexpr int TimedOut = 124;
 
@@ -31,24 +33,16 @@ struct TRunResult {
     std::string Err;
 };
 
-std::string quoted(const std::string& argument)
-{
-    std::string result = "'";
-    for (const char c : argument)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
 // `environment` goes in front of the command ("env -u DISPLAY"). A run that
 // waits for somebody is ended after a minute.
 TRunResult runHostAt(const fs::path& host, const std::vector<std::string>& arguments,
                      const std::string& environment = {})
 {
     const auto folder = testpaths::freshDir("batch");
-    std::string command = "timeout -k 10 60 " + environment + " " + quoted(host.string());
+    std::string command = "timeout -k 10 60 " + environment + " " + shellQuoted(host.string());
     for (const auto& argument : arguments)
-        command += " " + quoted(argument);
-    command += " >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
+        command += " " + shellQuoted(argument);
+    command += " >" + shellQuoted((folder / "out").string()) + " 2>" + shellQuoted((folder / "err").string());
     const int status = std::system(command.c_str());
     TRunResult result;
     result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -181,7 +175,7 @@ TEST(HostWindowed, ADoubleDashEndsTheOptions)
 {
     const auto folder = testpaths::freshDir("double-dash");
     testpaths::writeFile(folder / "--odd.vhd", "entity odd is end;\n");
-    const std::string inFolder = "env -C " + quoted(folder.string()) + " -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY";
+    const std::string inFolder = "env -C " + shellQuoted(folder.string()) + " -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY";
     const std::string picture = (folder / "window.png").string();
     const struct {
         const char* name;
@@ -243,7 +237,7 @@ TEST(HostPrintToPdf, PrintsAFileWithTheSavedPrintOptions)
                          "PrintInColour=True\r\nShowPrintProgress=False\r\n");
     const auto pdf = testpaths::freshDir("printed") / "counter.pdf";
     const TRunResult printed = runHost({"--print-to-pdf", pdf.string(), (testpaths::sourceDir() / "examples/counter.vhd").string()},
-                                       "env -u DISPLAY XDG_CONFIG_HOME=" + quoted(config.string()));
+                                       "env -u DISPLAY XDG_CONFIG_HOME=" + shellQuoted(config.string()));
     ASSERT_EQ(printed.ExitStatus, 0) << printed.Err;
     const auto pages = RenderPdf(pdf, 150);
     ASSERT_EQ(pages.size(), 1u);
@@ -294,7 +288,7 @@ TEST(HostWindowed, PicturesChangeNoFile)
     const fs::path installation = copiedInstallation();
     const fs::path data = testpaths::freshDir("picture-data");
     const fs::path config = testpaths::freshDir("picture-config");
-    const std::string environment = "env XDG_DATA_HOME=" + quoted(data.string()) + " XDG_CONFIG_HOME=" + quoted(config.string());
+    const std::string environment = "env XDG_DATA_HOME=" + shellQuoted(data.string()) + " XDG_CONFIG_HOME=" + shellQuoted(config.string());
     const fs::path host = installation / "texthost";
     // The server writes its first settings once.
     runHostAt(host, {"--screenshot", (data.parent_path() / "first.png").string(), example("uart_tx.v")}, environment);
@@ -333,7 +327,7 @@ TEST(HostBatch, NeverWaitsForAnAnswer)
         {"print into a missing folder", {"--print-to-pdf", (folder / "missing/out.pdf").string(), example("counter.vhd")}, "",
          "does not exist"},
         {"tab stops the editor refuses", {"--screenshot", picture, example("counter.vhd")},
-         "env XDG_CONFIG_HOME=" + quoted(config.string()), "Invalid Tab Rack"},
+         "env XDG_CONFIG_HOME=" + shellQuoted(config.string()), "Invalid Tab Rack"},
         {"print a pipe", {"--print-to-pdf", (folder / "pipe.pdf").string(), fifo}, "", "not a regular file"},
         {"picture of a pipe", {"--screenshot", picture, fifo}, "", "not a regular file"},
         {"picture of a missing file", {"--screenshot", picture, (folder / "nothing.vhd").string()}, "", "does not exist"},

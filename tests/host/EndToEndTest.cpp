@@ -12,13 +12,7 @@
 
 namespace {
 
-std::string quoted(const std::string& argument)
-{
-    std::string result = "'";
-    for (const char c : argument)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
+using testpaths::shellQuoted;
 
 TEST(HostEndToEnd, TypedTextIsSavedWithCtrlS)
 {
@@ -27,9 +21,9 @@ TEST(HostEndToEnd, TypedTextIsSavedWithCtrlS)
     const std::string original = testpaths::readFile(testpaths::sourceDir() / "examples/counter.vhd");
     testpaths::writeFile(file, original);
     const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' "
-                              + quoted((testpaths::sourceDir() / "tests/host/type_and_save.sh").string()) + " "
-                              + quoted((testpaths::binDir() / "texthost").string()) + " " + quoted(file.string())
-                              + " " + quoted("typed by a person ") + " >" + quoted((folder / "log").string())
+                              + shellQuoted((testpaths::sourceDir() / "tests/host/type_and_save.sh").string()) + " "
+                              + shellQuoted((testpaths::binDir() / "texthost").string()) + " " + shellQuoted(file.string())
+                              + " " + shellQuoted("typed by a person ") + " >" + shellQuoted((folder / "log").string())
                               + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testpaths::readFile(folder / "log");

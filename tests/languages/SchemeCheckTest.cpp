@@ -10,13 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
+using testpaths::shellQuoted;
 
 // Runs the command and answers its exit code; its output goes into `output`.
 int RunCommand(const std::string& command, std::string& output)
@@ -40,7 +34,7 @@ TEST(ShippedSchemeCheck, SyntaxToolFindsNoProblemInAnyShippedScheme)
         if (entry.path().extension() != ".syn")
             continue;
         std::string output;
-        EXPECT_EQ(RunCommand(ShellQuoted(tool.string()) + " check " + ShellQuoted(entry.path().string()), output), 0)
+        EXPECT_EQ(RunCommand(shellQuoted(tool.string()) + " check " + shellQuoted(entry.path().string()), output), 0)
             << entry.path() << "\n" << output;
         ++checked;
     }

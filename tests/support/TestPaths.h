@@ -22,4 +22,7 @@ void installBesideExecutable();
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
+// The text as one word of a POSIX shell command line.
+std::string shellQuoted(const std::string& text);
+
 }  // namespace testpaths
