@@ -6,6 +6,7 @@
 #include "framework/TextUtilities.h"
 #include "framework/forms/ClientMessageBox.h"
 #include "platform/vcl/qt/QtColors.h"
+#include "platform/win/AtomicFile.h"
 #include "languages/dialogs/DialogParts.h"
 #include "languages/dialogs/KeywordOrder.h"
 #include "languages/dialogs/SchemeEditSession.h"
@@ -22,27 +23,13 @@
 #include <QVBoxLayout>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
 
 // What the host writes into the request's buffer besides the path.
 constexpr std::string_view AnswerNames = "|Result=False|Path=";
-
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file && !file.eof())
-        return std::nullopt;
-    return text;
-}
 
 bool WriteWholeFile(const std::string& path, const std::string& text)
 {
@@ -301,12 +288,12 @@ void TKeywordsPage::LoadClicked()
     const std::optional<std::string> path = set ? AskKeywordFile(false) : std::nullopt;
     if (!path)
         return;
-    const std::optional<std::string> text = ReadWholeFile(*path);
-    if (!text) {
+    std::string text;
+    if (ReadWholeFile(*path, text) != TFileReadResult::Read) {
         ShowErrorMessage("Can't read keywords from file \"" + *path + "\".");
         return;
     }
-    TSchemeEditSession::SetKeywords(*set, ReadKeywordText(*text));
+    TSchemeEditSession::SetKeywords(*set, ReadKeywordText(text));
     RefillKeywords(0);
 }
 
