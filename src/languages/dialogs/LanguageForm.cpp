@@ -75,13 +75,21 @@ std::unique_ptr<TSyntaxScheme> LoadExistingScheme(const std::string& path)
 
 // Asks for a language name and takes it trimmed: the index file keeps no
 // blanks around a key, so a name with them would lose its associations at
-// the next reading. False when cancelled or invalid (which is shown).
-bool AskLanguageName(const char* caption, std::string& name)
+// the next reading. False when cancelled.
+bool EditLanguageName(const char* caption, std::string& name)
 {
     QString text = LanguageNameText(name);
     if (!EditSingleLine(caption, "Name :", text))
         return false;
     name = Trim(LanguageNameOf(text));
+    return true;
+}
+
+// The same, and false when the name is invalid (which is shown).
+bool AskLanguageName(const char* caption, std::string& name)
+{
+    if (!EditLanguageName(caption, name))
+        return false;
     if (IsValidLanguageNameText(name))
         return true;
     ShowErrorMessage(InvalidLanguageNameMessage());
@@ -356,10 +364,8 @@ bool TLanguageForm::AskLanguageToRestore(std::string& name)
     if (removed.empty())
         return !name.empty();
     name = removed.back();
-    QString text = LanguageNameText(name);
-    if (!EditSingleLine("Restore Language", "Name :", text))
+    if (!EditLanguageName("Restore Language", name))
         return false;
-    name = Trim(LanguageNameOf(text));
     if (manager_.HasShippedForm(name))
         return true;
     ShowErrorMessage("No language named " + name + " was installed.");
