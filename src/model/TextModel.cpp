@@ -76,10 +76,8 @@ TTextModel::TTextModel() : parser_(std::make_unique<TSyntaxParser>())
     locationMarks_.fill(-1);
     parser_->DefaultAttr().FontID = 0;
     source_.SetSyntaxParser(parser_.get());
-    source_.SetTemplatesType("Custom");
     source_.SetUndoLimit(10000);
     PointAtInstalledLanguages(source_.LanguageManager());
-    source_.SetDelimeters(TTextSource::TextDelimiters);
 }
 
 TTextModel::~TTextModel()

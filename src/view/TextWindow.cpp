@@ -79,13 +79,10 @@ void TTextWindow::SetupTextView()
     view_->setGeometry(rect());
     view_->SetMemoSource(&Source());
     view_->SetUseMonoFont(false);
-    view_->SetUndoLimit(10000);
     view_->SetSelColor(clBlack);
     view_->SetSelBackColor(clYellow);
     view_->SetScrollBars(TScrollStyle::Both);
-    view_->SetTemplatesType("Custom");
     view_->SetStringsOptions({});
-    view_->SetBlockOption(bkBoth);
     view_->OnStateChange = [this](TDCMemo&, uint32_t state) { EditorStateChanged(state); };
     view_->SetOptions({moDrawGutter, moThumbTracking});
     view_->SetBorderStyle(TBorderStyle::None);
@@ -107,7 +104,6 @@ bool TTextWindow::OpenDocument(const std::string& fileName)
 void TTextWindow::showOpened()
 {
     applyViewPreferences();
-    view_->SetTemplatesType("Custom");
     UpdateLocationMarks();
     setStatusText(FileFormatPanel, FileFormatText(Source()));
 }
