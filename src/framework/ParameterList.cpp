@@ -115,6 +115,13 @@ bool GetParameter(const char* text, std::string_view name, std::string& value)
     return true;
 }
 
+std::string ParameterValue(const char* text, std::string_view name)
+{
+    std::string value;
+    GetParameter(text, name, value);
+    return value;
+}
+
 bool GetParameter(const char* text, const char* name, char* value, int32_t capacity)
 {
     std::string found;

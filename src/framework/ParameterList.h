@@ -48,6 +48,8 @@ void ClearParameters(TParameterList& list);
 // text answers false. The last text parsed is kept in the process-wide cache,
 // so asking the same text again does not parse it again.
 bool GetParameter(const char* text, std::string_view name, std::string& value);
+// The value GetParameter finds, empty when there is no such entry.
+std::string ParameterValue(const char* text, std::string_view name);
 // The same into a caller's buffer of `capacity` bytes (the value is cut to
 // what fits), with the name cut to ShortTextLength characters.
 bool GetParameter(const char* text, const char* name, char* value, int32_t capacity);

@@ -168,9 +168,7 @@ void ReloadTextFileState(IServerDocumentView* view, const char* parameters, int3
     const TTextWindow* window = commands ? commands->GetTextWindowObject() : nullptr;
     if (!window)
         return;
-    std::string name;
-    GetParameter(parameters, "Encoding", name);
-    const std::optional<TTextEncoding> encoding = EncodingNamed(name);
+    const std::optional<TTextEncoding> encoding = EncodingNamed(ParameterValue(parameters, "Encoding"));
     if (checked && encoding)
         *checked = ToHostBool(*encoding == window->Source().Encoding());
 }

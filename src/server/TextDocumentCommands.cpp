@@ -23,13 +23,6 @@ void SetFlag(int32_t* flag, bool value)
         *flag = ToHostBool(value);
 }
 
-std::string ParameterOf(const char* parameters, std::string_view name)
-{
-    std::string value;
-    GetParameter(parameters, name, value);
-    return value;
-}
-
 }  // namespace
 
 HRESULT TTextDocumentCommands::QueryInterface(const TGUID& iid, void** object)
@@ -217,7 +210,7 @@ void TTextDocumentCommands::WordWrap(char* parameters, int32_t)
 {
     if (!window())
         return;
-    const std::string limit = ParameterOf(parameters, "Limit");
+    const std::string limit = ParameterValue(parameters, "Limit");
     TTextEditorPreferences& preferences = GlobalPreferences();
     if (TextEquals(limit, "Margin")) {
         preferences.WordWrap = true;
@@ -247,7 +240,7 @@ void TTextDocumentCommands::SetupPrinter(char*, int32_t)
 void TTextDocumentCommands::ReloadTextFile(char* parameters, int32_t)
 {
     if (window() && ConfirmMessage("Reloading will lose all changes. Continue?"))
-        document_.loadFile(EncodingNamed(ParameterOf(parameters, "Encoding")));
+        document_.loadFile(EncodingNamed(ParameterValue(parameters, "Encoding")));
 }
 
 void TTextDocumentCommands::OpenDocumentUnderCursor(char*, int32_t)
@@ -318,7 +311,7 @@ void TTextDocumentCommands::WordWrapState(const char* parameters, int32_t* enabl
 {
     if (answeredDisabled(enabled))
         return;
-    const std::string limit = ParameterOf(parameters, "Limit");
+    const std::string limit = ParameterValue(parameters, "Limit");
     const TTextEditorPreferences& preferences = GlobalPreferences();
     if (TextEquals(limit, "Margin"))
         SetFlag(checked, preferences.WordWrap && preferences.WrapAtMargin);

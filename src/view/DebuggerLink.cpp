@@ -22,13 +22,6 @@ bool Matches(std::string_view value, std::string_view name)
     return SameTrimmedText(value, name);
 }
 
-std::string ParameterOf(const char* parameters, std::string_view name)
-{
-    std::string value;
-    GetParameter(parameters, name, value);
-    return value;
-}
-
 void EmptyBuffer(char* parameters, int32_t capacity)
 {
     CopyToBuffer("", parameters, capacity);
@@ -108,7 +101,7 @@ void TDebuggerLink::ExecuteSystemCommand(char* parameters, int32_t capacity)
     };
     // The names differ, so one at most matches; after it the link may be
     // gone with its window.
-    const std::string command = ParameterOf(parameters, "Command");
+    const std::string command = ParameterValue(parameters, "Command");
     const auto found =
         std::ranges::find_if(messages, [&command](const auto& entry) { return Matches(command, entry.first); });
     if (found != std::end(messages))
@@ -117,10 +110,10 @@ void TDebuggerLink::ExecuteSystemCommand(char* parameters, int32_t capacity)
 
 void TDebuggerLink::LinkWithDebugger(char* parameters, int32_t)
 {
-    const std::string action = ParameterOf(parameters, "Action");
-    const std::string windowHandle = ParameterOf(parameters, "WindowHandle");
-    serverName_ = ParameterOf(parameters, "ServerName");
-    callBackProcess_ = ParameterOf(parameters, "CallBackProcess");
+    const std::string action = ParameterValue(parameters, "Action");
+    const std::string windowHandle = ParameterValue(parameters, "WindowHandle");
+    serverName_ = ParameterValue(parameters, "ServerName");
+    callBackProcess_ = ParameterValue(parameters, "CallBackProcess");
     if (Matches(action, "Link")) {
         linkView_ = ViewForLink(windowHandle);
     } else if (Matches(action, "UnLink")) {
@@ -150,7 +143,7 @@ void TDebuggerLink::ErrorLine(char* parameters, int32_t)
 
 void TDebuggerLink::Highlight(const char* parameters, TLineOperation highlight, TClearOperation clear)
 {
-    const std::string action = ParameterOf(parameters, "Action");
+    const std::string action = ParameterValue(parameters, "Action");
     if (Matches(action, "HiLight"))
         (view_.*highlight)(LineOf(parameters));
     else if (Matches(action, "UnHiLight"))
@@ -167,8 +160,8 @@ void TDebuggerLink::BreakPoint(char* parameters, int32_t capacity)
         {"Remove", [](TTextView& view, int32_t line) { view.RemoveBreakPoint(line); }},
         {"RemoveAll", [](TTextView& view, int32_t) { view.RemoveAllBreakPoints(); }},
     };
-    const std::string command = ParameterOf(parameters, "Command");
-    const std::string action = ParameterOf(parameters, "Action");
+    const std::string command = ParameterValue(parameters, "Command");
+    const std::string action = ParameterValue(parameters, "Action");
     const int32_t line = LineOf(parameters);
     for (const auto& [name, change] : changes)
         if (Matches(action, name)) {
@@ -228,7 +221,7 @@ void TDebuggerLink::GetWordAtCursor(char* parameters, int32_t capacity)
 int32_t TDebuggerLink::LineOf(const char* parameters) const
 {
     int32_t line = 0;
-    if (TextToInteger(ParameterOf(parameters, "LineNumber"), line) && line != 0)
+    if (TextToInteger(ParameterValue(parameters, "LineNumber"), line) && line != 0)
         return line;
     return CaretLine();
 }
@@ -326,19 +319,19 @@ void TDebuggerLink::CrossProbeChoose(char* parameters, int32_t capacity)
 
 void TDebuggerLink::CrossProbeNotify(char* parameters, int32_t)
 {
-    const std::string kind = UpperCaseASCII(ParameterOf(parameters, "Kind"));
+    const std::string kind = UpperCaseASCII(ParameterValue(parameters, "Kind"));
     if (TextEquals(kind, "Position")) {
         int32_t line = 0;
         int32_t column = 0;
-        if (!TextToInteger(ParameterOf(parameters, "LineNumber"), line))
+        if (!TextToInteger(ParameterValue(parameters, "LineNumber"), line))
             line = 0;
-        if (!TextToInteger(ParameterOf(parameters, "ColumnNumber"), column))
+        if (!TextToInteger(ParameterValue(parameters, "ColumnNumber"), column))
             column = 0;
         if (line >= 0 && column >= 0)
             model_.SelectLineAt(line, column);
         return;
     }
-    const std::string id = UpperCaseASCII(ParameterOf(parameters, "Id"));
+    const std::string id = UpperCaseASCII(ParameterValue(parameters, "Id"));
     std::string fields[3];
     for (int n = 0; n < 3; ++n)
         fields[n] = Field(id, ':', n + 1);
