@@ -177,13 +177,15 @@ void MemoText::ReplaceLines(const TLineHunk& hunk, const LineStore& lines)
     RecordInsert({before, LineLength(before)}, '\n' + text, std::move(breaks), false);
 }
 
-void MemoText::RecordInsert(TextPosition at, std::string text, std::vector<TLineBreak> breaks, bool linesFromAt)
+TextPosition MemoText::RecordInsert(TextPosition at, std::string text, std::vector<TLineBreak> breaks,
+                                    bool linesFromAt)
 {
     if (text.empty())
-        return;
-    ApplyInsert(at, text, breaks, linesFromAt);
+        return at;
+    const TextPosition end = ApplyInsert(at, text, breaks, linesFromAt);
     history_.Record({UndoAction::Kind::Insert, linesFromAt, at, std::move(text), std::move(breaks)});
     EditDone();
+    return end;
 }
 
 void MemoText::RecordDelete(TextPosition from, TextPosition to, bool linesFromAt)
@@ -266,9 +268,7 @@ bool MemoText::InsertText(TextPosition at, std::string_view text, TextPosition* 
     const TLineBreak split = LineBreak(from.line) == TLineBreak::None ? newLineBreak_ : LineBreak(from.line);
     std::vector<TLineBreak> breaks(static_cast<std::size_t>(std::count(inserted.begin(), inserted.end(), '\n')), split);
     StateEvents::Operation operation(events_);
-    const TextPosition stop = ApplyInsert(from, inserted, breaks, linesFromAt);
-    history_.Record({UndoAction::Kind::Insert, linesFromAt, from, std::move(inserted), std::move(breaks)});
-    EditDone();
+    const TextPosition stop = RecordInsert(from, std::move(inserted), std::move(breaks), linesFromAt);
     if (end)
         *end = stop;
     return true;

@@ -167,8 +167,8 @@ private:
     TextPosition ApplyInsert(TextPosition at, std::string_view text, const std::vector<TLineBreak>& breaks,
                              bool linesFromAt);
     std::vector<TLineBreak> ApplyDelete(TextPosition from, TextPosition to, bool linesFromAt);
-    // Recorded edits with breaks of their own, for a reload.
-    void RecordInsert(TextPosition at, std::string text, std::vector<TLineBreak> breaks, bool linesFromAt);
+    // Edits recorded in the history; an insert answers where it ends.
+    TextPosition RecordInsert(TextPosition at, std::string text, std::vector<TLineBreak> breaks, bool linesFromAt);
     void RecordDelete(TextPosition from, TextPosition to, bool linesFromAt);
     void RecordBreak(int32_t line, TLineBreak lineBreak);
     void ReplaceLines(const TLineHunk& hunk, const LineStore& lines);
